@@ -1,0 +1,135 @@
+# The kinds of target in this project. Each function takes
+#
+#   NAME                the target
+#   SOURCES item...     files, or folders that count with all below them; by default the calling folder
+#   EXCLUDE folder...   sub-folders that belong to other targets
+#   LINK library...     what it needs besides the core library and Qt Widgets
+#   NEEDS target...     programs and libraries that it starts or loads at run time
+
+include(GoogleTest)
+
+# Qt Test would define two macros that hold the build folder, which would keep checkouts from sharing a cache.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
+# Adds those of the given folders that are there; without arguments, every sub-folder with a CMakeLists.txt.
+function(vexo_add_folders)
+    set(folders ${ARGN})
+    if(NOT folders)
+        file(GLOB lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+        list(TRANSFORM lists REPLACE "/CMakeLists.txt" "" OUTPUT_VARIABLE folders)
+    endif()
+    foreach(folder IN LISTS folders)
+        file(GLOB present CONFIGURE_DEPENDS ${folder}/CMakeLists.txt)
+        if(present)
+            add_subdirectory(${folder})
+        endif()
+    endforeach()
+endfunction()
+
+function(_vexo_set_up name precompiled)
+    cmake_parse_arguments(arg "" "" "SOURCES;EXCLUDE;LINK;NEEDS" ${ARGN})
+    if(NOT arg_SOURCES)
+        set(arg_SOURCES .)
+    endif()
+    set(sources)
+    foreach(item IN LISTS arg_SOURCES)
+        get_filename_component(item ${item} ABSOLUTE)
+        if(IS_DIRECTORY ${item})
+            file(GLOB_RECURSE item CONFIGURE_DEPENDS ${item}/*.cpp ${item}/*.h)
+        endif()
+        list(APPEND sources ${item})
+    endforeach()
+    foreach(folder IN LISTS arg_EXCLUDE)
+        file(GLOB_RECURSE excluded ${folder}/*)
+        list(REMOVE_ITEM sources ${excluded})
+    endforeach()
+
+    target_sources(${name} PRIVATE ${sources})
+    target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_LINK})
+    target_precompile_headers(${name} REUSE_FROM ${precompiled})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF DEFINE_SYMBOL "")
+    if(arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+endfunction()
+
+# One layer of the core library.
+function(vexo_add_core_layer name)
+    add_library(${name} OBJECT)
+    _vexo_set_up(${name} vexo_precompiled ${ARGN})
+    target_link_libraries(Ganthorix PUBLIC ${name})
+endfunction()
+
+# Code that a program shares with its tests or with other programs.
+function(vexo_add_library name)
+    add_library(${name} STATIC)
+    _vexo_set_up(${name} vexo_precompiled LINK Ganthorix ${ARGN})
+endfunction()
+
+# A library in the program folder that is loaded at run time and exports only its VEXO_EXPORT functions.
+function(vexo_add_service name)
+    add_library(${name} MODULE)
+    _vexo_set_up(${name} vexo_precompiled LINK Ganthorix ${ARGN})
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+    target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL)
+endfunction()
+
+# A program in the program folder.
+function(vexo_add_program name)
+    add_executable(${name})
+    _vexo_set_up(${name} vexo_precompiled LINK Ganthorix NEEDS vexo_program_files ${ARGN})
+endfunction()
+
+# A program for developers, in build/tests.
+function(vexo_add_driver name)
+    vexo_add_program(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+endfunction()
+
+# GoogleTest cases, in build/tests. CTest runs each in a process of its own and labels it with NAME.
+function(vexo_add_tests name)
+    add_executable(${name})
+    _vexo_set_up(${name} vexo_precompiled_tests LINK vexo_test_support NEEDS vexo_program_files ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${name} TIMEOUT 300)
+endfunction()
+
+# A benchmark, in build/benchmarks. `./bench NAME` builds and runs the target NAME_bench.
+function(vexo_add_benchmark name)
+    vexo_add_program(${name} LINK vexo_bench_support ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/benchmarks)
+endfunction()
+
+# A function LLVMFuzzerTestOneInput. Outside the "fuzz" preset it becomes a program that replays the given
+# files, and a test that replays the folder tests/fuzz/NAME, where inputs that once failed are kept.
+function(vexo_add_fuzzer name)
+    vexo_add_driver(${name} ${ARGN})
+    if(VEXO_FUZZERS)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        return()
+    endif()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz/replay.cpp)
+    file(GLOB cases CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fuzz/${name}/*)
+    if(cases)
+        add_test(NAME Replay.${name} COMMAND ${name} ${cases})
+    endif()
+endfunction()
+
+function(_vexo_add_precompiled name)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <functional> <map> <memory> <mutex> <optional> <span> <string>
+        <thread> <unordered_map> <vector> <QDateTime> <QDir> <QHash> <QTimer> <QAction> <QPainter>
+        <QApplication> <QBoxLayout> <QComboBox> <QDialog> <QLabel> <QLineEdit> <QPushButton> ${ARGN})
+endfunction()
+_vexo_add_precompiled(vexo_precompiled)
+_vexo_add_precompiled(vexo_precompiled_tests <gtest/gtest.h>)
+target_link_libraries(vexo_precompiled_tests PRIVATE GTest::gtest)
+
+add_custom_target(vexo_program_files ALL
+    COMMAND ${CMAKE_COMMAND} -DFROM=${PROJECT_SOURCE_DIR}/resources/program -DTO=${VEXO_PROGRAM_FOLDER}
+            -DSHIPPED=${PROJECT_BINARY_DIR}/shipped -P ${CMAKE_CURRENT_LIST_DIR}/ShipFiles.cmake
+    COMMENT "Filling the program folder")

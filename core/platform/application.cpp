@@ -1,0 +1,52 @@
+#include "core/platform/application.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+#include <clocale>
+
+namespace vexo {
+namespace {
+
+/// Light whatever the desktop's theme, because the icons are drawn for a light ground.
+QPalette SuitePalette()
+{
+    const QColor window(0xF1, 0xF3, 0xF5);
+    QPalette palette(window, window);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xF6, 0xF8, 0xFA));
+    palette.setColor(QPalette::Highlight, QColor(0x25, 0x6E, 0xC4));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x86, 0x8E, 0x96));
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, QColor(0x1F, 0x26, 0x2E));
+        palette.setColor(QPalette::Disabled, role, QColor(0x98, 0x9F, 0xA7));
+    }
+    return palette;
+}
+
+}  // namespace
+
+void SetUpApplication(const QString& name, const QString& iconName)
+{
+    std::setlocale(LC_NUMERIC, "C");  // QApplication has adopted the user's decimal comma
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationVersion(GetSuiteVersion());
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(SuitePalette());
+    QApplication::setWindowIcon(Icon(iconName));
+}
+
+QIcon Icon(const QString& name)
+{
+    return QIcon(":/icons/" + name + ".svg");
+}
+
+QString GetSuiteVersion()
+{
+    return VEXO_VERSION;
+}
+
+}  // namespace vexo
