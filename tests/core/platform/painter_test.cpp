@@ -1,0 +1,176 @@
+#include "core/platform/painter.h"
+
+#include "core/platform/drawing.h"
+#include "core/platform/gradient.h"
+#include "core/platform/std_grfx.h"
+#include "tests/support/test_image.h"
+#include "tests/support/test_support.h"
+
+#include <QRegion>
+
+namespace vexo {
+namespace {
+
+TEST(Painter, FiguresAndLinesExcludeTheirEnds)
+{
+    const struct {
+        const char* what;
+        void (*draw)(Painter&);
+        const char* rows;
+    } cases[] = {
+        {"rectangle",
+         [](Painter& p) {
+             p.Rectangle({0, 0, 4, 3});
+         },
+         "####. #oo#. ####. ....."},
+        {"inverted",
+         [](Painter& p) {
+             p.Rectangle({4, 3, 0, 0});
+         },
+         "####. #oo#. ####. ....."},
+        {"empty",
+         [](Painter& p) {
+             p.Rectangle({1, 1, 1, 3});
+         },
+         "..... ..... ..... ....."},
+        {"without a pen",
+         [](Painter& p) {
+             p.SetPen(kNullPen);
+             p.Rectangle({0, 0, 4, 3});
+         },
+         "ooo.. ooo.. ..... ....."},
+        {"rightward",
+         [](Painter& p) {
+             p.Line({0, 0}, {4, 0});
+         },
+         "####. ..... ..... ....."},
+        {"upward",
+         [](Painter& p) {
+             p.Line({1, 3}, {1, 0});
+         },
+         "..... .#... .#... .#..."},
+        {"falling",
+         [](Painter& p) {
+             p.Line({0, 0}, {3, 3});
+         },
+         "#.... .#... ..#.. ....."},
+        {"rising",
+         [](Painter& p) {
+             p.Line({3, 3}, {0, 0});
+         },
+         "..... .#... ..#.. ...#."},
+        {"one step",
+         [](Painter& p) {
+             p.Line({1, 1}, {2, 2});
+         },
+         "..... .#... ..... ....."},
+        {"polygon",
+         [](Painter& p) {
+             p.Polygon({{0, 0}, {3, 0}, {3, 2}, {0, 2}});
+         },
+         "####. #oo#. ####. ....."},
+        {"3-D",
+         [](Painter& p) {
+             p.Draw3dRect({0, 0, 4, 3}, kRed, kBlue);
+         },
+         "rrrb. r..b. bbbb. ....."},
+        {"raised",
+         [](Painter& p) {
+             CStdGrfx::draw3dFrame(p, {0, 0, 4, 3});
+         },
+         "ooo?. o..?. o???. ....."},
+        {"scale",
+         [](Painter& p) {
+             UgDrawVKedu(p, {0, 0, 3, 3}, 1, Color{0xFF});
+         },
+         "rrr.. r.... r.... rrr.."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TestImage({5, 4}, c.draw).Rows().join(' '), c.rows) << c.what;
+}
+
+TEST(Painter, RoundFiguresFillTheirBoxAndArcsRunCounterClockwiseBetweenRays)
+{
+    static constexpr Rect kBox{10, 10, 51, 31};
+    const auto bounds = [](void (*draw)(Painter&)) { return TestImage({60, 40}, draw).Bounds(); };
+    EXPECT_EQ(bounds([](Painter& p) { p.Ellipse(kBox); }), kBox);
+    EXPECT_EQ(bounds([](Painter& p) { p.RoundRect(kBox, {8, 8}); }), kBox);
+    EXPECT_EQ(bounds([](Painter& p) { p.Arc(kBox, {99, 20}, {99, 20}); }), kBox);
+
+    // From the ray through the top right corner to the one through the top left corner.
+    const TestImage pie({60, 40}, [](Painter& p) { p.Pie(kBox, {51, 10}, {10, 10}); });
+    EXPECT_EQ(pie.At(39, 13), kWhite);
+    EXPECT_EQ(pie.At(45, 18), TestImage::kGround);
+    EXPECT_EQ(pie.At(30, 25), TestImage::kGround);
+}
+
+TEST(Painter, TheBackgroundFillsGapsOnlyWhenOpaque)
+{
+    for (const BkMode mode : {BkMode::Opaque, BkMode::Transparent}) {
+        const TestImage image({16, 20}, [mode](Painter& painter) {
+            painter.SetBkMode(mode);
+            painter.SetBkColor(kGreen);
+            painter.FillRect({0, 0, 16, 16}, {kRed, BrushStyle::Horizontal});
+            painter.SetPen({kBlue, 1, PenStyle::Dot});
+            painter.Line({0, 18}, {12, 18});
+        });
+        EXPECT_EQ(image.Count(kRed), 2 * 16);
+        EXPECT_EQ(image.Count(kBlue), 6);
+        EXPECT_EQ(image.Count(kGreen), mode == BkMode::Opaque ? 14 * 16 + 6 : 0);
+    }
+}
+
+TEST(Painter, TextHangsFromItsTopAndTurnsAroundItsPoint)
+{
+    const auto box = [](Qt::Alignment alignment, int escapement) {
+        return TestImage({200, 200},
+                         [&](Painter& painter) {
+                             LOGFONT font = LOGFONT::Make(u"Arial", 20);
+                             font.escapement = escapement;
+                             painter.SetFont(font);
+                             painter.SetTextAlign(alignment);
+                             painter.TextOut(100, 100, "Tank");
+                         })
+            .Bounds();
+    };
+    const Rect plain = box(Qt::AlignLeft, 0);
+    EXPECT_EQ(plain.TopLeft(), QPoint(100, 100));
+    EXPECT_NEAR(plain.Height(), 20, 1);
+    EXPECT_EQ(box(Qt::AlignRight | Qt::AlignBottom, 0).BottomRight(), QPoint(100, 100));
+    EXPECT_EQ(box(Qt::AlignLeft, 900), (Rect{100, 100 - plain.Width(), 100 + plain.Height(), 100}));
+}
+
+TEST(Painter, AScopePutsBackPenAndClip)
+{
+    const TestImage image({4, 2}, [](Painter& painter) {
+        {
+            const Painter::Scope scope(painter);
+            painter.SetPen({kRed});
+            painter.Clip({0, 0, 2, 2});
+            painter.Line({0, 0}, {4, 0});
+        }
+        painter.Line({0, 1}, {4, 1});
+    });
+    EXPECT_EQ(image.Rows().join(' '), "rr.. ####");
+}
+
+TEST(Gradient, StripesRunFromTheFirstColourToTheSecond)
+{
+    const auto stripes = [](int width) {
+        return TestImage({width, 3}, [=](Painter& p) {
+            CGradient::HorizontalGradient(p, Rect{0, 0, width, 3}, kRed, kBlue);
+        });
+    };
+    EXPECT_EQ(stripes(2).Rows().join(' '), ".. .. ..");
+    EXPECT_EQ(stripes(3).Rows().join(' '), "... .r. ...");
+    EXPECT_EQ(stripes(5).Rows()[1], ".r?b.");
+    EXPECT_EQ(stripes(5).At(2, 1), Rgb(127, 0, 127));
+    EXPECT_EQ(stripes(101).Count(kRed), 4);
+
+    const QRegion ring = QRegion(0, 0, 4, 4) - QRegion(1, 1, 2, 1);
+    const TestImage image({4, 4}, [&](Painter& p) { CGradient::VerticalGradient(p, ring, kRed, kBlue); });
+    EXPECT_EQ(image.Rows().join(' '), "rrrr ?..? ???? ....");
+}
+
+}  // namespace
+}  // namespace vexo
