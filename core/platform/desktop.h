@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+
+namespace vexo {
+
+/// A ".desktop" file of the user's that tells the desktop about one of our programs.
+class DesktopEntry
+{
+public:
+    /// Starts `program` when the user logs in.
+    static DesktopEntry Autostart(const QString& name, const QString& program);
+    /// Offers `program` in the file manager's menu for files of these types.
+    static DesktopEntry FileOpener(const QString& name, const QString& program, const QStringList& mimeTypes);
+
+    const QString& Path() const { return m_path; }
+    /// Whether the entry is there and starts this very program.
+    bool IsInstalled() const;
+    [[nodiscard]] bool Install() const;
+    /// True when the entry is gone afterwards.
+    [[nodiscard]] bool Remove() const;
+
+private:
+    DesktopEntry() = default;
+
+    QString m_path;
+    QString m_name;
+    QString m_command;
+    QStringList m_mimeTypes;
+};
+
+/// Opens the folder that holds an existing file in the file manager.
+bool OpenFolderAndSelectFile(const QString& path);
+
+/// The low 32 bits of the size of the first file that matches `path`, whose name may hold wildcards; else 0.
+uint32_t GetFileSizeQv(const QString& path);
+
+}  // namespace vexo
