@@ -34,7 +34,8 @@ double Modulo(double left, double right)
     return Whole(right) == 0 ? left : WithoutNegativeZero(std::fmod(Whole(left), Whole(right)));
 }
 
-// A result that is not finite becomes 0 later, which settles LOG, SQRT, COT, ASIN and ACOS outside their domain.
+// A result that is not finite becomes 0 later, which settles LOG, SQRT, COT, ASIN and ACOS outside their
+// domain.
 constexpr auto kCommon = std::to_array<FormulaOperator>({
     {u"+", Sign, 0, [](double, double x) { return x; }},
     {u"-", Sign, 0, [](double, double x) { return -x; }},

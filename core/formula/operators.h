@@ -7,8 +7,7 @@
 namespace vexo {
 
 /// One operator or function of a formula language.
-struct FormulaOperator
-{
+struct FormulaOperator {
     enum class Kind {
         Binary,
         Unary,

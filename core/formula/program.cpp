@@ -33,7 +33,8 @@ double FormulaProgram::Run(std::span<const double> values)
     for (size_t i = 0; i < m_variableRegisters.size(); ++i)
         m_registers[m_variableRegisters[i]] = RoundToSixDigits(values[i]);
     for (const Step& step : m_steps)
-        m_registers[step.result] = RoundToSixDigits(step.apply(m_registers[step.left], m_registers[step.right]));
+        m_registers[step.result] =
+            RoundToSixDigits(step.apply(m_registers[step.left], m_registers[step.right]));
     return m_registers[*m_result];
 }
 

@@ -32,8 +32,7 @@ public:
 private:
     using Register = size_t;
 
-    struct Step
-    {
+    struct Step {
         double (*apply)(double left, double right);
         Register left;
         Register right;

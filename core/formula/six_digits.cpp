@@ -29,7 +29,8 @@ double RoundExactly(double scaled, double lost)
 double RoundThroughText(double magnitude)
 {
     std::array<char, 32> text;
-    const char* end = std::to_chars(text.begin(), text.end(), magnitude, std::chars_format::general, kDigits).ptr;
+    const char* end =
+        std::to_chars(text.begin(), text.end(), magnitude, std::chars_format::general, kDigits).ptr;
     std::from_chars(text.data(), end, magnitude);
     return magnitude;
 }

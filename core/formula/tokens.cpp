@@ -16,7 +16,8 @@ bool IsDigit(QChar character)
 
 bool IsWellFormed(const COperand& operand)
 {
-    return !operand.isNumber || std::ranges::all_of(operand.text, [](QChar c) { return IsDigit(c) || c == u'.'; });
+    return !operand.isNumber ||
+           std::ranges::all_of(operand.text, [](QChar c) { return IsDigit(c) || c == u'.'; });
 }
 
 const FormulaOperator* OperatorAt(QStringView text, qsizetype position, OperatorTable table)
@@ -38,7 +39,8 @@ FormulaTokens Split(QStringView text, OperatorTable table)
     qsizetype operandStart = 0;
     const auto endOperandAndSkip = [&](qsizetype length) {
         if (position > operandStart)
-            tokens.operands.push_back({text.sliced(operandStart, position - operandStart), IsDigit(text[operandStart])});
+            tokens.operands.push_back(
+                {text.sliced(operandStart, position - operandStart), IsDigit(text[operandStart])});
         position += length;
         operandStart = position;
     };

@@ -8,8 +8,7 @@
 namespace vexo {
 
 /// An operator where it stands in a formula.
-struct COperator
-{
+struct COperator {
     const FormulaOperator* definition = nullptr;
     /// That of the definition, raised by every open parenthesis.
     qsizetype priority = 0;
@@ -18,15 +17,13 @@ struct COperator
 };
 
 /// A run of characters between operators and parentheses: a number if it starts with a digit, else a name.
-struct COperand
-{
+struct COperand {
     QStringView text;
     bool isNumber = false;
 };
 
 /// The operators and the operands of a formula, each in text order. They refer to the text.
-struct FormulaTokens
-{
+struct FormulaTokens {
     std::vector<COperator> operators;
     std::vector<COperand> operands;
 };

@@ -3,8 +3,7 @@
 namespace vexo {
 
 /// The shortest and the longest period that may be entered, in the unit that was asked for.
-struct CommTimeRange
-{
+struct CommTimeRange {
     float minimum = 0;
     float maximum = 0;
 };

@@ -47,7 +47,8 @@ DesktopEntry DesktopEntry::Autostart(const QString& name, const QString& program
     return entry;
 }
 
-DesktopEntry DesktopEntry::FileOpener(const QString& name, const QString& program, const QStringList& mimeTypes)
+DesktopEntry DesktopEntry::FileOpener(const QString& name, const QString& program,
+                                      const QStringList& mimeTypes)
 {
     DesktopEntry entry;
     entry.m_path = EntryPath(QStandardPaths::GenericDataLocation, "applications", name);

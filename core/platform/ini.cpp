@@ -133,8 +133,8 @@ Rect CIni::GetRect(const QString& key, const Rect& fallback, const QString& sect
 
 Color CIni::GetColRef(const QString& key, Color fallback, const QString& section)
 {
-    const auto [red, green, blue] =
-        ScanNumbers<3>(GetString(key, {}, section), u"RGB(", {fallback.Red(), fallback.Green(), fallback.Blue()});
+    const auto [red, green, blue] = ScanNumbers<3>(GetString(key, {}, section), u"RGB(",
+                                                   {fallback.Red(), fallback.Green(), fallback.Blue()});
     return Rgb(red, green, blue);
 }
 

@@ -43,8 +43,8 @@ public:
     int GetInt(const QString& key, int fallback = 0, const QString& section = {});
     uint32_t GetDWORD(const QString& key, uint32_t fallback = 0, const QString& section = {});
     bool GetBool(const QString& key, bool fallback = false, const QString& section = {});
-    /// "(x,y)", "(top,left,bottom,right)" and "RGB(red,green,blue)". From the first number that cannot be read,
-    /// those of the default stand in.
+    /// "(x,y)", "(top,left,bottom,right)" and "RGB(red,green,blue)". From the first number that cannot be
+    /// read, those of the default stand in.
     QPoint GetPoint(const QString& key, QPoint fallback = {}, const QString& section = {});
     Rect GetRect(const QString& key, const Rect& fallback = {}, const QString& section = {});
     Color GetColRef(const QString& key, Color fallback = {}, const QString& section = {});

@@ -14,7 +14,8 @@ constexpr char kUtf16Mark[] = "\xFF\xFE";
 
 bool IsQuoted(const QString& value)
 {
-    return value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'');
+    return value.size() >= 2 && value.front() == value.back() &&
+           (value.front() == '"' || value.front() == '\'');
 }
 
 bool IsOneLine(const QString& text)

@@ -35,16 +35,14 @@ public:
     void RemoveSection(const QString& section);
 
 private:
-    struct Line
-    {
+    struct Line {
         QByteArray bytes;  ///< with the line end
         QString name;      ///< of the key; empty for headings, comments and blank lines
         QString value;
     };
 
     /// Its first line is the heading, except for the nameless one that holds what precedes all headings.
-    struct Section
-    {
+    struct Section {
         QString name;
         std::vector<Line> lines;
 

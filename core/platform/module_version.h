@@ -8,8 +8,7 @@
 namespace vexo {
 
 /// What the export "DllGetVersion" of a library fills in (20 bytes).
-struct DllVersionInfoEx
-{
+struct DllVersionInfoEx {
     uint32_t size = sizeof(DllVersionInfoEx);
     uint32_t majorVersion = 0;
     uint32_t minorVersion = 0;

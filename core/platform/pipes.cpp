@@ -16,7 +16,8 @@ constexpr qint64 kMaxLineBytes = 4096;
 
 QString RuntimePath(const QString& name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + GetNameFromNamePath(name);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
+           GetNameFromNamePath(name);
 }
 
 bool Connect(QLocalSocket& socket, const QString& name)

@@ -6,8 +6,7 @@
 namespace vexo {
 
 /// A point by its place in the rack. Module 0 is the CPU; -1 stands for a register that is on no module.
-struct ModulePoint
-{
+struct ModulePoint {
     int module = -1;
     int index = 0;
 

@@ -128,8 +128,9 @@ bool CRegistry::WriteDWORD(const QString& name, uint32_t value)
 
 bool CRegistry::WriteString(const QString& name, const QString& text)
 {
-    return IsOpen() &&
-           EditRegistry([&](IniDocument& document) { return document.SetValue(m_section, KeyOf(name), text); });
+    return IsOpen() && EditRegistry([&](IniDocument& document) {
+               return document.SetValue(m_section, KeyOf(name), text);
+           });
 }
 
 }  // namespace vexo

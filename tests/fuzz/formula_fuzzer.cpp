@@ -27,7 +27,8 @@ double EvaluateByTexts(std::vector<COperator> operators, QStringList operands)
     while (!operators.empty()) {
         size_t current = 0;
         qsizetype left = 0;
-        for (; current + 1 < operators.size() && operators[current + 1].priority > operators[current].priority;
+        for (;
+             current + 1 < operators.size() && operators[current + 1].priority > operators[current].priority;
              ++current)
             left += operators[current].IsBinary() ? 1 : 0;
 
@@ -67,7 +68,8 @@ void Check(const QString& formula, OperatorTable table)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString formula = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString formula =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     vexo::Check(formula, vexo::ArithmeticOperators());
     vexo::Check(formula, vexo::LogicOperators());
     return 0;

@@ -11,8 +11,7 @@
 namespace vexo {
 namespace {
 
-struct Case
-{
+struct Case {
     const char* formula;
     double result;
 };
@@ -20,16 +19,43 @@ struct Case
 TEST(Formula, BothEvaluatorsAgreeOnArithmetic)
 {
     const Case cases[] = {
-        {"1+2*3", 7}, {"(1+2)*3", 9}, {"7-2-1", 4}, {"-2^2", -4}, {"2^3^2", 64}, {"2*(-3)", -6}, {"+4", 4},
-        {"1+2*3^2-4/(1+1)", 17}, {"SQRT(16)+LOG(1)", 4}, {"SQRT16", 4}, {"SIN(1)", 0.841471},
-        {"COS(1)", 0.540302}, {"TAN(1)", 1.55741}, {"COT(1)", 0.642093}, {"ASIN(1)", 1.5708},
-        {"ACOS(0.5)", 1.0472}, {"ATAN(1)", 0.785398},
+        {"1+2*3", 7},
+        {"(1+2)*3", 9},
+        {"7-2-1", 4},
+        {"-2^2", -4},
+        {"2^3^2", 64},
+        {"2*(-3)", -6},
+        {"+4", 4},
+        {"1+2*3^2-4/(1+1)", 17},
+        {"SQRT(16)+LOG(1)", 4},
+        {"SQRT16", 4},
+        {"SIN(1)", 0.841471},
+        {"COS(1)", 0.540302},
+        {"TAN(1)", 1.55741},
+        {"COT(1)", 0.642093},
+        {"ASIN(1)", 1.5708},
+        {"ACOS(0.5)", 1.0472},
+        {"ATAN(1)", 0.785398},
         // Each step keeps six digits; a number that stands alone keeps all.
-        {"1/3*3", 0.999999}, {"1000001+0", 1e6}, {"1000001", 1000001}, {"1000001-1000000", 1},
+        {"1/3*3", 0.999999},
+        {"1000001+0", 1e6},
+        {"1000001", 1000001},
+        {"1000001-1000000", 1},
         // A step without a finite result gives 0 and the rest goes on.
-        {"SQRT(-1)+1", 1}, {"LOG(0)+1", 1}, {"COT(0)+1", 1}, {"ASIN(2)+1", 1}, {"10^400+1", 1},
+        {"SQRT(-1)+1", 1},
+        {"LOG(0)+1", 1},
+        {"COT(0)+1", 1},
+        {"ASIN(2)+1", 1},
+        {"10^400+1", 1},
         // Operands that are missing, left over or malformed.
-        {"", 0}, {"2*-3", 0}, {"1+", 0}, {"(1)(2)", 0}, {"12AB+1", 0}, {"1 + 2", 0}, {"(1+2", 0}, {"1,5", 0},
+        {"", 0},
+        {"2*-3", 0},
+        {"1+", 0},
+        {"(1)(2)", 0},
+        {"12AB+1", 0},
+        {"1 + 2", 0},
+        {"(1+2", 0},
+        {"1,5", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CComputer(c.formula).computer(), c.result) << c.formula;
@@ -47,12 +73,36 @@ TEST(Formula, TheEvaluatorsDifferOnDivisionByZeroAndOnLogic)
 TEST(Formula, ComparesAndCombines)
 {
     const Case cases[] = {
-        {"A+1>5", 10}, {"(A+1)>5", 1}, {"A>5ANDB<3", 1}, {"(A>5)AND(B<3)", 0}, {"(A>5)OR(B<3)", 1},
-        {"A>5 AND B<3", 0}, {"A>=10", 1}, {"A<=9.9", 0}, {"2.4==2", 1}, {"2.5==2", 0}, {"2.4<>2", 1},
-        {"0.4OR0", 0}, {"0.5AND(-0.5)", 1}, {"2XOR1", 1}, {"1XOR1", 0}, {"NOT(0.4)", 0}, {"NOT0", 1},
-        {"0ANDNOT1", 1}, {"0AND(NOT1)", 0}, {"7MOD2", 1}, {"(-7)MOD2", -1}, {"7.6MOD2", 0}, {"7.6MOD0.4", 7.6},
-        {"RND(2.7)", 2}, {"RND(-2.7)", -2}, {"ABS(B-A)", 3}, {"RND(5000000000.5)", 5e9},
-        {"3000000000==4000000000", 0}, {"5000000001MOD10", 1}, {"(10^308)==(10^308)", 1},
+        {"A+1>5", 10},
+        {"(A+1)>5", 1},
+        {"A>5ANDB<3", 1},
+        {"(A>5)AND(B<3)", 0},
+        {"(A>5)OR(B<3)", 1},
+        {"A>5 AND B<3", 0},
+        {"A>=10", 1},
+        {"A<=9.9", 0},
+        {"2.4==2", 1},
+        {"2.5==2", 0},
+        {"2.4<>2", 1},
+        {"0.4OR0", 0},
+        {"0.5AND(-0.5)", 1},
+        {"2XOR1", 1},
+        {"1XOR1", 0},
+        {"NOT(0.4)", 0},
+        {"NOT0", 1},
+        {"0ANDNOT1", 1},
+        {"0AND(NOT1)", 0},
+        {"7MOD2", 1},
+        {"(-7)MOD2", -1},
+        {"7.6MOD2", 0},
+        {"7.6MOD0.4", 7.6},
+        {"RND(2.7)", 2},
+        {"RND(-2.7)", -2},
+        {"ABS(B-A)", 3},
+        {"RND(5000000000.5)", 5e9},
+        {"3000000000==4000000000", 0},
+        {"5000000001MOD10", 1},
+        {"(10^308)==(10^308)", 1},
     };
     for (const Case& c : cases) {
         const auto valueOf = [](const QString& name) { return name == u"A" ? 10 : 7; };
@@ -62,9 +112,17 @@ TEST(Formula, ComparesAndCombines)
 
 TEST(Formula, ListsVariablesInOrderOfFirstAppearance)
 {
-    const struct { const char* formula; QStringList names; } cases[] = {
-        {"b+a*b-B", {"b", "a", "B"}}, {"A >5", {"A "}}, {"MOTORS", {"MOT", "S"}}, {".5+sqrt(4)", {".5", "sqrt"}},
-        {"a=b", {"a=b"}}, {"温度*2", {"温度"}}, {"a+1x", {}},
+    const struct {
+        const char* formula;
+        QStringList names;
+    } cases[] = {
+        {"b+a*b-B", {"b", "a", "B"}},
+        {"A >5", {"A "}},
+        {"MOTORS", {"MOT", "S"}},
+        {".5+sqrt(4)", {".5", "sqrt"}},
+        {"a=b", {"a=b"}},
+        {"温度*2", {"温度"}},
+        {"a+1x", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CRealComputer(c.formula).GetVariableNames(), c.names) << c.formula;
@@ -91,8 +149,10 @@ TEST(Formula, KeepsValuesUntilTheFormulaChanges)
 
 TEST(Formula, SaysWhyATextIsRejected)
 {
-    const struct { const char* formula; int code; } cases[] = {
-        {"(a)", 0}, {")(", 1}, {"(1+2", 2}, {"a,b", -2}, {"\"a", -1}, {")#", -2}};
+    const struct {
+        const char* formula;
+        int code;
+    } cases[] = {{"(a)", 0}, {")(", 1}, {"(1+2", 2}, {"a,b", -2}, {"\"a", -1}, {")#", -2}};
     for (const auto& c : cases)
         EXPECT_EQ(CComputer(c.formula).IsFormula(), c.code) << c.formula;
     EXPECT_EQ(CRealComputer("\"a").IsFormula(), 0);

@@ -101,8 +101,7 @@ TEST_F(Ini, AFailedWriteIsReportedAndLeavesNothing)
 
 TEST_F(Ini, OneListOfSettingsLoadsAndStores)
 {
-    struct Settings
-    {
+    struct Settings {
         QString name;
         int16_t offset = 0;
         bool on = false;

@@ -9,9 +9,11 @@ namespace {
 
 TEST(ValueText, ShowsNoNeedlessDigits)
 {
-    const struct { double value; const char* text; } cases[] = {
-        {12.5, "12.5"}, {100, "100"}, {-3.25, "-3.25"}, {0.05, ".05"}, {-0.0012, "-.0012"},
-        {1.23456, "1.2346"}, {0.99999, "1"}, {0, "0"}, {-0.00001, "0"}};
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{12.5, "12.5"},      {100, "100"},   {-3.25, "-3.25"}, {0.05, ".05"},  {-0.0012, "-.0012"},
+                 {1.23456, "1.2346"}, {0.99999, "1"}, {0, "0"},         {-0.00001, "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(ConvertDataToString(c.value), c.text);
 
@@ -42,9 +44,12 @@ TEST(Names, SplitsPathsAndLists)
 
 TEST(RegisterAddress, MapsToModulesAndBack)
 {
-    const struct { int kind; uint32_t address; ModulePoint point; } cases[] = {
-        {1, 11, {0, 11}}, {1, 12, {0, 12}}, {1, 13, {1, 0}}, {1, 20, {1, 7}}, {1, 21, {2, 0}},
-        {2, 8, {1, 0}}, {11, 15, {1, 7}}, {12, 9, {2, 1}}, {161, 40, {-1, 40}}};
+    const struct {
+        int kind;
+        uint32_t address;
+        ModulePoint point;
+    } cases[] = {{1, 11, {0, 11}}, {1, 12, {0, 12}}, {1, 13, {1, 0}}, {1, 20, {1, 7}},    {1, 21, {2, 0}},
+                 {2, 8, {1, 0}},   {11, 15, {1, 7}}, {12, 9, {2, 1}}, {161, 40, {-1, 40}}};
     for (const auto& c : cases) {
         EXPECT_EQ(GetExtNumFromRegAddress(c.kind, c.address), c.point) << c.kind << ' ' << c.address;
         EXPECT_EQ(GetRegAddressFromExtNum(c.kind, c.point.module, c.point.index), c.address);
