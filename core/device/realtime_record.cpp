@@ -1,0 +1,119 @@
+#include "core/device/realtime_record.h"
+
+#include <algorithm>
+
+namespace vexo {
+namespace {
+
+template <class Byte, std::size_t Size>
+QByteArrayView TextIn(const Byte (&field)[Size])
+{
+    return {field, std::find(field, field + Size - 1, Byte{0})};
+}
+
+template <std::size_t Size>
+QByteArrayView BytesIn(const std::uint8_t (&field)[Size], std::int32_t length)
+{
+    if (length < 0 || length >= std::int32_t{Size})
+        return {};
+    return {field, length};
+}
+
+template <class Byte, std::size_t Size>
+std::int32_t Fill(Byte (&field)[Size], QByteArrayView bytes)
+{
+    const auto length = std::min<qsizetype>(bytes.size(), Size - 1);
+    std::fill(std::copy_n(bytes.begin(), length, field), field + Size, Byte{0});
+    return static_cast<std::int32_t>(length);
+}
+
+/// 64-bit FNV-1a, as 16 hexadecimal digits.
+QByteArray Digest(QByteArrayView text)
+{
+    quint64 hash = 0xCBF29CE484222325;
+    for (const char byte : text)
+        hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001B3;
+    return QByteArray::number(hash, 16).rightJustified(16, '0');
+}
+
+QByteArray Shortened(QByteArrayView text, qsizetype fieldSize)
+{
+    if (text.size() < fieldSize)
+        return text.toByteArray();
+    const QByteArray ending = '#' + Digest(text);
+    return text.first(fieldSize - 1 - ending.size()).toByteArray() + ending;
+}
+
+}  // namespace
+
+QByteArrayView SHAREMEMORYDATA::Link() const
+{
+    return TextIn(link);
+}
+
+QByteArrayView SHAREMEMORYDATA::Command() const
+{
+    return TextIn(command);
+}
+
+QByteArrayView SHAREMEMORYDATA::Tag() const
+{
+    return TextIn(tag);
+}
+
+QByteArrayView SHAREMEMORYDATA::StatusText() const
+{
+    return TextIn(data);
+}
+
+QByteArrayView SHAREMEMORYDATA::Data() const
+{
+    return BytesIn(data, length);
+}
+
+QByteArrayView SHAREMEMORYDATA::Password() const
+{
+    return BytesIn(password, status);
+}
+
+void SHAREMEMORYDATA::SetLink(QByteArrayView text)
+{
+    Fill(link, RecordLinkText(text));
+}
+
+void SHAREMEMORYDATA::SetCommand(QByteArrayView text)
+{
+    Fill(command, RecordCommandText(text));
+}
+
+void SHAREMEMORYDATA::SetTag(QByteArrayView text)
+{
+    Fill(tag, text);
+}
+
+void SHAREMEMORYDATA::SetData(QByteArrayView bytes)
+{
+    length = Fill(data, bytes);
+}
+
+void SHAREMEMORYDATA::SetPassword(QByteArrayView bytes)
+{
+    status = Fill(password, bytes);
+}
+
+bool SHAREMEMORYDATA::IsPasswordReply() const
+{
+    return Tag().contains("GetPassword");
+}
+
+QByteArray RecordLinkText(QByteArrayView text)
+{
+    return Shortened(text, sizeof(SHAREMEMORYDATA::link));
+}
+
+QByteArray RecordCommandText(QByteArrayView text)
+{
+    return Shortened(text, sizeof(SHAREMEMORYDATA::command));
+}
+
+}  // namespace vexo
