@@ -1,0 +1,93 @@
+#include "core/device/device_block.h"
+
+#include "core/device/byte_text.h"
+#include "core/platform/clock.h"
+#include "core/platform/text.h"
+
+#include <algorithm>
+
+namespace vexo {
+
+DeviceBlock::Received::Received() : savedAtMs(GetMonotonicMs()) {}
+
+void DeviceBlock::DataParse()
+{
+    m_items = ItemList(MakeItems());
+}
+
+double DeviceBlock::GetValue(const QString& name) const
+{
+    const ItemHandle item = FindItem(name);
+    return item ? item->GetValue() : 0;
+}
+
+QStringList DeviceBlock::GetSubData() const
+{
+    QStringList names;
+    for (const ItemHandle& item : GetItems())
+        names.append(item->GetName());
+    return names;
+}
+
+QStringList DeviceBlock::GetDataSubNameArray(bool digital) const
+{
+    QStringList names;
+    for (const ItemHandle& item : GetItems()) {
+        if (item->IsDigital() == digital)
+            names.append(item->GetName());
+    }
+    return names;
+}
+
+BlockUpdate DeviceBlock::UpdateFromServer(const QString& command, QByteArrayView bytes)
+{
+    return EqualsNoCase(command, NameForClient()) ? UpdateData(bytes) : BlockUpdate::NotTaken;
+}
+
+QString DeviceBlock::GetDataToDatabase() const
+{
+    return ConvertDataToString(Bytes());
+}
+
+void DeviceBlock::SetSaveToDatabaseTime()
+{
+    m_received.savedAtMs = GetMonotonicMs();
+}
+
+QByteArray DeviceBlock::GetUpdateDataForClient(bool onlyIfChanged)
+{
+    if (!IsHaveData() || (onlyIfChanged && !IsUpdateForClient()))
+        return {};
+    SetUpdateForClient(false);
+    return EncodeText(NameForClient()) + "&^&" + Bytes();
+}
+
+void DeviceBlock::TransferItems(Archive& archive)
+{
+    if (archive.IsStoring()) {
+        archive.Transfer(m_items);
+        return;
+    }
+    m_items = ItemList(MakeItems());
+    ForgetData();
+
+    ItemList loaded;
+    archive.Transfer(loaded);
+    const auto isSame = [](const ItemHandle& a, const ItemHandle& b) { return a->HasSameDefinition(*b); };
+    if (std::ranges::equal(loaded.All(), m_items.All(), isSame))
+        m_items = std::move(loaded);
+}
+
+BlockUpdate DeviceBlock::KeepBytes(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > kMaxReplyLength)
+        return BlockUpdate::NotTaken;
+    if (bytes == QByteArrayView(Bytes()))
+        return BlockUpdate::Unchanged;
+    m_received.bytes.resize(bytes.size());
+    std::ranges::copy(bytes, m_received.bytes.begin());
+    SetUpdateForClient(true);
+    return BlockUpdate::Changed;
+}
+
+}  // namespace vexo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/device/device_item.h"
+#include "core/device/realtime_record.h"
+
+namespace vexo {
+
+/// What became of data that was offered to a block.
+enum class BlockUpdate { NotTaken, Unchanged, Changed };
+
+/// What read and upload blocks share: the items, the last bytes received, and what was passed on of them.
+/// A copy has the definition and items of its own, but has received nothing.
+class DeviceBlock : public Serializable
+{
+public:
+    /// No reply can hold more, whatever a definition says.
+    static constexpr int kMaxItemsInRun = kMaxReplyLength * 8;
+
+    /// Makes the items anew from the definition.
+    void DataParse();
+    const std::vector<ItemHandle>& GetItems() const { return m_items.All(); }
+    ItemHandle FindItem(const QString& name) const { return m_items.Find(name); }
+    bool IsContain(const QString& name) const { return FindItem(name) != nullptr; }
+    /// 0 for an unknown name.
+    double GetValue(const QString& name) const;
+    /// The names of all items.
+    QStringList GetSubData() const;
+    QStringList GetDataSubNameArray(bool digital) const;
+
+    /// Whether the record brings this block's bytes. Link and address are the device's to check.
+    virtual bool IsAnsweredBy(const SHAREMEMORYDATA& record) const = 0;
+    /// Takes received bytes and derives the item values from them.
+    virtual BlockUpdate UpdateData(QByteArrayView bytes) = 0;
+    /// The same for bytes from a server, if `command` is how client packets name this block.
+    BlockUpdate UpdateFromServer(const QString& command, QByteArrayView bytes);
+    bool IsHaveData() const { return !m_received.bytes.isEmpty(); }
+    /// Drops the bytes and leaves the item values.
+    void ForgetData() { m_received.bytes.clear(); }
+
+    /// The block's name in the history.
+    virtual QString GetCommandToDatabase() const = 0;
+    virtual QString GetDataToDatabase() const;
+    /// Notes that the block was saved to the history just now.
+    void SetSaveToDatabaseTime();
+    /// On the monotonic clock; until the first save, when the block was made.
+    int64_t GetSaveToDatabaseTime() const { return m_received.savedAtMs; }
+
+    bool IsUpdateForClient() const { return m_received.isNewForClient; }
+    void SetUpdateForClient(bool isNew) { m_received.isNewForClient = isNew; }
+    /// The block's name, "&^&" and its bytes; empty when there is nothing to send.
+    QByteArray GetUpdateDataForClient(bool onlyIfChanged);
+
+protected:
+    virtual std::vector<ItemHandle> MakeItems() const = 0;
+    virtual QString NameForClient() const = 0;
+
+    /// Call it after the definition. Loaded items that contradict the definition are made anew, so that a name
+    /// never stands for another register than it says.
+    void TransferItems(Archive& archive);
+    BlockUpdate KeepBytes(QByteArrayView bytes);
+    const QByteArray& Bytes() const { return m_received.bytes; }
+
+private:
+    struct Received
+    {
+        Received();
+        Received(const Received&) : Received() {}
+        Received(Received&&) noexcept = default;
+        Received& operator=(const Received&) { return *this = Received(); }
+        Received& operator=(Received&&) noexcept = default;
+
+        QByteArray bytes;
+        bool isNewForClient = false;
+        int64_t savedAtMs;
+    };
+
+    ItemList m_items;
+    Received m_received;
+};
+
+}  // namespace vexo

@@ -1,0 +1,67 @@
+#include "core/device/device_item.h"
+
+#include "core/platform/numbers.h"
+#include "core/platform/text.h"
+
+namespace vexo {
+
+DeviceItem::DeviceItem(QString name, int index, bool digital)
+    : m_name(std::move(name)), m_index(index), m_digital(digital)
+{
+}
+
+void DeviceItem::Serialize(Archive& archive)
+{
+    archive.Transfer(m_flags, m_name, m_index, m_digital);
+}
+
+bool DeviceItem::FromName(const QString& name) const
+{
+    return !m_name.isEmpty() && EqualsNoCase(name, m_name);
+}
+
+bool DeviceItem::HasSameDefinition(const DeviceItem& other) const
+{
+    return m_name == other.m_name && m_index == other.m_index && m_digital == other.m_digital
+           && ClassName() == other.ClassName();
+}
+
+void DeviceItem::SetValue(double value)
+{
+    m_value = m_digital ? Truncate(value) : value;
+}
+
+ItemList::ItemList(std::vector<ItemHandle> items) : m_items(std::move(items)) {}
+
+ItemList::ItemList(const ItemList& other)
+{
+    m_items.reserve(other.m_items.size());
+    for (const ItemHandle& item : other.m_items)
+        m_items.push_back(item->Clone());
+}
+
+ItemList& ItemList::operator=(ItemList other) noexcept
+{
+    m_items.swap(other.m_items);
+    m_positions.clear();
+    return *this;
+}
+
+void ItemList::Serialize(Archive& archive)
+{
+    m_positions.clear();
+    archive.TransferObjects(m_items, NullEntries::Drop);
+}
+
+ItemHandle ItemList::Find(const QString& name) const
+{
+    if (m_positions.isEmpty()) {
+        m_positions.reserve(std::ssize(m_items));
+        for (size_t i = m_items.size(); i-- > 0;)
+            m_positions.insert(m_items[i]->GetName().toUpper(), i);
+    }
+    const auto found = m_positions.constFind(name.toUpper());
+    return found == m_positions.cend() ? nullptr : m_items[*found];
+}
+
+}  // namespace vexo

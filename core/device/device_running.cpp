@@ -1,0 +1,184 @@
+// What a device does in a run: it takes records, and tells what is due for the history and for clients.
+
+#include "core/device/device.h"
+
+#include "core/device/byte_text.h"
+#include "core/platform/clock.h"
+#include "core/platform/text.h"
+
+#include <algorithm>
+
+namespace vexo {
+namespace {
+
+constexpr qsizetype kSecondPasswordAt = 0;
+constexpr qsizetype kParameterPasswordAt = 8;
+constexpr qsizetype kPasswordLength = 4;
+
+QString PasswordAt(QByteArrayView reply, qsizetype start)
+{
+    QString password;
+    for (qsizetype i = start; i < std::min(start + kPasswordLength, reply.size()); ++i) {
+        if (static_cast<signed char>(reply[i]) > 0)
+            password.append(QLatin1Char(reply[i]));
+    }
+    return password;
+}
+
+template <class Block>
+const DeviceBlock* FirstAnswered(const std::vector<Block>& blocks, const SHAREMEMORYDATA& record)
+{
+    const auto found = std::ranges::find_if(blocks, [&](const Block& block) { return block.IsAnsweredBy(record); });
+    return found == blocks.end() ? nullptr : &*found;
+}
+
+template <class Block>
+std::vector<DeviceBlock*> PointersTo(std::vector<Block>& blocks)
+{
+    std::vector<DeviceBlock*> pointers;
+    for (Block& block : blocks)
+        pointers.push_back(&block);
+    return pointers;
+}
+
+}  // namespace
+
+void CVexoDeviceV2Obj::InitInstance()
+{
+    m_run.status = 0;
+    SetCommStatus(RunState().statusText);
+    SavePassword({});
+    // Otherwise a device that stays silent would have its old bytes saved as present ones.
+    for (const ItemSource source : {ItemSource::Scan, ItemSource::Upload})
+        std::ranges::for_each(Blocks(source), &DeviceBlock::ForgetData);
+}
+
+std::vector<DeviceBlock*> CVexoDeviceV2Obj::Blocks(ItemSource source)
+{
+    return source == ItemSource::Upload ? PointersTo(m_uploadBlocks) : PointersTo(m_readBlocks);
+}
+
+const DeviceBlock* CVexoDeviceV2Obj::BlockAnsweredBy(const SHAREMEMORYDATA& record) const
+{
+    if (record.kind == RecordKind::Upload)
+        return FromAddress(record.address) ? FirstAnswered(m_uploadBlocks, record) : nullptr;
+    if (record.kind == RecordKind::Status || !FromCommunicationParameterAndAddress(record))
+        return nullptr;
+    return FirstAnswered(m_readBlocks, record);
+}
+
+DeviceBlock* CVexoDeviceV2Obj::BlockAnsweredBy(const SHAREMEMORYDATA& record)
+{
+    return const_cast<DeviceBlock*>(std::as_const(*this).BlockAnsweredBy(record));
+}
+
+bool CVexoDeviceV2Obj::UpdateData(const SHAREMEMORYDATA& record)
+{
+    if (record.kind != RecordKind::Upload) {
+        if (!FromCommunicationParameterAndAddress(record))
+            return false;
+        if (record.kind == RecordKind::Status)
+            return TakeStatus(record);
+        if (record.IsPasswordReply()) {
+            SavePassword(record.Password());
+            m_run.isUpdated = true;
+            return true;
+        }
+    }
+    DeviceBlock* block = BlockAnsweredBy(record);
+    if (block)
+        m_run.isUpdated = block->UpdateData(record.Data()) == BlockUpdate::Changed;
+    return block != nullptr;
+}
+
+bool CVexoDeviceV2Obj::TakeStatus(const SHAREMEMORYDATA& record)
+{
+    const auto statusBlock = std::ranges::find(m_readBlocks, false, &CDeviceDataObj::IsForComm);
+    if (record.result != 0 || statusBlock == m_readBlocks.end())
+        return false;
+    statusBlock->UpdateStatus(record.status);
+    if (record.status != kLinkWorking)
+        std::ranges::for_each(m_readBlocks, &CDeviceDataObj::ClearDatasForCommError);
+    m_run.isUpdated = true;
+    return true;
+}
+
+bool CVexoDeviceV2Obj::UpdateData(RecordKind kind, const QString& uniqueId, const QString& command, QByteArrayView bytes)
+{
+    if (!EqualsNoCase(uniqueId, GetOnlyOneID()))
+        return false;
+    for (DeviceBlock* block : Blocks(kind == RecordKind::Upload ? ItemSource::Upload : ItemSource::Scan)) {
+        const BlockUpdate update = block->UpdateFromServer(command, bytes);
+        if (update != BlockUpdate::NotTaken) {
+            m_run.isUpdated = update == BlockUpdate::Changed;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CVexoDeviceV2Obj::UpdateData(const QString& dataText)
+{
+    const QByteArray bytes = ConvertStringToData(dataText);
+    bool taken = false;
+    for (const ItemSource source : {ItemSource::Scan, ItemSource::Upload}) {
+        for (DeviceBlock* block : Blocks(source))
+            taken |= block->UpdateData(bytes) != BlockUpdate::NotTaken;
+    }
+    return taken;
+}
+
+bool CVexoDeviceV2Obj::IsUpdateDataForClient() const
+{
+    return std::ranges::any_of(m_readBlocks, &CDeviceDataObj::IsUpdateForClient);
+}
+
+QByteArrayList CVexoDeviceV2Obj::GetUpdateDataForClient(ItemSource source, bool onlyIfChanged)
+{
+    QByteArrayList packets;
+    for (DeviceBlock* block : Blocks(source)) {
+        if (const QByteArray packet = block->GetUpdateDataForClient(onlyIfChanged); !packet.isEmpty())
+            packets.append(packet);
+    }
+    return packets;
+}
+
+void CVexoDeviceV2Obj::SetCommStatus(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_run.statusText = text;
+    m_run.isStatusChanged = true;
+}
+
+void CVexoDeviceV2Obj::SavePassword(QByteArrayView reply)
+{
+    m_run.isPasswordRead = !reply.isEmpty();
+    m_run.secondPassword = PasswordAt(reply, kSecondPasswordAt);
+    m_run.parameterPassword = PasswordAt(reply, kParameterPasswordAt);
+}
+
+QString CVexoDeviceV2Obj::GetCommandToDatabase(const SHAREMEMORYDATA& record) const
+{
+    const DeviceBlock* block = BlockAnsweredBy(record);
+    return block ? block->GetCommandToDatabase() : QString();
+}
+
+std::vector<CDeviceDataObj*> CVexoDeviceV2Obj::GetSaveToDatabaseOnTimer()
+{
+    const int64_t now = GetMonotonicMs();
+    std::vector<CDeviceDataObj*> due;
+    for (CDeviceDataObj& block : m_readBlocks) {
+        if (block.IsHaveData() && now - block.GetSaveToDatabaseTime() >= m_run.savePeriodMs)
+            due.push_back(&block);
+    }
+    return due;
+}
+
+void CVexoDeviceV2Obj::SetSaveToDatabaseTime(const SHAREMEMORYDATA& record)
+{
+    if (DeviceBlock* block = BlockAnsweredBy(record))
+        block->SetSaveToDatabaseTime();
+}
+
+}  // namespace vexo

@@ -1,0 +1,82 @@
+#include "core/device/area.h"
+#include "core/device/bitmap_file.h"
+#include "core/device/block_param.h"
+#include "core/device/byte_text.h"
+#include "core/device/controller_model.h"
+#include "core/device/model_list.h"
+#include "tests/support/test_support.h"
+
+namespace vexo {
+namespace {
+
+TEST(BlockParam, EveryOfferedParameterHasAKind)
+{
+    for (int index = 0; index < kBlockTypeCount; ++index) {
+        const int type = BlockParam_GetType(index);
+        EXPECT_EQ(BlockParam_GetIndex(type), index);
+        for (int parameter = 0; parameter < BlockParam_GetParamCount(type); ++parameter)
+            EXPECT_NE(BlockParam_GetKind(type, parameter), BlockParamKind::None) << type << "," << parameter;
+    }
+    EXPECT_EQ(BlockParam_GetType(kBlockTypeCount), -1);
+    EXPECT_EQ(BlockParam_GetParamCount(31), 0);
+}
+
+TEST(ItemNames, AreEncodedAndDecoded)
+{
+    const struct { DEVICEDATAITEM block; const char* name; int decodedStart; } cases[] = {
+        {{"AI", 1, 9, 1}, "AI01A", 10}, {{"M", 0, 5, 1}, "M5", 5}, {{"REG", 0, 100, 1}, "REG100", 100},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EnCodeVariableName(c.block), c.name);
+        DEVICEDATAITEM decoded;
+        DeCodeVariableName(c.name, decoded);
+        EXPECT_EQ(decoded, (DEVICEDATAITEM{c.block.area, c.block.module, c.decodedStart, 1})) << c.name;
+    }
+    EXPECT_EQ(EnCodeVariableName({"X"}), "");
+}
+
+TEST(ByteText, ReadsWhatItCan)
+{
+    EXPECT_EQ(ConvertStringToData(u" 7  1f zz 123"), Hex("07 1F 00 12"));
+    uint8_t bytes[4];
+    SetMaxMinData(bytes, -2);
+    EXPECT_EQ(ConvertDataToString(QByteArrayView(bytes, 4)), "FF FF FF FE");
+    EXPECT_EQ(GetMaxMinData(bytes), -2);
+}
+
+TEST(ControllerModel, IsKnownByItsName)
+{
+    EXPECT_EQ(GetCpuIoCountFromModel("JRX-26DC-DA-R"), (IoCount{16, 10}));
+    EXPECT_EQ(GetCpuIoCountFromModel("Other"), std::nullopt);
+    EXPECT_EQ(GetLcdTypeFromModel("jrx-rvmc-ar-a"), (LcdType{true, 30}));
+    EXPECT_EQ(GetLcdTypeFromModel("JRX-22"), (LcdType{false, 10}));
+    EXPECT_TRUE(IsUseAsDigitalInput("JRX-14AC-PT100-R", 5));
+    EXPECT_FALSE(IsUseAsDigitalInput("JRX-14AC-PT100-R", 6));
+}
+
+TEST(ModelList, SkipsWhatHasNoName)
+{
+    const ScratchProgramFolder folder;
+    folder.Write("model.ini", "[Default]\nCount=3\n[Type_1]\nName=A\n[Type_2_Model]\nCount=1\nModel_1=b\n"
+                              "[Type_3]\nName=C\n[Type_3_Model]\nCount=3\nModel_1=c1\nModel_3=c3\nModel_4=c4\n");
+    const std::vector<ModelType> types = LoadModelList();
+    ASSERT_EQ(types.size(), 2U);
+    EXPECT_EQ(types[1].models, QStringList({"c1", "c3"}));
+    EXPECT_TRUE(IsModelOfType(types, 1, "c3"));
+    EXPECT_FALSE(IsModelOfType(types, 1, "C3"));
+    EXPECT_FALSE(IsModelOfType(types, 2, "c3"));
+}
+
+TEST(BitmapFile, LoadsOnlyBitmaps)
+{
+    const QTemporaryDir folder;
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const char* format : {"BMP", "PNG"})
+        ASSERT_TRUE(picture.save(folder.filePath(format), format));
+    EXPECT_EQ(LoadBMPImage(folder.filePath("BMP")).pixelColor(1, 0), QColor(Qt::red));
+    EXPECT_TRUE(LoadBMPImage(folder.filePath("PNG")).isNull());
+}
+
+}  // namespace
+}  // namespace vexo
