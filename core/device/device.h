@@ -129,8 +129,7 @@ public:
 private:
     enum Flag : size_t { kHasTimeout };
 
-    struct RunState
-    {
+    struct RunState {
         uint32_t savePeriodMs = 60'000;
         bool isUpdated = false;
         bool hasBlockParamElement = false;

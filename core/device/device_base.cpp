@@ -40,7 +40,8 @@ void CDeviceObj::Serialize(Archive& archive)
     archive.Transfer(m_reserved, m_uniqueId, m_id, m_inUse);
 }
 
-StoredDevice::StoredDevice() : m_readBlocks(1)
+StoredDevice::StoredDevice()
+    : m_readBlocks(1)
 {
     SetOnlyOneID(CreateOnlyOneID());
 }
@@ -55,7 +56,8 @@ void StoredDevice::InitCommSpeedFromProject(const DEVICEPARAM& speed)
 void StoredDevice::TransferSettings(Archive& archive)
 {
     archive.Transfer(m_params.name, m_params.address, m_params.port, m_params.baudRate);
-    archive.Transfer(m_params.kind, m_params.protocol, m_params.domainName, m_params.ipAddress, m_params.model);
+    archive.Transfer(m_params.kind, m_params.protocol, m_params.domainName, m_params.ipAddress,
+                     m_params.model);
     archive.Transfer(m_params.useDomain);
     TransferFixedText<kTableNameSize>(archive, m_tableName);
     archive.Transfer(m_params.extensions);

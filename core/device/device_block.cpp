@@ -8,7 +8,9 @@
 
 namespace vexo {
 
-DeviceBlock::Received::Received() : savedAtMs(GetMonotonicMs()) {}
+DeviceBlock::Received::Received()
+    : savedAtMs(GetMonotonicMs())
+{}
 
 void DeviceBlock::DataParse()
 {

@@ -54,17 +54,18 @@ protected:
     virtual std::vector<ItemHandle> MakeItems() const = 0;
     virtual QString NameForClient() const = 0;
 
-    /// Call it after the definition. Loaded items that contradict the definition are made anew, so that a name
-    /// never stands for another register than it says.
+    /// Call it after the definition. Loaded items that contradict the definition are made anew, so that a
+    /// name never stands for another register than it says.
     void TransferItems(Archive& archive);
     BlockUpdate KeepBytes(QByteArrayView bytes);
     const QByteArray& Bytes() const { return m_received.bytes; }
 
 private:
-    struct Received
-    {
+    struct Received {
         Received();
-        Received(const Received&) : Received() {}
+        Received(const Received&)
+            : Received()
+        {}
         Received(Received&&) noexcept = default;
         Received& operator=(const Received&) { return *this = Received(); }
         Received& operator=(Received&&) noexcept = default;

@@ -12,7 +12,8 @@ namespace {
 template <class Block>
 const Block* FirstHolding(const std::vector<Block>& blocks, const QString& itemName)
 {
-    const auto found = std::ranges::find_if(blocks, [&](const Block& block) { return block.IsContain(itemName); });
+    const auto found =
+        std::ranges::find_if(blocks, [&](const Block& block) { return block.IsContain(itemName); });
     return found == blocks.end() ? nullptr : &*found;
 }
 
@@ -66,7 +67,8 @@ QStringList CVexoDeviceV2Obj::GetDataSubNameArray_Upload(bool digital) const
 
 const CDeviceDataObj* CVexoDeviceV2Obj::ReadBlockAt(int index) const
 {
-    return index >= 0 && index < std::ssize(m_readBlocks) ? &m_readBlocks[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < std::ssize(m_readBlocks) ? &m_readBlocks[static_cast<size_t>(index)]
+                                                          : nullptr;
 }
 
 const DeviceBlock* CVexoDeviceV2Obj::BlockHolding(const QString& itemName, ItemSource source) const
@@ -145,7 +147,8 @@ bool CVexoDeviceV2Obj::IsCommandInUse(int blockIndex, const QString& itemName) c
     return block && block->IsContain(itemName);
 }
 
-QString CVexoDeviceV2Obj::FormatActionCommand(const QString& itemName, const QString& value, bool invert) const
+QString CVexoDeviceV2Obj::FormatActionCommand(const QString& itemName, const QString& value,
+                                              bool invert) const
 {
     const CDeviceDataObj* block = FirstHolding(m_readBlocks, itemName);
     return block ? Addressed(block->FormatActionCommand(itemName, value, invert)) : QString();
@@ -156,7 +159,8 @@ QString CVexoDeviceV2Obj::FormatBlockParamCommand_Get(int block, int type, int p
     return Addressed(QStringLiteral("GetBlockParam,%1,%2,%3").arg(block).arg(type).arg(parameter));
 }
 
-QString CVexoDeviceV2Obj::FormatBlockParamCommand_Set(int block, int type, int parameter, const QString& value) const
+QString CVexoDeviceV2Obj::FormatBlockParamCommand_Set(int block, int type, int parameter,
+                                                      const QString& value) const
 {
     if (!BlockParam_IsValueText(BlockParam_GetKind(type, parameter), value))
         return {};

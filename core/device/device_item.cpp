@@ -6,9 +6,10 @@
 namespace vexo {
 
 DeviceItem::DeviceItem(QString name, int index, bool digital)
-    : m_name(std::move(name)), m_index(index), m_digital(digital)
-{
-}
+    : m_name(std::move(name))
+    , m_index(index)
+    , m_digital(digital)
+{}
 
 void DeviceItem::Serialize(Archive& archive)
 {
@@ -22,8 +23,8 @@ bool DeviceItem::FromName(const QString& name) const
 
 bool DeviceItem::HasSameDefinition(const DeviceItem& other) const
 {
-    return m_name == other.m_name && m_index == other.m_index && m_digital == other.m_digital
-           && ClassName() == other.ClassName();
+    return m_name == other.m_name && m_index == other.m_index && m_digital == other.m_digital &&
+           ClassName() == other.ClassName();
 }
 
 void DeviceItem::SetValue(double value)
@@ -31,7 +32,9 @@ void DeviceItem::SetValue(double value)
     m_value = m_digital ? Truncate(value) : value;
 }
 
-ItemList::ItemList(std::vector<ItemHandle> items) : m_items(std::move(items)) {}
+ItemList::ItemList(std::vector<ItemHandle> items)
+    : m_items(std::move(items))
+{}
 
 ItemList::ItemList(const ItemList& other)
 {

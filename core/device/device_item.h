@@ -53,7 +53,10 @@ public:
     using DeviceItem::DeviceItem;
     static constexpr std::string_view kClassName = "CDeviceDataUploadSubObj";
     std::string_view ClassName() const override { return kClassName; }
-    std::shared_ptr<DeviceItem> Clone() const override { return std::make_shared<CDeviceDataUploadSubObj>(*this); }
+    std::shared_ptr<DeviceItem> Clone() const override
+    {
+        return std::make_shared<CDeviceDataUploadSubObj>(*this);
+    }
 };
 
 /// What a variable keeps for a run in place of the item's name. It never dangles: when its block is redefined

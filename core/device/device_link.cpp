@@ -17,7 +17,8 @@ DeviceClash FindLinkClash(const DEVICEPARAM& present, const DEVICEPARAM& added)
             return DeviceClash::Rs232PortInUse;
         return sameAddress ? DeviceClash::Rs485AddressInUse : DeviceClash::None;
     }
-    const bool sameHost = present.IsNetwork() && added.IsNetwork() && EqualsNoCase(present.Host(), added.Host());
+    const bool sameHost =
+        present.IsNetwork() && added.IsNetwork() && EqualsNoCase(present.Host(), added.Host());
     return sameHost && sameAddress ? DeviceClash::NetworkAddressInUse : DeviceClash::None;
 }
 
@@ -29,7 +30,8 @@ QString FormatLinkText(const DEVICEPARAM& params)
     if (params.IsSerial())
         line = QStringLiteral("%1,%2,%3,N,8,1").arg(params.address).arg(params.port).arg(params.baudRate);
     else if (params.IsNetwork())
-        line = QStringLiteral("%1,%2,%3,").arg(params.address).arg(int{params.useDomain}).arg(params.port) + params.Host();
+        line = QStringLiteral("%1,%2,%3,").arg(params.address).arg(int{params.useDomain}).arg(params.port) +
+               params.Host();
     else
         return {};
     return QStringLiteral("%1<>%2<>%3").arg(params.kind, line, params.protocol);
@@ -50,7 +52,8 @@ bool IsDeviceNameConsistentWithParams(const DEVICEPARAM& params)
 {
     if (params.name.isEmpty())
         return false;
-    return ParseCommParams(params.name, QStringLiteral(":")).size() != 3 || params.name == FormatDeviceName(params);
+    return ParseCommParams(params.name, QStringLiteral(":")).size() != 3 ||
+           params.name == FormatDeviceName(params);
 }
 
 QStringList ParseCommParams(const QString& text, const QString& separator)

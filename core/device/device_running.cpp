@@ -28,7 +28,8 @@ QString PasswordAt(QByteArrayView reply, qsizetype start)
 template <class Block>
 const DeviceBlock* FirstAnswered(const std::vector<Block>& blocks, const SHAREMEMORYDATA& record)
 {
-    const auto found = std::ranges::find_if(blocks, [&](const Block& block) { return block.IsAnsweredBy(record); });
+    const auto found =
+        std::ranges::find_if(blocks, [&](const Block& block) { return block.IsAnsweredBy(record); });
     return found == blocks.end() ? nullptr : &*found;
 }
 
@@ -103,7 +104,8 @@ bool CVexoDeviceV2Obj::TakeStatus(const SHAREMEMORYDATA& record)
     return true;
 }
 
-bool CVexoDeviceV2Obj::UpdateData(RecordKind kind, const QString& uniqueId, const QString& command, QByteArrayView bytes)
+bool CVexoDeviceV2Obj::UpdateData(RecordKind kind, const QString& uniqueId, const QString& command,
+                                  QByteArrayView bytes)
 {
     if (!EqualsNoCase(uniqueId, GetOnlyOneID()))
         return false;

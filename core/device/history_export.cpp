@@ -15,8 +15,9 @@ QString Line(QStringList fields, const QString& separator)
 
 }  // namespace
 
-bool Export_Database(const QString& separator, const QString& fileName, const QString& note, const QString& summary,
-                     const QStringList& captions, std::span<const CDataUnit> rows, QString* error)
+bool Export_Database(const QString& separator, const QString& fileName, const QString& note,
+                     const QString& summary, const QStringList& captions, std::span<const CDataUnit> rows,
+                     QString* error)
 {
     if (rows.empty())
         return false;

@@ -4,8 +4,8 @@
 
 namespace vexo {
 
-/// Writes history rows as a CSV file: the captions, the note, a numbered line for each row with its name, time
-/// and data text, and the summary, which brings its own separators and line end.
+/// Writes history rows as a CSV file: the captions, the note, a numbered line for each row with its name,
+/// time and data text, and the summary, which brings its own separators and line end.
 ///
 /// False when there are no rows or the file cannot be written; an older file is then left as it was.
 [[nodiscard]] bool Export_Database(const QString& separator, const QString& fileName, const QString& note,

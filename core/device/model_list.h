@@ -7,8 +7,7 @@
 namespace vexo {
 
 /// One type of controller and the names of its models.
-struct ModelType
-{
+struct ModelType {
     QString name;
     QStringList models;
 };

@@ -40,7 +40,9 @@ QString ValueToSend(const DeviceItem& item, const QString& value, bool invert)
 
 }  // namespace
 
-CDeviceDataObj::CDeviceDataObj() : CDeviceDataObj(DEVICEDATAITEM{QStringLiteral("I"), 0, 0, 8}) {}
+CDeviceDataObj::CDeviceDataObj()
+    : CDeviceDataObj(DEVICEDATAITEM{QStringLiteral("I"), 0, 0, 8})
+{}
 
 CDeviceDataObj::CDeviceDataObj(const DEVICEDATAITEM& definition)
 {
@@ -79,8 +81,8 @@ std::vector<ItemHandle> CDeviceDataObj::MakeItems() const
     for (int i = 0; i < count; ++i) {
         const int64_t position = int64_t{m_definition.start} + i;
         if (position >= 0 && std::in_range<int32_t>(position)) {
-            items.push_back(std::make_shared<CDeviceDataSubObj>(m_area->ItemName(m_definition.module, position), i,
-                                                                m_area->IsDigital()));
+            items.push_back(std::make_shared<CDeviceDataSubObj>(
+                m_area->ItemName(m_definition.module, position), i, m_area->IsDigital()));
         }
     }
     return items;

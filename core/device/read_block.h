@@ -31,8 +31,9 @@ public:
 
     /// As "Get,I,0,0,8,0".
     QString GetCommand() const;
-    /// As "Set,Q,0,1,1,0,1". Empty when the item is not a register of this block or the value is not one finite
-    /// number. With `invert`, a digital item is sent the opposite of its state and the value is not looked at.
+    /// As "Set,Q,0,1,1,0,1". Empty when the item is not a register of this block or the value is not one
+    /// finite number. With `invert`, a digital item is sent the opposite of its state and the value is not
+    /// looked at.
     QString FormatActionCommand(const QString& itemName, const QString& value, bool invert) const;
 
     bool IsAnsweredBy(const SHAREMEMORYDATA& record) const override;

@@ -98,7 +98,8 @@ std::vector<ItemHandle> CDeviceDataUploadObj::MakeItems() const
         const bool digital = !area || area->IsDigital();
         const int count = definition.enabled ? std::min(definition.count, kMaxItemsInRun) : 0;
         for (int point = 0; point < count; ++point)
-            items.push_back(std::make_shared<CDeviceDataUploadSubObj>(FormatSubDataName(number, point), number, digital));
+            items.push_back(
+                std::make_shared<CDeviceDataUploadSubObj>(FormatSubDataName(number, point), number, digital));
         ++number;
     }
     return items;
@@ -136,7 +137,8 @@ std::optional<CDeviceDataUploadObj::Registers> CDeviceDataUploadObj::Locate(QByt
             continue;
         const qsizetype length = DataLength(definition);
         const qsizetype end = position + kRegisterHeaderSize + length;
-        if (end > frame.size() || ByteAt(frame, position) != definition.type || ByteAt(frame, position + 1) != length)
+        if (end > frame.size() || ByteAt(frame, position) != definition.type ||
+            ByteAt(frame, position + 1) != length)
             return std::nullopt;
         definition.valueIndex = static_cast<int32_t>(position);
         position = end;
@@ -152,7 +154,8 @@ void CDeviceDataUploadObj::DeriveValues()
     for (const ItemHandle& item : GetItems()) {
         const auto number = static_cast<size_t>(item->GetIndex());
         const GPRSCUSTOMREGISTER& definition = m_registers[number];
-        const QByteArrayView data = QByteArrayView(Bytes()).sliced(definition.valueIndex + kRegisterHeaderSize);
+        const QByteArrayView data =
+            QByteArrayView(Bytes()).sliced(definition.valueIndex + kRegisterHeaderSize);
         if (const Area* area = FindUploadArea(definition.type))
             item->SetValue(area->ValueAt(data, nextPoint[number]++));
     }

@@ -6,14 +6,14 @@ namespace {
 
 QByteArray RecordStart(const char* value, const char* version)
 {
-    return StoredInts({2}) + StoredText("AQ001") + StoredText(value) + StoredInts({1}) + StoredText("ID") + StoredInts({0})
-           + StoredText(version) + StoredText("bad") + StoredInts({0});
+    return StoredInts({2}) + StoredText("AQ001") + StoredText(value) + StoredInts({1}) + StoredText("ID") +
+           StoredInts({0}) + StoredText(version) + StoredText("bad") + StoredInts({0});
 }
 
 TEST(Action, KeepsItsLayout)
 {
-    const QByteArray bytes = RecordStart("2.5", "111") + StoredText("good") + StoredText("Speed") + StoredFlags("UU", 100)
-                             + StoredText("Set speed") + StoredInts({0});
+    const QByteArray bytes = RecordStart("2.5", "111") + StoredText("good") + StoredText("Speed") +
+                             StoredFlags("UU", 100) + StoredText("Set speed") + StoredInts({0});
     CAction action;
     LoadRecord(action, bytes);
     EXPECT_EQ(action.GetActionType(), ActionType::Regulation);
@@ -27,7 +27,10 @@ TEST(Action, KeepsItsLayout)
 
 TEST(Action, LoadsOlderLayouts)
 {
-    const struct { QByteArray bytes; bool canUpdate; } cases[] = {
+    const struct {
+        QByteArray bytes;
+        bool canUpdate;
+    } cases[] = {
         {RecordStart("", "") + StoredInts({0}), false},
         {RecordStart("", "1") + StoredText("") + StoredText("") + StoredFlags("", 100), true},
     };
@@ -44,8 +47,14 @@ TEST(Action, LoadsOlderLayouts)
 
 TEST(Action, WritesValuesWithAllTheirDigits)
 {
-    const struct { double value; const char* text; } cases[] = {
-        {0, "0"}, {1234567, "1234567"}, {-2147483648.0, "-2147483648"}, {0.1 + 0.2, "0.3"},
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {1234567, "1234567"},
+        {-2147483648.0, "-2147483648"},
+        {0.1 + 0.2, "0.3"},
     };
     CAction action;
     action.SetActionValue("abc");

@@ -5,7 +5,10 @@ namespace {
 
 TEST(ReadBlock, NamesItemsByArea)
 {
-    const struct { DEVICEDATAITEM block; const char* names; } cases[] = {
+    const struct {
+        DEVICEDATAITEM block;
+        const char* names;
+    } cases[] = {
         {{"I", 0, 8, 3}, "I009 I00A I00B"},
         {{"AQ", 12, 0, 2}, "AQ121 AQ122"},
         {{"Q", 0, 34, 2}, "Q00Z Q00_36"},
@@ -22,7 +25,12 @@ TEST(ReadBlock, NamesItemsByArea)
 
 TEST(ReadBlock, DecodesRepliesByArea)
 {
-    const struct { DEVICEDATAITEM block; const char* reply; const char* item; double value; } cases[] = {
+    const struct {
+        DEVICEDATAITEM block;
+        const char* reply;
+        const char* item;
+        double value;
+    } cases[] = {
         {{"I", 0, 0, 8}, "05", "I003", 1},
         {{"I", 0, 0, 8}, "05", "I002", 0},
         {{"M", 0, 20, 12}, "00 02", "m30", 1},
@@ -59,9 +67,10 @@ TEST(ReadBlock, TellsChangesAndPassesThemOnOnce)
 TEST(ReadBlock, StoresItsLayout)
 {
     CDeviceDataObj block({"AI", 1, 2, 1, 2});
-    const QByteArray expected = StoredFlags("", 10) + StoredText("AI") + StoredInts({1, 2, 1, 2})
-                                + QByteArray("Get,AI,1,2,1,2").leftJustified(50, '\0') + Hex("01 00 FF FF 00 00 11 00")
-                                + "CDeviceDataSubObj" + StoredFlags("", 10) + StoredText("AI013") + StoredInts({0, 0});
+    const QByteArray expected = StoredFlags("", 10) + StoredText("AI") + StoredInts({1, 2, 1, 2}) +
+                                QByteArray("Get,AI,1,2,1,2").leftJustified(50, '\0') +
+                                Hex("01 00 FF FF 00 00 11 00") + "CDeviceDataSubObj" + StoredFlags("", 10) +
+                                StoredText("AI013") + StoredInts({0, 0});
     EXPECT_EQ(StoreRecord(block), expected);
 }
 
@@ -69,7 +78,8 @@ TEST(ReadBlock, TrustsTheDefinitionOverTheStoredItems)
 {
     CDeviceDataObj stored({"Q", 0, 0, 2});
     const QByteArray whole = StoreRecord(stored);
-    const QByteArray wrongIndex = QByteArray(whole).replace("Q002" + StoredInts({1}), "Q002" + StoredInts({7}));
+    const QByteArray wrongIndex =
+        QByteArray(whole).replace("Q002" + StoredInts({1}), "Q002" + StoredInts({7}));
     const QByteArray noItems = whole.first(10 + 2 + 16 + 50) + Hex("00 00");
     for (const QByteArray& bytes : {wrongIndex, noItems}) {
         ASSERT_NE(bytes, whole);
@@ -81,7 +91,10 @@ TEST(ReadBlock, TrustsTheDefinitionOverTheStoredItems)
 
 TEST(UploadBlock, NamesItemsAcrossModules)
 {
-    const struct { GPRSCUSTOMREGISTER definition; const char* names; } cases[] = {
+    const struct {
+        GPRSCUSTOMREGISTER definition;
+        const char* names;
+    } cases[] = {
         {{true, 11, 3, 1}, "I00C I00D I011"},
         {{true, 7, 3, 2}, "Q008 Q011 Q012"},
         {{true, 5, 1, 12}, "AQ012"},

@@ -10,10 +10,10 @@ const QByteArray kThousand = Hex("00 00 7A 44");
 /// What the records of both formats begin with.
 QByteArray RecordStart(const char* flags)
 {
-    return StoredFlags("", 10) + StoredText("ID") + StoredInts({3001, 0}) + StoredFlags(flags, 100) + StoredText("Pump")
-           + StoredInts({7, 502, 19200}) + StoredText("NET") + StoredText("Modbus-TCP") + StoredText("plc")
-           + StoredText("10.0.0.1") + StoredText("KVZ-8") + StoredInts({1}) + QByteArray("t1").leftJustified(260, '\0')
-           + QByteArray(31 * 4, 0) + StoredInts({1});
+    return StoredFlags("", 10) + StoredText("ID") + StoredInts({3001, 0}) + StoredFlags(flags, 100) +
+           StoredText("Pump") + StoredInts({7, 502, 19200}) + StoredText("NET") + StoredText("Modbus-TCP") +
+           StoredText("plc") + StoredText("10.0.0.1") + StoredText("KVZ-8") + StoredInts({1}) +
+           QByteArray("t1").leftJustified(260, '\0') + QByteArray(31 * 4, 0) + StoredInts({1});
 }
 
 CVexoDeviceV2Obj Loaded(const QByteArray& bytes)
@@ -25,10 +25,12 @@ CVexoDeviceV2Obj Loaded(const QByteArray& bytes)
 
 TEST(DeviceStorage, KeepsItsLayout)
 {
-    const QByteArray bytes = RecordStart("U.x") + StoredText("pw") + StoredInts({1}) + kTwo + StoredInts({2, 800}) + kNoBlocks + kNoBlocks;
+    const QByteArray bytes = RecordStart("U.x") + StoredText("pw") + StoredInts({1}) + kTwo +
+                             StoredInts({2, 800}) + kNoBlocks + kNoBlocks;
     CVexoDeviceV2Obj device = Loaded(bytes);
 
-    DEVICEPARAM expected{"Pump", 7, 502, 19200, "NET", "Modbus-TCP", true, "plc", "10.0.0.1", "KVZ-8", {}, true, 2, PeriodUnit::Minute, 800};
+    DEVICEPARAM expected{"Pump",     7,       502, 19200, "NET", "Modbus-TCP",       true, "plc",
+                         "10.0.0.1", "KVZ-8", {},  true,  2,     PeriodUnit::Minute, 800};
     expected.extensions[31] = true;
     EXPECT_EQ(device.GetParams(), expected);
     EXPECT_EQ(device.GetCommunicationParameter(), "NET<>7,1,502,plc<>Modbus-TCP");
@@ -41,12 +43,20 @@ TEST(DeviceStorage, KeepsItsLayout)
 
 TEST(DeviceStorage, LimitsThePeriodAndDefaultsTheTimeout)
 {
-    const struct { QByteArray period; int unit; float expected; } cases[] = {
-        {kThousand, 1, 33.333334F}, {kThousand, 0, 1000}, {kTwo, 0, 100}, {Hex("00 00 C0 7F"), 3, 1},
+    const struct {
+        QByteArray period;
+        int unit;
+        float expected;
+    } cases[] = {
+        {kThousand, 1, 33.333334F},
+        {kThousand, 0, 1000},
+        {kTwo, 0, 100},
+        {Hex("00 00 C0 7F"), 3, 1},
     };
     for (const auto& c : cases) {
         const QByteArray speed = StoredInts({1}) + c.period + StoredInts({c.unit});
-        const DEVICEPARAM params = Loaded(RecordStart("") + StoredText("") + speed + kNoBlocks + kNoBlocks).GetParams();
+        const DEVICEPARAM params =
+            Loaded(RecordStart("") + StoredText("") + speed + kNoBlocks + kNoBlocks).GetParams();
         EXPECT_FLOAT_EQ(params.period, c.expected);
         EXPECT_EQ(params.timeout, 1500);
     }
@@ -56,7 +66,13 @@ TEST(DeviceStorage, ConvertsEveryOlderLayout)
 {
     const QByteArray byWord = StoredInts({1}) + kTwo + StoredText("HOUR");
     const QByteArray byNumber = StoredInts({1}) + kThousand + StoredInts({0});
-    const struct { const char* flags; QByteArray rest; const char* password; float period; PeriodUnit unit; } cases[] = {
+    const struct {
+        const char* flags;
+        QByteArray rest;
+        const char* password;
+        float period;
+        PeriodUnit unit;
+    } cases[] = {
         {"", kNoBlocks, "", 1, PeriodUnit::Second},
         {"UU", kNoBlocks + kNoBlocks + byWord, "", 2, PeriodUnit::Hour},
         {"UUU", kNoBlocks + kNoBlocks + byWord + byNumber, "", 1000, PeriodUnit::Millisecond},

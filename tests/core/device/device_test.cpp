@@ -29,7 +29,11 @@ TEST(Device, StartsWithOneBlockAndAnIdOfItsOwn)
 
 TEST(Device, DerivesLinkTextAndDefaultName)
 {
-    const struct { DEVICEPARAM params; const char* link; const char* name; } cases[] = {
+    const struct {
+        DEVICEPARAM params;
+        const char* link;
+        const char* name;
+    } cases[] = {
         {Line("RS485", 2, 5), "RS485<>5,2,9600,N,8,1<>Modbus-RTU", "RS485:COM[2]:Addr[5]"},
         {Line("NET", 502, 1), "NET<>1,0,502,127.0.0.1<>Modbus-RTU", "NET:PORT[127.0.0.1][502]:Addr[1]"},
         {Line("NET", 502, 1, "plc"), "NET<>1,1,502,plc<>Modbus-RTU", "NET:PORT[127.0.0.1][502]:Addr[1]"},
@@ -53,7 +57,11 @@ TEST(Device, DerivesLinkTextAndDefaultName)
 TEST(Device, ClashesOnlyOnTheSameLink)
 {
     using enum DeviceClash;
-    const struct { DEVICEPARAM present; DEVICEPARAM added; DeviceClash clash; } cases[] = {
+    const struct {
+        DEVICEPARAM present;
+        DEVICEPARAM added;
+        DeviceClash clash;
+    } cases[] = {
         {Line("RS232", 1, 1), Line("RS485", 1, 2), MixedSerialKinds},
         {Line("RS232", 1, 1), Line("RS232", 1, 2), Rs232PortInUse},
         {Line("RS485", 1, 1), Line("RS485", 1, 1), Rs485AddressInUse},
@@ -78,7 +86,12 @@ TEST(Device, WritesOneFiniteNumberOrNothing)
 {
     CVexoDeviceV2Obj device = DeviceWith({{"Q", 0, 0, 4}, {"REG", 0, 10, 3, 2}, {"COMMSTATUS", 0, 0, 1}});
     device.SetStartValue("Q003", 1);
-    const struct { const char* item; const char* value; bool invert; QString command; } cases[] = {
+    const struct {
+        const char* item;
+        const char* value;
+        bool invert;
+        QString command;
+    } cases[] = {
         {"Q002", "1", false, "Set,Q,0,1,1,0,1"},
         {"q002", "5.9", false, "Set,Q,0,1,1,0,5"},
         {"Q002", "5", true, "Set,Q,0,1,1,0,1"},
@@ -95,7 +108,8 @@ TEST(Device, WritesOneFiniteNumberOrNothing)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(device.FormatActionCommand(c.item, c.value, c.invert),
-                  c.command.isEmpty() ? c.command : "JRX-12DC-DA-R,1," + c.command) << c.item << "=" << c.value;
+                  c.command.isEmpty() ? c.command : "JRX-12DC-DA-R,1," + c.command)
+            << c.item << "=" << c.value;
     }
 }
 
@@ -103,16 +117,24 @@ TEST(Device, WritesParametersOnlyInTheFormOfTheirKind)
 {
     const CVexoDeviceV2Obj device;
     EXPECT_EQ(device.FormatBlockParamCommand_Get(4, 28, 0), "JRX-12DC-DA-R,1,GetBlockParam,4,28,0");
-    EXPECT_EQ(device.FormatBlockParamCommand_Set(4, 28, 0, "500"), "JRX-12DC-DA-R,1,SetBlockParam,4,28,0,500");
+    EXPECT_EQ(device.FormatBlockParamCommand_Set(4, 28, 0, "500"),
+              "JRX-12DC-DA-R,1,SetBlockParam,4,28,0,500");
     EXPECT_EQ(device.FormatPasswordCommand_Get(), "JRX-12DC-DA-R,1,GetPassword,");
 
-    const struct { int type; int parameter; const char* value; bool sent; } cases[] = {
-        {55, 0, "-100", true}, {55, 0, "5,1", false}, {55, 0, "5\n", false}, {55, 2, "1.500010", true},
-        {55, 3, "10,59,2", true}, {55, 3, "10,59", false}, {26, 5, "23,59,0", true}, {26, 6, ",Monday,Friday", true},
-        {26, 6, "Sunday,x", false}, {26, 6, "", false}, {27, 2, "2000,2099,1", true}, {24, 3, "1,1,1", false},
+    const struct {
+        int type;
+        int parameter;
+        const char* value;
+        bool sent;
+    } cases[] = {
+        {55, 0, "-100", true},     {55, 0, "5,1", false},           {55, 0, "5\n", false},
+        {55, 2, "1.500010", true}, {55, 3, "10,59,2", true},        {55, 3, "10,59", false},
+        {26, 5, "23,59,0", true},  {26, 6, ",Monday,Friday", true}, {26, 6, "Sunday,x", false},
+        {26, 6, "", false},        {27, 2, "2000,2099,1", true},    {24, 3, "1,1,1", false},
     };
     for (const auto& c : cases)
-        EXPECT_NE(device.FormatBlockParamCommand_Set(0, c.type, c.parameter, c.value).isEmpty(), c.sent) << c.value;
+        EXPECT_NE(device.FormatBlockParamCommand_Set(0, c.type, c.parameter, c.value).isEmpty(), c.sent)
+            << c.value;
 }
 
 TEST(Device, TakesOnlyItsOwnReplies)

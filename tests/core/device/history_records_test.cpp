@@ -25,15 +25,17 @@ TEST(HistoryRecords, KeepTheirLayouts)
     row.table = "GLOBALVAR";
     const auto field = [](const QByteArray& text, int size) { return text.leftJustified(size, '\0'); };
     const QByteArray time = StoredInts({2024, 1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(StoreRecord(row), StoredInts({9, 7}) + time + Hex("00 00 00 00 00 00 00 40") + StoredInts({3})
-                                    + field("Level", 100) + field("0A", 4096) + field("Pump", 100) + field("GLOBALVAR", 260));
+    EXPECT_EQ(StoreRecord(row), StoredInts({9, 7}) + time + Hex("00 00 00 00 00 00 00 40") + StoredInts({3}) +
+                                    field("Level", 100) + field("0A", 4096) + field("Pump", 100) +
+                                    field("GLOBALVAR", 260));
     EXPECT_TRUE(row.IsGlobal());
 
     CSaveEvent event(row.time, 11, QString(300, 'x'));
     EXPECT_EQ(StoreRecord(event), time + StoredInts({11}) + field(QByteArray(259, 'x'), 260));
 
     CColPro column;
-    EXPECT_EQ(StoreRecord(column), StoredFlags("", 100) + StoredText("Column Name") + StoredText("Variable Name") + StoredText("####"));
+    EXPECT_EQ(StoreRecord(column), StoredFlags("", 100) + StoredText("Column Name") +
+                                       StoredText("Variable Name") + StoredText("####"));
 }
 
 TEST(HistoryRecords, ATableComesBackAndHandsOutPages)

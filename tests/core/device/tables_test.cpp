@@ -23,8 +23,14 @@ TEST(BlockParam, EveryOfferedParameterHasAKind)
 
 TEST(ItemNames, AreEncodedAndDecoded)
 {
-    const struct { DEVICEDATAITEM block; const char* name; int decodedStart; } cases[] = {
-        {{"AI", 1, 9, 1}, "AI01A", 10}, {{"M", 0, 5, 1}, "M5", 5}, {{"REG", 0, 100, 1}, "REG100", 100},
+    const struct {
+        DEVICEDATAITEM block;
+        const char* name;
+        int decodedStart;
+    } cases[] = {
+        {{"AI", 1, 9, 1}, "AI01A", 10},
+        {{"M", 0, 5, 1}, "M5", 5},
+        {{"REG", 0, 100, 1}, "REG100", 100},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EnCodeVariableName(c.block), c.name);
@@ -57,8 +63,9 @@ TEST(ControllerModel, IsKnownByItsName)
 TEST(ModelList, SkipsWhatHasNoName)
 {
     const ScratchProgramFolder folder;
-    folder.Write("model.ini", "[Default]\nCount=3\n[Type_1]\nName=A\n[Type_2_Model]\nCount=1\nModel_1=b\n"
-                              "[Type_3]\nName=C\n[Type_3_Model]\nCount=3\nModel_1=c1\nModel_3=c3\nModel_4=c4\n");
+    folder.Write("model.ini",
+                 "[Default]\nCount=3\n[Type_1]\nName=A\n[Type_2_Model]\nCount=1\nModel_1=b\n"
+                 "[Type_3]\nName=C\n[Type_3_Model]\nCount=3\nModel_1=c1\nModel_3=c3\nModel_4=c4\n");
     const std::vector<ModelType> types = LoadModelList();
     ASSERT_EQ(types.size(), 2U);
     EXPECT_EQ(types[1].models, QStringList({"c1", "c3"}));
