@@ -1,0 +1,25 @@
+#pragma once
+
+#include "services/publish/exports.h"
+
+namespace vexo {
+
+/// Binds the library that converts between a project file and its published form.
+///
+/// Both conversions return the path of the file they made, or an empty text when the library is missing or
+/// refuses the file.
+class CPrismaturnelleDll
+{
+public:
+    /// Binds the library in the program folder.
+    CPrismaturnelleDll();
+    explicit CPrismaturnelleDll(const QString& libraryPath);
+
+    QString ConvertToBin(const QString& projectPath) const;
+    QString ConvertFromBin(const QString& publishedPath) const;
+
+private:
+    SharedLibrary m_library;
+};
+
+}  // namespace vexo

@@ -1,0 +1,157 @@
+#include "package/format/installer_header.h"
+
+#include <QIODevice>
+
+namespace vexo {
+
+namespace {
+
+constexpr QByteArrayView kSignature = "#!/bin/sh\n# vexo setup package, format 1\n";
+constexpr qint64 kMaxLineLength = 64 * 1024;
+
+// Nothing acts before the last line, so a file that is cut within the script only springs this trap.
+constexpr char kCutTrap[] = "trap 'echo Setup failed: the package is incomplete. >&2; exit 1' EXIT\n";
+
+constexpr char kProcedure[] = R"sh(
+fail() { printf 'Setup failed: %s\n' "$1" >&2; exit 1; }
+payload() { tail -c "$payload_size" -- "$0"; }
+
+accept_license() {
+    payload | tar -xzOf - embedded/license.txt 2>/dev/null && [ -t 0 ] || return 0
+    printf '\nDo you accept these terms? [y/N] '
+    read -r answer
+    case $answer in y | Y | yes) ;; *) fail 'the terms were not accepted.' ;; esac
+}
+
+# The files are unpacked beside their places and then renamed, so none is ever half written.
+install_files() {
+    mkdir -p -- "$target" && target=$(CDPATH= cd -- "$target" && pwd) &&
+        stage=$(mktemp -d "$target/.setup.XXXXXX") || return 1
+    trap 'rm -rf "$stage"' EXIT
+    trap 'exit 1' HUP INT TERM
+    payload | (cd "$stage" && tar -xzf - --no-same-owner) || return 1
+    (cd "$stage/{app}" && find . -type f) | while IFS= read -r name; do
+        if [ -e "$target/$name" ] && printf '%s\n' "$kept_files" | grep -qxF -- "${name#./}"; then
+            continue
+        fi
+        mkdir -p "$target/${name%/*}" && mv -fT "$stage/{app}/$name" "$target/$name" || exit 1
+    done
+}
+
+menu_entry() {
+    command=$(printf '%s' "$target/$3" | sed 's/[\\"`$]/\\&/g; s/\\/\\\\/g; s/%/%%/g')
+    mkdir -p "$data_folder/applications" &&
+        printf '%s\n' '[Desktop Entry]' Type=Application "Name=$2" "Exec=\"$command\"" \
+            Icon=applications-engineering 'Categories=Science;Engineering;' \
+            >"$data_folder/applications/$1.desktop" || fail 'the menu entry cannot be written.'
+}
+
+name_missing_packages() {
+    missing=
+    if command -v dpkg-query >/dev/null; then
+        for package in $required_packages; do
+            dpkg-query -W -f '${Status}\n' -- "$package" 2>/dev/null | grep -q 'ok installed' ||
+                missing="$missing $package"
+        done
+    else
+        missing=$(ldd "$target"/* 2>/dev/null | awk '/not found/ && !seen[$1]++ { printf " %s", $1 }')
+    fi
+    [ -z "$missing" ] || printf 'These system packages are missing. Install them before starting:%s\n' "$missing"
+}
+
+install_package() {
+    trap - EXIT
+    case ${1-} in -*) printf 'Usage: %s [FOLDER]\n' "$0"; exit 2 ;; esac
+    data_folder=${XDG_DATA_HOME:-$HOME/.local/share}
+    case $default_folder in /*) ;; *) default_folder=$data_folder/$default_folder ;; esac
+    target=${1:-$default_folder}
+    [ "$(payload | sha256sum)" = "$payload_sha256  -" ] || fail 'the package is damaged or incomplete.'
+    accept_license
+    install_files || fail "cannot install into $target."
+    menu_entries
+    printf '\n%s is installed in %s\n' "$title" "$target"
+    name_missing_packages
+}
+
+{ install_package "$@"; exit; }
+)sh";
+
+QString ShellQuoted(QString text)
+{
+    return '\'' + text.replace('\'', R"('\'')") + '\'';
+}
+
+QString Variable(const QString& name, const QString& value)
+{
+    return name + '=' + ShellQuoted(value) + '\n';
+}
+
+QString Comment(const QString& key, const QString& value)
+{
+    return "# " + Printable(key + '=' + value) + '\n';
+}
+
+QString MenuEntryCall(const MenuEntry& entry)
+{
+    QString fileName = entry.group + '-' + entry.name;
+    for (QChar& character : fileName) {
+        if (!character.isLetterOrNumber())
+            character = '-';
+    }
+    const QString name = Printable(entry.name).replace('\\', R"(\\)");
+    return QString("    menu_entry %1 %2 %3\n")
+        .arg(ShellQuoted(fileName), ShellQuoted(name), ShellQuoted(entry.program));
+}
+
+}  // namespace
+
+QByteArray FormatInstallerHeader(const InstallerHeader& header, const InstallSteps& steps)
+{
+    QString text = Comment("PayloadSize", QString::number(header.payloadSize));
+    text += Comment("PayloadSha256", header.payloadSha256);
+    for (const auto& [key, value] : header.properties)
+        text += Comment(key, value);
+
+    text += kCutTrap;
+    text += Variable("payload_size", QString::number(header.payloadSize));
+    text += Variable("payload_sha256", header.payloadSha256);
+    text += Variable("title", Printable(steps.title));
+    text += Variable("default_folder", steps.defaultFolder);
+    text += Variable("kept_files", steps.keptFiles.join('\n'));
+    text += Variable("required_packages", steps.requiredPackages.join(' '));
+
+    text += "\nmenu_entries() {\n";
+    for (const MenuEntry& entry : steps.menuEntries)
+        text += MenuEntryCall(entry);
+    text += "    :\n}\n";
+    return kSignature.toByteArray() + text.toUtf8() + kProcedure;
+}
+
+bool IsInstaller(QIODevice& device)
+{
+    return device.peek(kSignature.size()) == kSignature;
+}
+
+InstallerHeader ReadInstallerHeader(QIODevice& device)
+{
+    if (device.read(kSignature.size()) != kSignature)
+        throw PackageError{PackageError::Kind::Unsupported, {}};
+
+    InstallerHeader header;
+    while (device.peek(2) == "# ") {
+        const QString line = QString::fromUtf8(device.readLine(kMaxLineLength)).mid(2).trimmed();
+        const QString key = line.section('=', 0, 0);
+        const QString value = line.section('=', 1);
+        if (key == "PayloadSize")
+            header.payloadSize = value.toLongLong();
+        else if (key == "PayloadSha256")
+            header.payloadSha256 = value.toLatin1();
+        else
+            header.properties.append({Printable(key), Printable(value)});
+    }
+    if (header.payloadSize <= 0 || header.payloadSize > device.size() - device.pos())
+        throw PackageError{PackageError::Kind::Damaged, {}};
+    return header;
+}
+
+}  // namespace vexo

@@ -1,0 +1,91 @@
+#include "core/platform/files.h"
+#include "tests/package/support/package_fixtures.h"
+
+namespace vexo {
+namespace {
+
+const Files kFiles = {{"station", "program"}, {"local.ini", "shipped"}, {"图片/it's $(a) b.bmp", "picture"}};
+
+TEST(Installer, InstallsIntoTheDefaultFolderAndNamesMissingPackages)
+{
+    const ScratchProgramFolder folder;
+    const QString package =
+        BuildPackage(folder, kFiles, "[Setup]\nAppName=It's $(false) `x`\nRequiredPackages=tar vexo-absent\n");
+
+    const ToolResult result = RunTool(ToolCommand("env").Add("XDG_DATA_HOME=" + folder.Path("data")).Add(package));
+    ASSERT_TRUE(result.Succeeded()) << result.output;
+    EXPECT_EQ(FilesIn(folder.Path("data/vexoPlant/Publish")), kFiles);
+    EXPECT_TRUE(result.output.startsWith("Handle with care.")) << result.output;
+    EXPECT_TRUE(result.output.contains("It's $(false) `x` is installed")) << result.output;
+    EXPECT_TRUE(result.output.endsWith("starting: vexo-absent\n")) << result.output;
+}
+
+TEST(Installer, UpdatesAStationButKeepsWhatBelongsToIt)
+{
+    const ScratchProgramFolder folder;
+    const QString package = BuildPackage(folder, kFiles, R"(
+Source: content/local.ini; DestDir: {app}; Flags: onlyifdoesntexist
+[Icons]
+Name: {group}/{appname}; Filename: {app}/station)");
+    for (const char* name : {"station", "local.ini", "history.db"})
+        folder.Write(QString("50% $plant/") + name, "old");
+
+    ASSERT_TRUE(RunTool(ToolCommand(package).Add("50% $plant").InFolder(folder.Path())).Succeeded());
+    Files expected = kFiles;
+    expected["local.ini"] = expected["history.db"] = "old";
+    EXPECT_EQ(FilesIn(folder.Path("50% $plant")), expected);
+
+    const QString menuFile = qEnvironmentVariable("XDG_DATA_HOME") + "/applications/vexoPlant-Sample.desktop";
+    const QStringList entry = ReadTextFile(menuFile).value().split('\n');
+    EXPECT_TRUE(entry.contains("Name=Sample"));
+    EXPECT_TRUE(entry.contains("Exec=\"" + folder.Path() + R"(/50%% \\$plant/station")")) << entry.join('\n');
+}
+
+TEST(Installer, InstallsNothingWhenItIsCutOrChanged)
+{
+    const ScratchProgramFolder folder;
+    const QByteArray intact = ReadFile(BuildPackage(folder, kFiles)).value();
+    QByteArray changed = intact;
+    changed[changed.size() - 40] = static_cast<char>(~changed[changed.size() - 40]);
+
+    for (const QByteArray& damaged : {intact.chopped(1), intact.left(intact.indexOf("install_files()")), changed}) {
+        const QString package = folder.Write("damaged.run", damaged);
+        const ToolResult result = RunTool(ToolCommand("sh").Add(package).Add(folder.Path("target")));
+        EXPECT_TRUE(result.exitCode == 1 && result.output.contains("incomplete")) << result.output;
+        EXPECT_FALSE(QFile::exists(folder.Path("target")));
+    }
+}
+
+TEST(SetupCompiler, NamesTheFaultAndKeepsTheOlderPackage)
+{
+    const struct
+    {
+        const char* lines;
+        const char* message;
+    } cases[] = {
+        {"Source: absent; DestDir: {app}", "Line 11: The source file"},
+        {"Source: terms.txt; DestDir: {app}/../..", "not a valid name below {app}"},
+        {"Source: terms.txt; DestDir: /etc", "not a valid name below {app}"},
+        {"Source: terms.txt", "\"DestDir\" is missing"},
+        {"Source: \"terms.txt; DestDir: {app}", "quote is not closed"},
+        {"[Icons]\nName: a; Filename: {app}/absent", "not among the files"},
+        {"[Run]\nFilename: x", "Only the sections"},
+        {"[Setup]\nOutputBaseFilename=../up", "not a file name"},
+        {"[Setup]\nOutputDir=terms.txt", "Cannot write"},
+    };
+    const ScratchProgramFolder folder;
+    BuildPackage(folder, kFiles);
+    const Files older = FilesIn(folder.Path("out"));
+    const QByteArray script = ReadFile(folder.Path("sample.iss")).value();
+
+    for (const auto& c : cases) {
+        const QString faulty = folder.Write("faulty.iss", script + c.lines);
+        const ToolResult result = RunTool(ToolCommand(folder.Path("tool/iscc")).Add(faulty));
+        EXPECT_EQ(result.exitCode, 2) << c.lines;
+        EXPECT_TRUE(result.output.contains(c.message)) << result.output;
+        EXPECT_EQ(FilesIn(folder.Path("out")), older);
+    }
+}
+
+}  // namespace
+}  // namespace vexo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "package/tools/tool_runner.h"
+#include "tests/support/test_support.h"
+
+#include <QMap>
+
+namespace vexo {
+
+/// File contents by their paths.
+using Files = QMap<QString, QByteArray>;
+
+/// Runs a program to its end.
+ToolResult RunTool(const ToolCommand& command);
+
+/// Every file below a folder, hidden ones included.
+Files FilesIn(const QString& folder);
+
+/// Compiles "out/sample.run", which installs the given files and shows a licence, and returns its path.
+QString BuildPackage(const ScratchProgramFolder& folder, const Files& files, const QByteArray& moreLines = {});
+
+/// Puts a shell script in the place of a program.
+QString WriteScript(const ScratchProgramFolder& folder, const QString& name, const QByteArray& body);
+
+/// Stands in for a tool that never ends by itself, and tells whether it has been ended.
+class EndlessTool
+{
+public:
+    EndlessTool(const ScratchProgramFolder& folder, const QString& name);
+
+    [[nodiscard]] bool WaitUntilStarted();
+    bool IsAlive() const;
+
+private:
+    QString m_idFile;
+    int m_processId = 0;
+};
+
+/// The child with the given object name; a test that names a wrong one ends with an exception.
+template <class Widget>
+Widget& Child(const QObject& parent, const char* name)
+{
+    if (auto* child = parent.findChild<Widget*>(name))
+        return *child;
+    throw std::invalid_argument(name);
+}
+
+/// Drags files onto a widget and drops them.
+void DropFiles(QWidget& target, const QStringList& paths);
+
+}  // namespace vexo
