@@ -59,17 +59,20 @@ QFormLayout* CompileDialog::CreateForm()
                  CreateEdit(&PackageForm::projectFile, "projectFile", "The project that the station runs"));
     form->addRow("Project &name:", CreateEdit(&PackageForm::projectName, "projectName",
                                               "The name of the package and of its menu entry"));
-    form->addRow("Cap&tion:", CreateEdit(&PackageForm::caption, "caption", "The title of the station's window"));
+    form->addRow("Cap&tion:",
+                 CreateEdit(&PackageForm::caption, "caption", "The title of the station's window"));
     form->addRow("&Version:", CreateEdit(&PackageForm::version, "version", "The version of the package"));
     form->addRow("Co&mpany:", CreateEdit(&PackageForm::company, "company", "Who publishes the package"));
     form->addRow("Company &website:",
                  CreateEdit(&PackageForm::companyWebsite, "companyWebsite", "The publisher's web address"));
-    form->addRow(CreateButton("Output &directory", "browseOutputFolder", &CompileDialog::BrowseOutputFolder),
-                 CreateEdit(&PackageForm::outputFolder, "outputFolder", "The folder that receives the package"));
-    form->addRow("Output &file name:",
-                 CreateEdit(&PackageForm::outputName, "outputName", "The package's file name, without \".run\""));
-    form->addRow(CreateButton("&License file", "browseLicense", &CompileDialog::BrowseLicense),
-                 CreateEdit(&PackageForm::licenseFile, "licenseFile", "A text that is shown before installing"));
+    form->addRow(
+        CreateButton("Output &directory", "browseOutputFolder", &CompileDialog::BrowseOutputFolder),
+        CreateEdit(&PackageForm::outputFolder, "outputFolder", "The folder that receives the package"));
+    form->addRow("Output &file name:", CreateEdit(&PackageForm::outputName, "outputName",
+                                                  "The package's file name, without \".run\""));
+    form->addRow(
+        CreateButton("&License file", "browseLicense", &CompileDialog::BrowseLicense),
+        CreateEdit(&PackageForm::licenseFile, "licenseFile", "A text that is shown before installing"));
     return form;
 }
 
@@ -95,7 +98,8 @@ QLineEdit* CompileDialog::CreateEdit(Field field, const char* name, const QStrin
     return edit;
 }
 
-QPushButton* CompileDialog::CreateButton(const QString& text, const char* name, void (CompileDialog::*action)())
+QPushButton* CompileDialog::CreateButton(const QString& text, const char* name,
+                                         void (CompileDialog::*action)())
 {
     auto* button = new QPushButton(text);
     button->setObjectName(name);

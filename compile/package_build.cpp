@@ -21,8 +21,8 @@ bool WriteStationSettings(const QString& iniFile, const PackageForm& form)
 {
     CIni ini(iniFile, "Default");
     return ini.WriteTogether([&] {
-    ini.WriteString("Project", QFileInfo(form.projectFile).fileName());
-    ini.WriteString("Caption", form.caption);
+        ini.WriteString("Project", QFileInfo(form.projectFile).fileName());
+        ini.WriteString("Caption", form.caption);
     });
 }
 

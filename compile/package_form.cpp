@@ -11,8 +11,7 @@ namespace {
 
 constexpr char kSection[] = "DEFAULT";
 
-struct StoredField
-{
+struct StoredField {
     const char* key;
     QString PackageForm::*value;
     const char* fallback = "";
@@ -51,8 +50,8 @@ bool PackageForm::Save(const QString& iniFile) const
 {
     CIni ini(iniFile, kSection);
     return ini.WriteTogether([&] {
-    for (const StoredField& field : kStoredFields)
-        ini.WriteString(field.key, this->*field.value);
+        for (const StoredField& field : kStoredFields)
+            ini.WriteString(field.key, this->*field.value);
     });
 }
 

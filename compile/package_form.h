@@ -5,8 +5,7 @@
 namespace vexo {
 
 /// What the engineer enters about a package. It is remembered in "Compile.ini".
-struct PackageForm
-{
+struct PackageForm {
     QString projectFile;
     QString projectName;
     QString caption;

@@ -67,7 +67,8 @@ QString RewriteLine(const QString& line, const PackageForm& form, const QString&
             return key + OrUnknown(value);
     }
     if (line.startsWith(kProjectSourceKey))
-        return "Source: " + AsParameter(OrUnknown(form.projectFile)) + ';' + line.mid(kProjectSourceKey.size());
+        return "Source: " + AsParameter(OrUnknown(form.projectFile)) + ';' +
+               line.mid(kProjectSourceKey.size());
     if (line.startsWith(kSourceKey))
         return RewriteSource(line.mid(kSourceKey.size()), programFolder);
     if (line.startsWith(kWebsiteKey))

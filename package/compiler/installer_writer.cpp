@@ -85,7 +85,8 @@ private:
             throw CompileError{QString("Cannot compress: %1").arg(archive_error_string(m_archive.get()))};
     }
 
-    std::unique_ptr<archive, decltype(&archive_write_free)> m_archive{archive_write_new(), archive_write_free};
+    std::unique_ptr<archive, decltype(&archive_write_free)> m_archive{archive_write_new(),
+                                                                      archive_write_free};
 };
 
 }  // namespace

@@ -81,7 +81,8 @@ void AddMenuEntry(PackagePlan& plan, const ScriptEntry& entry, const SetupScript
     if (!plan.sources.contains(program))
         entry.Fail(QString("%1 is not among the files.").arg(program));
     const QString name = entry.Path("Name").section('/', -1).replace("{appname}", plan.steps.title);
-    plan.steps.menuEntries.append({script.Directive("DefaultGroupName"), name, InstalledName(program, entry)});
+    plan.steps.menuEntries.append(
+        {script.Directive("DefaultGroupName"), name, InstalledName(program, entry)});
 }
 
 /// A licence is optional, and the builder's form names one by default: its absence is no error.

@@ -7,8 +7,7 @@
 namespace vexo {
 
 /// Everything that goes into one installer, and where it is written.
-struct PackagePlan
-{
+struct PackagePlan {
     QString outputFile;
     PackageProperties properties;
     InstallSteps steps;

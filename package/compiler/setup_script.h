@@ -7,8 +7,7 @@
 namespace vexo {
 
 /// Thrown when a script cannot be compiled; the message is for the engineer.
-struct CompileError
-{
+struct CompileError {
     QString message;
 };
 

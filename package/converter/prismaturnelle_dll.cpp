@@ -34,13 +34,15 @@ CPrismaturnelleDll::CPrismaturnelleDll(const QString& libraryPath)
 QString CPrismaturnelleDll::ConvertToBin(const QString& projectPath) const
 {
     const auto convert = m_library.Resolve<decltype(::ConvertToBin)>("ConvertToBin");
-    return PathFrom([&](char* out) { return convert ? convert(EncodeText(projectPath).constData(), out) : -1; });
+    return PathFrom(
+        [&](char* out) { return convert ? convert(EncodeText(projectPath).constData(), out) : -1; });
 }
 
 QString CPrismaturnelleDll::ConvertFromBin(const QString& publishedPath) const
 {
     const auto convert = m_library.Resolve<decltype(::ConvertFromBin)>("ConvertFromBin");
-    return PathFrom([&](char* out) { return convert ? convert(out, EncodeText(publishedPath).constData()) : -1; });
+    return PathFrom(
+        [&](char* out) { return convert ? convert(out, EncodeText(publishedPath).constData()) : -1; });
 }
 
 }  // namespace vexo

@@ -11,16 +11,14 @@ namespace vexo {
 inline constexpr char kLicenseEntry[] = "embedded/license.txt";
 
 /// An entry of the desktop's application menu. The program is relative to the installation folder.
-struct MenuEntry
-{
+struct MenuEntry {
     QString group;
     QString name;
     QString program;
 };
 
 /// What an installer does besides copying its files.
-struct InstallSteps
-{
+struct InstallSteps {
     QString title;
     QString defaultFolder;  ///< A relative one lies in the user's data folder.
     QStringList keptFiles;  ///< Installed only where they do not exist yet.
@@ -29,8 +27,7 @@ struct InstallSteps
 };
 
 /// The facts in the comment lines that open an installer. The payload is the end of the file.
-struct InstallerHeader
-{
+struct InstallerHeader {
     PackageProperties properties;
     qint64 payloadSize = 0;
     QByteArray payloadSha256;

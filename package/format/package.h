@@ -16,17 +16,23 @@ inline constexpr char kEmbeddedFolder[] = "embedded/";
 inline constexpr char kScriptEntry[] = "install_script.iss";
 
 /// Thrown when a package cannot be read or unpacked.
-struct PackageError
-{
-    enum class Kind { MissingFile, Unsupported, Damaged, UnsafeName, WrongPassword, CannotWrite, Interrupted };
+struct PackageError {
+    enum class Kind {
+        MissingFile,
+        Unsupported,
+        Damaged,
+        UnsafeName,
+        WrongPassword,
+        CannotWrite,
+        Interrupted
+    };
 
     Kind kind;
     QString detail;
 };
 
 /// One regular file in a package.
-struct PackageEntry
-{
+struct PackageEntry {
     QString path;
     qint64 size = 0;
     QDateTime modified;

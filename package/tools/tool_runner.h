@@ -12,8 +12,7 @@ class QProcess;
 namespace vexo {
 
 /// How a run of a console tool ended, with everything that the tool wrote.
-struct ToolResult
-{
+struct ToolResult {
     bool started = false;
     int exitCode = -1;  ///< Stays -1 when the tool crashed or was killed.
     QString output;

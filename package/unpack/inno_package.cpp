@@ -79,13 +79,15 @@ QStringList InnoPackage::Switches(const UnpackOptions& options) const
 {
     // --test makes a wrong checksum an error; otherwise it is only a warning.
     QStringList switches{"--extract", "--test", "--silent", "--color=0", "--progress=0"};
-    switches << "--collisions=rename" << "--output-dir" << ContentFolder();
+    switches << "--collisions=rename"
+             << "--output-dir" << ContentFolder();
     if (!options.withEmbedded)
         switches << "--exclude-temp";
     if (options.knownVersionsOnly)
         switches << "--no-extract-unknown";
     if (!options.password.isEmpty())
-        switches << "--check-password" << "--password-file" << WritePasswordFile(options.password);
+        switches << "--check-password"
+                 << "--password-file" << WritePasswordFile(options.password);
     return switches;
 }
 

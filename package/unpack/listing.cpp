@@ -38,7 +38,8 @@ QString FormatListing(const QList<PackageEntry>& entries, const StringTable& tex
     QString text = FormatRow(texts[TextId::SizeColumn], texts[TextId::TimeColumn], texts[TextId::PathColumn]);
     text += QString(kRule) + '\n';
     for (const PackageEntry& entry : entries)
-        text += FormatRow(QString::number(entry.size), entry.modified.toString("yyyy-MM-dd hh:mm"), entry.path);
+        text +=
+            FormatRow(QString::number(entry.size), entry.modified.toString("yyyy-MM-dd hh:mm"), entry.path);
     return text + kRule + '\n';
 }
 

@@ -11,16 +11,14 @@ struct PackageEntry;
 class StringTable;
 
 /// One file in the listing that "innounp -v" prints.
-struct ListedFile
-{
+struct ListedFile {
     QString sizeText;
     std::optional<qint64> size;
     QString time;
     QString path;
 };
 
-struct Listing
-{
+struct Listing {
     QString toolVersion;
     QList<ListedFile> files;
 };

@@ -23,8 +23,7 @@ public:
     QStringList Unmatched(const QStringList& paths) const;
 
 private:
-    struct Mask
-    {
+    struct Mask {
         QString text;
         QRegularExpression pattern;
 

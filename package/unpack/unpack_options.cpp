@@ -47,7 +47,8 @@ UnpackOptions ParseUnpackOptions(QStringList arguments)
     UnpackOptions options;
     while (!arguments.isEmpty() && arguments.first().startsWith('-')) {
         const QString argument = arguments.takeFirst();
-        if (!ApplyPlainSwitch(options, argument) && !ApplyValueSwitch(options, argument.left(2), argument.mid(2)))
+        if (!ApplyPlainSwitch(options, argument) &&
+            !ApplyValueSwitch(options, argument.left(2), argument.mid(2)))
             options.unknownSwitches << argument;
     }
     options.package = arguments.value(0);

@@ -7,8 +7,7 @@
 namespace vexo {
 
 /// The command line of innounp. Switches stand before the package; all that follows it selects files.
-struct UnpackOptions
-{
+struct UnpackOptions {
     enum class Command { Describe, List, Extract, ExtractFlat };
 
     Command command = Command::Describe;

@@ -2,8 +2,8 @@
 
 #include "package/format/installer_package.h"
 #include "package/format/interruption.h"
-#include "package/unpack/listing.h"
 #include "package/unpack/inno_package.h"
+#include "package/unpack/listing.h"
 #include "package/unpack/selection.h"
 #include "package/unpack/target_folder.h"
 #include "package/unpack/unpack_options.h"
@@ -154,7 +154,8 @@ UnpackExit RunUnpackTool(const QStringList& arguments, const QString& programFol
         return UnpackExit::Success;
     } catch (const PackageError& error) {
         out << Explain(error, texts) << Qt::endl;
-        return error.kind == PackageError::Kind::WrongPassword ? UnpackExit::WrongPassword : UnpackExit::Failure;
+        return error.kind == PackageError::Kind::WrongPassword ? UnpackExit::WrongPassword
+                                                               : UnpackExit::Failure;
     }
 }
 

@@ -34,7 +34,8 @@ QString PublishFile(const QFileInfo& source, const QByteArray& content)
 QString RestoreFile(const QFileInfo& source, const QByteArray& content)
 {
     const std::optional<QByteArray> project = Unpublish(content);
-    return project ? Store(ProgramPath("Temp") + '/' + source.completeBaseName() + ".vxpj", *project) : QString();
+    return project ? Store(ProgramPath("Temp") + '/' + source.completeBaseName() + ".vxpj", *project)
+                   : QString();
 }
 
 int Convert(QString (*convert)(const QFileInfo&, const QByteArray&), const char* in, char* out) noexcept

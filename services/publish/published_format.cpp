@@ -11,8 +11,8 @@ constexpr QByteArrayView kSignature = "VXPUB01\n";
 QByteArray Checksum(const QByteArray& data)
 {
     QByteArray digest(crypto_hash_sha256_BYTES, '\0');
-    crypto_hash_sha256(reinterpret_cast<uchar*>(digest.data()), reinterpret_cast<const uchar*>(data.constData()),
-                       data.size());
+    crypto_hash_sha256(reinterpret_cast<uchar*>(digest.data()),
+                       reinterpret_cast<const uchar*>(data.constData()), data.size());
     return digest;
 }
 

@@ -15,10 +15,11 @@ protected:
     CompileDialogTest()
     {
         // Small stand-ins keep the package quick to build.
-        for (const char* name : {"vexoRelayd", "libGanthorix.so", "libLinquevard.so", "libDatabase.so",
-                                 "libTonquevarde.so", "libFormquestra.so", "libPalisandrum.so", "model.ini",
-                                 "vexodraft.ini", "Protocol/protocol.ini", "Bitmap/full.bmp", "Sound/bell.wav",
-                                 "Project/Picture/pumps/a.png", "Project/Data/history.db", "vexoRunstage_device.ini"})
+        for (const char* name :
+             {"vexoRelayd", "libGanthorix.so", "libLinquevard.so", "libDatabase.so", "libTonquevarde.so",
+              "libFormquestra.so", "libPalisandrum.so", "model.ini", "vexodraft.ini", "Protocol/protocol.ini",
+              "Bitmap/full.bmp", "Sound/bell.wav", "Project/Picture/pumps/a.png", "Project/Data/history.db",
+              "vexoRunstage_device.ini"})
             m_folder.Write(name, "engineer's");
         WriteScript(m_folder, "vexoRunstage", R"sh(cat "$(dirname "$0")/vexoRunstage.ini")sh");
         m_folder.Write("Temp/compile.tmp", m_project.toUtf8() + "\r\n\r\n");
@@ -82,7 +83,8 @@ TEST_F(CompileDialogTest, BuildsAPackageThatInstallsAStation)
     EXPECT_EQ(Progress(), 100);
 
     m_folder.Write("the station/vexodraft.ini", "operator's");
-    ASSERT_TRUE(RunTool(ToolCommand(m_folder.Path("out/vexoShipout.run")).Add(m_folder.Path("the station"))).Succeeded());
+    ASSERT_TRUE(RunTool(ToolCommand(m_folder.Path("out/vexoShipout.run")).Add(m_folder.Path("the station")))
+                    .Succeeded());
     const Files installed = FilesIn(m_folder.Path("the station"));
     for (const char* name : {"libGanthorix.so", "Sound/bell.wav", "Project/Picture/pumps/a.png"})
         EXPECT_TRUE(installed.contains(name)) << name;

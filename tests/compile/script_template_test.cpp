@@ -30,8 +30,10 @@ TEST(ScriptTemplate, RewritesLinesThatStartWithAKey)
 
 TEST(PackageForm, DerivesTheProjectName)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"/plants.bin/Line1.vxpj", "Line1"}, {"C:\\x\\Demo.BIN", "Demo"}, {"/x/.bin", ".bin"}, {"a.txt", "a.txt"}};
+    const std::pair<const char*, const char*> cases[] = {{"/plants.bin/Line1.vxpj", "Line1"},
+                                                         {"C:\\x\\Demo.BIN", "Demo"},
+                                                         {"/x/.bin", ".bin"},
+                                                         {"a.txt", "a.txt"}};
     for (const auto& [path, name] : cases)
         EXPECT_EQ(ProjectNameFromPath(path), name);
 }

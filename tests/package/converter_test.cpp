@@ -49,7 +49,8 @@ TEST(Converter, FailsWithoutFileLibraryOrRoomForThePath)
     EXPECT_EQ(CPrismaturnelleDll().ConvertToBin(deep), "");
     EXPECT_EQ(CPrismaturnelleDll().ConvertToBin(folder.Path("absent.vxpj")), "");
     EXPECT_EQ(CPrismaturnelleDll().ConvertFromBin(folder.Path("Project/")), "");
-    EXPECT_EQ(CPrismaturnelleDll(folder.Path("libNone.so")).ConvertToBin(folder.Write("a.vxpj", kProject)), "");
+    EXPECT_EQ(CPrismaturnelleDll(folder.Path("libNone.so")).ConvertToBin(folder.Write("a.vxpj", kProject)),
+              "");
 }
 
 }  // namespace

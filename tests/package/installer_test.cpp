@@ -9,10 +9,11 @@ const Files kFiles = {{"station", "program"}, {"local.ini", "shipped"}, {"图片
 TEST(Installer, InstallsIntoTheDefaultFolderAndNamesMissingPackages)
 {
     const ScratchProgramFolder folder;
-    const QString package =
-        BuildPackage(folder, kFiles, "[Setup]\nAppName=It's $(false) `x`\nRequiredPackages=tar vexo-absent\n");
+    const QString package = BuildPackage(
+        folder, kFiles, "[Setup]\nAppName=It's $(false) `x`\nRequiredPackages=tar vexo-absent\n");
 
-    const ToolResult result = RunTool(ToolCommand("env").Add("XDG_DATA_HOME=" + folder.Path("data")).Add(package));
+    const ToolResult result =
+        RunTool(ToolCommand("env").Add("XDG_DATA_HOME=" + folder.Path("data")).Add(package));
     ASSERT_TRUE(result.Succeeded()) << result.output;
     EXPECT_EQ(FilesIn(folder.Path("data/vexoPlant/Publish")), kFiles);
     EXPECT_TRUE(result.output.startsWith("Handle with care.")) << result.output;
@@ -48,7 +49,8 @@ TEST(Installer, InstallsNothingWhenItIsCutOrChanged)
     QByteArray changed = intact;
     changed[changed.size() - 40] = static_cast<char>(~changed[changed.size() - 40]);
 
-    for (const QByteArray& damaged : {intact.chopped(1), intact.left(intact.indexOf("install_files()")), changed}) {
+    for (const QByteArray& damaged :
+         {intact.chopped(1), intact.left(intact.indexOf("install_files()")), changed}) {
         const QString package = folder.Write("damaged.run", damaged);
         const ToolResult result = RunTool(ToolCommand("sh").Add(package).Add(folder.Path("target")));
         EXPECT_TRUE(result.exitCode == 1 && result.output.contains("incomplete")) << result.output;
@@ -58,8 +60,7 @@ TEST(Installer, InstallsNothingWhenItIsCutOrChanged)
 
 TEST(SetupCompiler, NamesTheFaultAndKeepsTheOlderPackage)
 {
-    const struct
-    {
+    const struct {
         const char* lines;
         const char* message;
     } cases[] = {

@@ -17,7 +17,8 @@ protected:
     {
         QDir(m_folder.Path()).mkdir("scratch");
         ToolCommand command("env");
-        command.Add("PATH=" + m_folder.Path("fake") + ':' + searchPath).Add("TMPDIR=" + m_folder.Path("scratch"));
+        command.Add("PATH=" + m_folder.Path("fake") + ':' + searchPath)
+            .Add("TMPDIR=" + m_folder.Path("scratch"));
         command.Add(m_folder.Path("innounp")).Add("-l1033").InFolder(m_folder.Path());
         for (const QString& argument : arguments)
             command.Add(argument);
@@ -29,11 +30,13 @@ protected:
     /// An installer with a right checksum around whatever the shell lines write.
     QString PackageAround(const QByteArray& tarCommand) const
     {
-        EXPECT_TRUE(RunTool(ToolCommand("sh").Add("-c").Add(tarCommand + " >payload").InFolder(m_folder.Path()))
-                        .Succeeded());
+        EXPECT_TRUE(
+            RunTool(ToolCommand("sh").Add("-c").Add(tarCommand + " >payload").InFolder(m_folder.Path()))
+                .Succeeded());
         const QByteArray payload = ReadFile(m_folder.Path("payload")).value();
         const QByteArray checksum = QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex();
-        return m_folder.Write("made.run", FormatInstallerHeader({{}, payload.size(), checksum}, {}) + payload);
+        return m_folder.Write("made.run",
+                              FormatInstallerHeader({{}, payload.size(), checksum}, {}) + payload);
     }
 
     const ScratchProgramFolder m_folder;
@@ -52,7 +55,8 @@ TEST_F(UnpackTool, ListsInFixedColumnsInTheLanguageAskedFor)
     EXPECT_FALSE(english.contains("license"));
 
     QStringList paths;
-    for (const ListedFile& file : ParseListing(Run({"-l2052", "-v", "-m", package}).output, StringTable()).files)
+    for (const ListedFile& file :
+         ParseListing(Run({"-l2052", "-v", "-m", package}).output, StringTable()).files)
         paths << file.path;
     EXPECT_EQ(paths, QStringList({"embedded/license.txt", "安装脚本.iss", "{app}/dated"}));
     EXPECT_TRUE(Run({package}).output.contains("AppVersion: 2.5"));
@@ -60,8 +64,7 @@ TEST_F(UnpackTool, ListsInFixedColumnsInTheLanguageAskedFor)
 
 TEST_F(UnpackTool, ExtractsWhatIsSelected)
 {
-    const struct
-    {
+    const struct {
         QStringList arguments;
         Files expected;
     } cases[] = {
@@ -75,7 +78,8 @@ TEST_F(UnpackTool, ExtractsWhatIsSelected)
 
     for (const auto& c : cases) {
         const QTemporaryDir target;
-        const ToolResult result = Run(QStringList{c.arguments[0], "-d" + target.path(), package} + c.arguments.mid(1));
+        const ToolResult result =
+            Run(QStringList{c.arguments[0], "-d" + target.path(), package} + c.arguments.mid(1));
         EXPECT_TRUE(result.Succeeded()) << result.output;
         EXPECT_EQ(FilesIn(target.path()), c.expected) << c.arguments.join(' ');
     }
@@ -95,8 +99,7 @@ TEST_F(UnpackTool, TellsFailureByExitCodeAndWords)
 {
     const QString package = BuildPackage(m_folder, m_files);
     const QString cut = m_folder.Write("cut.run", ReadFile(package).value().chopped(9));
-    const struct
-    {
+    const struct {
         QStringList arguments;
         int exitCode;
         const char* words;
@@ -195,7 +198,8 @@ TEST_F(UnpackTool, CancellingEndsTheExtractorAndRemovesItsFolder)
 {
     EndlessTool extractor(m_folder, "fake/innoextract");
     ToolRunner runner;
-    runner.Start(Command({"-v", m_folder.Write("setup.exe", "MZ")}), [](const ToolResult&) { ADD_FAILURE(); });
+    runner.Start(Command({"-v", m_folder.Write("setup.exe", "MZ")}),
+                 [](const ToolResult&) { ADD_FAILURE(); });
     ASSERT_TRUE(extractor.WaitUntilStarted());
     runner.Cancel();
     EXPECT_FALSE(extractor.IsAlive());

@@ -17,7 +17,8 @@ ToolResult RunTool(const ToolCommand& command);
 Files FilesIn(const QString& folder);
 
 /// Compiles "out/sample.run", which installs the given files and shows a licence, and returns its path.
-QString BuildPackage(const ScratchProgramFolder& folder, const Files& files, const QByteArray& moreLines = {});
+QString BuildPackage(const ScratchProgramFolder& folder, const Files& files,
+                     const QByteArray& moreLines = {});
 
 /// Puts a shell script in the place of a program.
 QString WriteScript(const ScratchProgramFolder& folder, const QString& name, const QByteArray& body);
