@@ -1,0 +1,72 @@
+#include "script/library/library.h"
+#include "script/library/project_variable.h"
+#include "script/values/conversion.h"
+
+namespace vexo::script {
+
+namespace {
+
+auto Getter(VariableKind kind)
+{
+    return [kind](const Call& call) { return ProjectVariable{&call.GetHost(), kind, call.Text(0)}.Read(); };
+}
+
+auto Setter(VariableKind kind)
+{
+    return [kind](const Call& call) {
+        ProjectVariable{&call.GetHost(), kind, call.Text(0)}.Write(call[1]);
+        return Value();
+    };
+}
+
+Value ShowResult(const Call& call)
+{
+    call.GetHost().ShowMessage({"Script syntax check through!", {}, 0});
+    return Value::Double(0);
+}
+
+Value Sleeps(const Call& call)
+{
+    call.GetHost().Sleep(std::chrono::milliseconds(std::max<int>(ToInteger(call[0]), 0)));
+    return {};
+}
+
+/// MsgBox(text[, style[, title[, help file, help context]]])
+Value MsgBox(const Call& call)
+{
+    const MessageAnswer answer =
+        call.GetHost().ShowMessage({call.Text(0), call.Text(2, {}), call.Whole(1, 0)});
+    return Value::Integer(static_cast<int>(answer));
+}
+
+Builtin Refused(const QString& name, Fault fault)
+{
+    return {name, 0, kAnyNumber, [name, fault](const Call&) -> Value { Raise(fault, name); }};
+}
+
+}  // namespace
+
+std::vector<Builtin> HostFunctions()
+{
+    const Builtin methods[] = {
+        {"GetYCValue", 1, 1, Getter(VariableKind::Analog)},
+        {"SetYCValue", 2, 2, Setter(VariableKind::Analog)},
+        {"GetYXValue", 1, 1, Getter(VariableKind::Digital)},
+        {"SetYXValue", 2, 2, Setter(VariableKind::Digital)},
+        {"ShowResult", 1, 1, ShowResult},
+        {"Sleeps", 1, 1, Sleeps},
+    };
+    std::vector<Builtin> functions = {{"MsgBox", 1, 5, MsgBox}};
+    for (Builtin method : methods) {
+        functions.push_back(method);
+        method.name.prepend("MyObject.");
+        functions.push_back(method);
+    }
+    for (const char* name : {"CreateObject", "GetObject", "LoadPicture"})
+        functions.push_back(Refused(name, Fault::CannotCreateObject));
+    for (const char* name : {"Eval", "Execute", "ExecuteGlobal", "GetRef", "InputBox"})
+        functions.push_back(Refused(name, Fault::UnsupportedAction));
+    return functions;
+}
+
+}  // namespace vexo::script

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "script/error.h"
+#include "script/values/value.h"
+
+#include <functional>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace vexo::script {
+
+class Host;
+
+/// What the built-in functions keep from one call to the next.
+struct LibraryState {
+    explicit LibraryState(Host& scriptHost)
+        : host(scriptHost)
+    {}
+
+    Host& host;
+    ScriptError lastError;  ///< the `Err` object
+    std::uint32_t randomSeed = 0x50000;
+};
+
+/// The arguments of one call of a built-in function. The typed readers convert as the language does.
+class Call
+{
+public:
+    Call(std::span<const Value> arguments, LibraryState& state)
+        : m_arguments(arguments)
+        , m_state(state)
+    {}
+
+    LibraryState& GetState() const { return m_state; }
+    Host& GetHost() const { return m_state.host; }
+    std::span<const Value> GetArguments() const { return m_arguments; }
+
+    /// Whether an optional argument was given.
+    bool Has(std::size_t index) const;
+    const Value& operator[](std::size_t index) const;
+
+    QString Text(std::size_t index) const;
+    QString Text(std::size_t index, const QString& fallback) const;
+    double Real(std::size_t index) const;
+    double Date(std::size_t index) const;
+    int Whole(std::size_t index) const;
+    int Whole(std::size_t index, int fallback) const;
+    /// From an optional vbBinaryCompare or vbTextCompare.
+    Qt::CaseSensitivity Comparison(std::size_t index) const;
+
+private:
+    std::span<const Value> m_arguments;
+    LibraryState& m_state;
+};
+
+/// Passes the number through, or raises "Invalid procedure call or argument" when it is out of range.
+int Require(int number, int lowest, int highest = std::numeric_limits<int>::max());
+
+/// One row of the library: a function, or a member of `MyObject` or `Err`.
+struct Builtin {
+    enum class OnNull { Call, GiveNull };
+
+    QString name;
+    std::size_t fewestArguments = 0;
+    std::size_t mostArguments = 0;
+    std::function<Value(const Call&)> function;
+    OnNull onNull = OnNull::Call;  ///< what a Null among the required arguments does
+};
+
+constexpr auto kNullGivesNull = Builtin::OnNull::GiveNull;
+constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
+
+/// The built-in whose name in lower case is `key`, or null.
+const Builtin* FindBuiltin(const QString& key);
+
+/// Checks the arguments against the row and calls its function.
+Value Invoke(const Builtin& builtin, std::span<const Value> arguments, LibraryState& state);
+
+/// Assigns to a member of `Err`. False when `key` is none that can be assigned.
+bool AssignErrorMember(const QString& key, const Value& value, LibraryState& state);
+
+// The families of the library, a file each.
+std::vector<Builtin> ArrayFunctions();
+std::vector<Builtin> DateFunctions();
+std::vector<Builtin> ErrorFunctions();
+std::vector<Builtin> FormatFunctions();
+std::vector<Builtin> HostFunctions();
+std::vector<Builtin> MathFunctions();
+std::vector<Builtin> StringFunctions();
+std::vector<Builtin> TypeFunctions();
+
+}  // namespace vexo::script

@@ -1,0 +1,151 @@
+#include "script/runtime/evaluator.h"
+
+#include "script/runtime/executor.h"
+#include "script/values/conversion.h"
+
+namespace vexo::script {
+
+namespace {
+
+bool IsCall(const Binding& binding, const Reference& reference)
+{
+    return binding.IsCallable() && (!binding.place || !reference.lists.empty());
+}
+
+}  // namespace
+
+Value Evaluator::Evaluate(const Expression& expression)
+{
+    // This is the interpreter's innermost step, and std::visit would cost it several stack frames.
+    if (const auto* reference = std::get_if<Reference>(&expression.node))
+        return Evaluate(*reference);
+    if (const auto* binary = std::get_if<BinaryExpression>(&expression.node))
+        return Evaluate(*binary);
+    if (const auto* unary = std::get_if<UnaryExpression>(&expression.node))
+        return Evaluate(*unary);
+    return Evaluate(std::get<Literal>(expression.node));
+}
+
+Subscripts Evaluator::EvaluateSubscripts(const Arguments& expressions)
+{
+    Subscripts subscripts;
+    for (const Expression& expression : expressions)
+        subscripts.push_back(ToLong(Evaluate(expression)));
+    return subscripts;
+}
+
+void Evaluator::Assign(const Reference& target, Value value)
+{
+    const bool isBuiltin = !m_frame.Bind(target.name).place && target.lists.empty();
+    if (isBuiltin && AssignErrorMember(NameAt(target.name).key, value, m_frame.GetEnvironment().library))
+        return;
+    const Place& place = PlaceOf(target.name);
+    if (target.lists.empty())
+        place.Write(std::move(value));
+    else
+        ElementOf(place, target).Write(std::move(value));
+}
+
+void Evaluator::Call(const Reference& callee)
+{
+    const Binding& binding = m_frame.Bind(callee.name);
+    if (!binding.IsCallable() || callee.lists.size() > 1)
+        Raise(Fault::TypeMismatch, NameAt(callee.name).text);
+    Call(binding, callee);
+}
+
+const Place& Evaluator::PlaceOf(NameIndex name, bool mayDeclare)
+{
+    const Binding& binding = m_frame.Bind(name, mayDeclare);
+    if (!binding.place || binding.place->IsConstant())
+        Raise(Fault::IllegalAssignment, NameAt(name).text);
+    return *binding.place;
+}
+
+Value Evaluator::Evaluate(const UnaryExpression& unary)
+{
+    return Apply(unary.operation, Evaluate(*unary.operand));
+}
+
+Value Evaluator::Evaluate(const BinaryExpression& binary)
+{
+    const Value left = Evaluate(*binary.left);
+    const Value right = Evaluate(*binary.right);
+    return Apply(binary.operation, left, right, {binary.left->isLiteral, binary.right->isLiteral});
+}
+
+Value Evaluator::Evaluate(const Reference& reference)
+{
+    const Binding& binding = m_frame.Bind(reference.name);
+    const bool isCall = IsCall(binding, reference);
+    if (isCall && binding.procedure && binding.procedure->kind == Routine::Kind::Sub)
+        Raise(Fault::TypeMismatch, NameAt(reference.name).text);
+
+    Value value = isCall ? Call(binding, reference) : binding.place->Read();
+    for (std::size_t list = isCall ? 1 : 0; list < reference.lists.size(); ++list) {
+        if (!value.Is(Type::Array))
+            Raise(Fault::TypeMismatch, NameAt(reference.name).text);
+        value = Value(value.GetArray().At(EvaluateSubscripts(reference.lists[list])));
+    }
+    return value;
+}
+
+Value Evaluator::Call(const Binding& callee, const Reference& reference)
+{
+    static const Arguments none;
+    const Arguments& arguments = reference.lists.empty() ? none : reference.lists.front();
+    if (callee.builtin)
+        return CallBuiltin(*callee.builtin, arguments);
+    return CallProcedure(*callee.procedure, arguments, NameAt(reference.name).text);
+}
+
+Value Evaluator::CallBuiltin(const Builtin& builtin, const Arguments& arguments)
+{
+    std::vector<Value> values;
+    values.reserve(arguments.size());
+    for (const Expression& argument : arguments)
+        values.push_back(Evaluate(argument));
+    m_frame.GetGuard().CheckCancelled();
+    return Invoke(builtin, values, m_frame.GetEnvironment().library);
+}
+
+Value Evaluator::CallProcedure(const Routine& routine, const Arguments& arguments, const QString& name)
+{
+    m_frame.GetGuard().CheckStack();
+    if (arguments.size() != routine.parameterCount)
+        Raise(Fault::WrongArgumentCount, name);
+
+    Frame frame(routine, m_frame.GetEnvironment(), m_frame.GetGuard());
+    for (NameIndex index = 0; index < arguments.size(); ++index) {
+        const bool byReference = routine.names[index].role == Name::Role::ByRefParameter;
+        if (std::optional<Place> place = byReference ? FindPlace(arguments[index]) : std::nullopt)
+            frame.PassByReference(index, std::move(*place));
+        else
+            frame.PassByValue(index, Evaluate(arguments[index]));
+    }
+    Executor(frame).Run();
+    return frame.GetResult();
+}
+
+std::optional<Place> Evaluator::FindPlace(const Expression& argument)
+{
+    const auto* reference = std::get_if<Reference>(&argument.node);
+    if (!reference)
+        return std::nullopt;
+    const Binding& binding = m_frame.Bind(reference->name);
+    if (IsCall(binding, *reference) || binding.place->IsConstant())
+        return std::nullopt;
+    Place place = ElementOf(*binding.place, *reference);
+    if (!reference->lists.empty())
+        place.Read();  // a wrong subscript is the caller's error
+    return place;
+}
+
+Place Evaluator::ElementOf(Place place, const Reference& reference)
+{
+    for (const Arguments& list : reference.lists)
+        place.Subscript(EvaluateSubscripts(list));
+    return place;
+}
+
+}  // namespace vexo::script

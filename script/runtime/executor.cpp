@@ -1,0 +1,191 @@
+#include "script/runtime/executor.h"
+
+#include "script/values/arithmetic.h"
+#include "script/values/conversion.h"
+
+namespace vexo::script {
+
+namespace {
+
+/// How a loop ends when its body has not run to its end. `own` is the Exit that is meant for this loop.
+Flow AfterLoop(Flow flow, Flow own)
+{
+    return flow == own ? Flow::Next : flow;
+}
+
+}  // namespace
+
+Executor::Executor(Frame& frame)
+    : m_frame(frame)
+    , m_evaluator(frame)
+{}
+
+void Executor::Run()
+{
+    m_frame.Declare();
+    Execute(m_frame.GetRoutine().body);
+}
+
+Flow Executor::Execute(const Block& block)
+{
+    m_frame.GetGuard().CheckCancelled();  // also in a loop that has no statements
+    for (const Statement& statement : block) {
+        try {
+            const Flow flow = std::visit([this](const auto& node) { return Execute(node); }, statement.node);
+            if (flow != Flow::Next)
+                return flow;
+        } catch (ScriptError& error) {
+            HandleError(error, statement.line);
+        }
+        m_frame.GetGuard().CheckCancelled();
+    }
+    return Flow::Next;
+}
+
+Flow Executor::Execute(const Assignment& statement)
+{
+    Value value = m_evaluator.Evaluate(statement.value);
+    if (statement.isSet != value.Is(Type::Nothing))
+        Raise(statement.isSet ? Fault::ObjectRequired : Fault::ObjectNotSet);
+    // A read that was cut short by Stop has given no real value, which must not reach a variable.
+    m_frame.GetGuard().CheckCancelled();
+    m_evaluator.Assign(statement.target, std::move(value));
+    return Flow::Next;
+}
+
+Flow Executor::Execute(const CallStatement& statement)
+{
+    m_evaluator.Call(statement.callee);
+    return Flow::Next;
+}
+
+Flow Executor::Execute(const IfStatement& statement)
+{
+    for (const IfStatement::Branch& branch : statement.branches) {
+        if (Holds(branch.condition, true))
+            return Execute(branch.body);
+    }
+    return Execute(statement.otherwise);
+}
+
+Flow Executor::Execute(const SelectStatement& statement)
+{
+    const Value subject = m_evaluator.Evaluate(statement.subject);
+    for (const SelectStatement::Case& branch : statement.cases) {
+        if (Matches(branch, subject))
+            return Execute(branch.body);
+    }
+    return Execute(statement.otherwise);
+}
+
+Flow Executor::Execute(const ForStatement& statement)
+{
+    const Value first = ToNumber(m_evaluator.Evaluate(statement.first));
+    const double last = ToDouble(m_evaluator.Evaluate(statement.last));
+    const Value step = ToNumber(m_evaluator.Evaluate(statement.step));
+    const bool countsDown = ToDouble(step) < 0;
+    const Place& counter = m_evaluator.PlaceOf(statement.counter);
+
+    for (counter.Write(first);; counter.Write(Add(counter.Read(), step))) {
+        const double current = ToDouble(counter.Read());
+        if (countsDown ? current < last : current > last)
+            return Flow::Next;
+        if (const Flow flow = Execute(statement.body); flow != Flow::Next)
+            return AfterLoop(flow, Flow::ExitFor);
+    }
+}
+
+Flow Executor::Execute(const ForEachStatement& statement)
+{
+    const Value collection = m_evaluator.Evaluate(statement.collection);
+    if (!collection.Is(Type::Array))
+        Raise(Fault::NotACollection);
+    const Place& variable = m_evaluator.PlaceOf(statement.element);
+
+    for (const Value& element : collection.GetArray().GetElements()) {
+        variable.Write(element);
+        if (const Flow flow = Execute(statement.body); flow != Flow::Next)
+            return AfterLoop(flow, Flow::ExitFor);
+    }
+    if (!variable.IsProjectVariable())
+        variable.Write({});
+    return Flow::Next;
+}
+
+Flow Executor::Execute(const LoopStatement& statement)
+{
+    while (!statement.before || Holds(*statement.before, true)) {
+        if (const Flow flow = Execute(statement.body); flow != Flow::Next)
+            return statement.endsAtExitDo ? AfterLoop(flow, Flow::ExitDo) : flow;
+        if (statement.after && !Holds(*statement.after, false))
+            break;
+    }
+    return Flow::Next;
+}
+
+Flow Executor::Execute(const ExitStatement& statement)
+{
+    if (statement.flow == Flow::ExitProcedure)
+        m_frame.GetEnvironment().library.lastError = {};
+    return statement.flow;
+}
+
+Flow Executor::Execute(const ReDimStatement& statement)
+{
+    const Subscripts upperBounds = m_evaluator.EvaluateSubscripts(statement.upperBounds);
+    m_evaluator.PlaceOf(statement.name, true).ReDim(upperBounds, statement.preserves);
+    return Flow::Next;
+}
+
+Flow Executor::Execute(const EraseStatement& statement)
+{
+    m_evaluator.PlaceOf(statement.name).Erase();
+    return Flow::Next;
+}
+
+Flow Executor::Execute(const OnErrorStatement& statement)
+{
+    m_resumesNext = statement.resumesNext;
+    m_frame.GetEnvironment().library.lastError = {};
+    return Flow::Next;
+}
+
+/// Under On Error Resume Next a failing test goes on with the line below it, which `afterError` brings about.
+bool Executor::Holds(const Condition& condition, bool afterError)
+{
+    try {
+        return IsTrue(m_evaluator.Evaluate(condition.expression)) != condition.isUntil;
+    } catch (ScriptError& error) {
+        HandleError(error, condition.line);
+        return afterError;
+    }
+}
+
+bool Executor::Matches(const SelectStatement::Case& branch, const Value& subject)
+{
+    try {
+        for (const Expression& value : branch.values) {
+            if (IsTrue(Apply(BinaryOperator::Equal, subject, m_evaluator.Evaluate(value),
+                             {false, value.isLiteral})))
+                return true;
+        }
+        return false;
+    } catch (ScriptError& error) {
+        HandleError(error, branch.line);
+        return true;
+    }
+}
+
+/// Called while the error is being caught: passes it on, or notes it in `Err` and lets the script go on.
+void Executor::HandleError(ScriptError& error, int line)
+{
+    if (error.line == 0) {
+        error.line = line;
+        error.script = m_frame.GetRoutine().script;
+    }
+    if (!m_resumesNext)
+        throw;
+    m_frame.GetEnvironment().library.lastError = error;
+}
+
+}  // namespace vexo::script

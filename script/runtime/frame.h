@@ -1,0 +1,58 @@
+#pragma once
+
+#include "script/runtime/environment.h"
+#include "script/syntax/tree.h"
+
+namespace vexo::script {
+
+/// What a name stands for. It can be a place and something to call at once: a function's own name inside
+/// it, or a project variable that is named like a built-in. Then the parentheses decide.
+struct Binding {
+    bool IsCallable() const { return procedure || builtin; }
+    bool IsBound() const { return place || IsCallable(); }
+
+    std::optional<Place> place;
+    const Routine* procedure = nullptr;
+    const Builtin* builtin = nullptr;
+};
+
+/// One execution of a routine: its local variables, and the meaning of each name, found at its first use.
+/// A name is, in this order: a local, a project variable, a global, a built-in, or else a new variable.
+class Frame
+{
+public:
+    Frame(const Routine& routine, Environment& environment, const RunGuard& guard);
+    Q_DISABLE_COPY_MOVE(Frame)
+
+    const Routine& GetRoutine() const { return m_routine; }
+    Environment& GetEnvironment() const { return m_environment; }
+    const RunGuard& GetGuard() const { return m_guard; }
+
+    void PassByValue(NameIndex parameter, Value value);
+    void PassByReference(NameIndex parameter, Place place);
+    /// Creates the variables and constants that the routine declares.
+    void Declare();
+    Value GetResult() const;
+
+    /// `mayDeclare` lets ReDim create a variable in spite of Option Explicit.
+    const Binding& Bind(NameIndex index, bool mayDeclare = false);
+
+private:
+    struct Slot {
+        Binding binding;
+        Variable local;
+    };
+
+    bool IsMain() const { return m_routine.kind == Routine::Kind::Main; }
+    void DeclareGlobal(const Name& name);
+    void DeclareLocal(const Name& name, Slot& slot);
+    Binding FindOutside(const Name& name, Variable& spare) const;
+    const Builtin* FindFunction(const QString& key) const;
+
+    const Routine& m_routine;
+    Environment& m_environment;
+    const RunGuard& m_guard;
+    std::vector<Slot> m_slots;
+};
+
+}  // namespace vexo::script
