@@ -1,0 +1,178 @@
+// Rows a second through the history library against SQLite's own interface, and the cost of one page as the
+// store grows.
+
+#include "benchmarks/support/measure.h"
+#include "core/device/history_query.h"
+#include "core/engine/database_dll.h"
+#include "core/platform/paths.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+namespace vexo {
+namespace {
+
+constexpr int kBlocks = 100;
+constexpr int kRowsPerCommit = 20'000;
+constexpr int kRounds = 20;
+constexpr char kTable[] = "device_0123456789ABCDEF0123456789ABCDEF";
+constexpr char kData[] = "00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF";
+constexpr int64_t kFirstStamp = 1'700'000'000;
+
+void Require(bool condition, const char* what)
+{
+    if (!condition)
+        qFatal("history benchmark: %s failed", what);
+}
+
+QString BlockName(int block)
+{
+    return QString("REG,0,%1,8").arg(block * 8);
+}
+
+SYSTEMTIME TimeOf(int64_t second)
+{
+    return FromWallSeconds(std::chrono::local_seconds(std::chrono::seconds(kFirstStamp + second)));
+}
+
+/// The library on an empty store in which `blocks` blocks each save one row a second.
+class LibraryStore
+{
+public:
+    LibraryStore(const QString& library, int blocks)
+        : m_database(library)
+        , m_scan(static_cast<size_t>(blocks))
+    {
+        SetProgramFolder(m_folder.path());
+        Require(m_database.OpenDatabase() == 1, "opening");
+        for (int block = 0; block < blocks; ++block) {
+            m_scan[block].table = kTable;
+            m_scan[block].name = BlockName(block);
+            m_scan[block].data = kData;
+        }
+    }
+
+    QString File() const { return m_folder.filePath("Project/Data/history.db"); }
+    void Close() { m_database.CloseDatabase(); }
+
+    /// Saves one commit's worth of rows and waits until they are on disk.
+    void SaveRound()
+    {
+        for (size_t saved = 0; saved < kRowsPerCommit; saved += m_scan.size()) {
+            const SYSTEMTIME now = TimeOf(m_seconds++);
+            for (CDataUnit& row : m_scan)
+                row.time = now;
+            m_database.SaveDeviceData(m_scan);
+        }
+        Require(m_database.OpenDatabase() == 1 && m_database.TakeNotices().empty(), "saving");
+    }
+
+    double MeasurePageMs()
+    {
+        constexpr int kRuns = 201;
+        std::array<CDataUnit, kHistoryPageRows> page;
+        int run = 0;
+        return MeasureMedianMs(kRuns, [&] {
+            const int64_t second = (m_seconds - kHistoryPageRows) * run / kRuns;
+            const QString name = BlockName(run++ % static_cast<int>(m_scan.size()));
+            const int count =
+                m_database.GetDeviceData(kTable, name, HistoryBound::At(TimeOf(second)), {}, page);
+            Require(count == kHistoryPageRows, "reading");
+        });
+    }
+
+private:
+    QTemporaryDir m_folder;
+    CDatabaseDLL m_database;
+    std::vector<CDataUnit> m_scan;
+    int64_t m_seconds = 0;
+};
+
+/// The same rows, commits and durability with one prepared statement and nothing else.
+class BareStore
+{
+public:
+    explicit BareStore(const QString& file)
+    {
+        sqlite3_open(file.toUtf8().constData(), &m_database);
+        Execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32768");
+        sqlite3_prepare_v2(m_database, "INSERT INTO samples VALUES (?, ?, ?, 0, 0, ?)", -1, &m_insert,
+                           nullptr);
+    }
+    ~BareStore()
+    {
+        sqlite3_finalize(m_insert);
+        sqlite3_close(m_database);
+    }
+    Q_DISABLE_COPY_MOVE(BareStore)
+
+    void SaveRound()
+    {
+        Execute("BEGIN");
+        for (int i = 0; i < kRowsPerCommit; ++i, ++m_rows) {
+            sqlite3_bind_int(m_insert, 1, m_rows % kBlocks);
+            sqlite3_bind_int64(m_insert, 2, kFirstStamp + m_rows / kBlocks);
+            sqlite3_bind_int(m_insert, 3, m_rows);
+            sqlite3_bind_text(m_insert, 4, kData, -1, SQLITE_STATIC);
+            Require(sqlite3_step(m_insert) == SQLITE_DONE, "a bare insert");
+            sqlite3_reset(m_insert);
+        }
+        Execute("COMMIT");
+    }
+
+private:
+    void Execute(const char* sql)
+    {
+        Require(sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql);
+    }
+
+    sqlite3* m_database = nullptr;
+    sqlite3_stmt* m_insert = nullptr;
+    int m_rows = 0;
+};
+
+void MeasureWriting(const QString& library)
+{
+    LibraryStore schema(library, kBlocks);
+    schema.Close();
+    BareStore bare(schema.File());
+    LibraryStore store(library, kBlocks);
+
+    // In turns, so that a busy machine slows both alike.
+    double bareMs = 0;
+    double libraryMs = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        bareMs += MeasureMs([&] { bare.SaveRound(); });
+        libraryMs += MeasureMs([&] { store.SaveRound(); });
+    }
+    constexpr double kRows = kRounds * kRowsPerCommit;
+    Report("history_rows_per_s", kRows * 1000 / libraryMs);
+    Report("sqlite_rows_per_s", kRows * 1000 / bareMs);
+    Report("history_vs_sqlite", bareMs / libraryMs);
+}
+
+double MeasurePageOutOf(const QString& library, int rows)
+{
+    LibraryStore store(library, 10);
+    for (int saved = 0; saved < rows; saved += kRowsPerCommit)
+        store.SaveRound();
+    return store.MeasurePageMs();
+}
+
+}  // namespace
+}  // namespace vexo
+
+int main(int argc, char** argv)
+{
+    using namespace vexo;
+    const QCoreApplication application(argc, argv);
+    const QString library = SharedLibrary::PathOf(ProgramPath("../bin"), "Database");
+
+    MeasureWriting(library);
+    const double smallMs = MeasurePageOutOf(library, 20'000);
+    const double largeMs = MeasurePageOutOf(library, 2'000'000);
+    Report("query_page_ms", largeMs);
+    Report("query_growth", largeMs / smallMs);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "services/history/batch.h"
+
+#include <mutex>
+
+namespace vexo {
+
+/// The rows that wait to be written, and the account of what kept them waiting. Safe from any thread.
+class Backlog
+{
+public:
+    /// Beyond `maxRows` the oldest are dropped. Events have a bound of their own, so values never displace
+    /// them.
+    explicit Backlog(size_t maxRows);
+
+    void Add(std::deque<Sample> samples);
+    void Add(const CSaveEvent& event);
+    void Add(DeviceEntry device);
+    Batch Take();
+    size_t RowCount() const;
+
+    void NoteFailure(const QString& reason);
+    /// After an outage or a loss, adds the one event that tells of it, and then returns true.
+    bool NoteSuccess();
+    bool IsInOutage() const;
+
+    std::optional<CSaveEvent> TakeNotice();
+
+private:
+    void Notify(const CSaveEvent& notice);
+
+    const size_t m_maxRows;
+    mutable std::mutex m_mutex;
+    Batch m_waiting;
+    size_t m_dropped = 0;
+    std::optional<SYSTEMTIME> m_outageStart;
+    std::deque<CSaveEvent> m_notices;
+};
+
+}  // namespace vexo

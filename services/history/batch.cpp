@@ -1,0 +1,42 @@
+#include "services/history/batch.h"
+
+#include "core/device/history_query.h"
+#include "core/platform/text.h"
+
+#include <cmath>
+
+namespace vexo {
+
+QString ToColumn(const QString& text, qsizetype maxBytes)
+{
+    constexpr qsizetype kMaxBytesPerUnit = 3;
+    static const QString kEmpty("");
+    if (text.isEmpty())
+        return kEmpty;
+    return text.size() * kMaxBytesPerUnit <= maxBytes ? text : LimitBytes(text, maxBytes);
+}
+
+SeriesKey SeriesKey::Of(DataUnitKind kind, const QString& table, const QString& name)
+{
+    SeriesKey key{kind, ToColumn(table, kMaxTextBytes), ToColumn(name, kMaxNameBytes)};
+    if (kind != DataUnitKind::Value)
+        key.table = ToColumn({}, 0);  // reports ask by the variable alone
+    else if (EqualsNoCase(table, kGlobalTableName))
+        key.table = kGlobalTableName;
+    return key;
+}
+
+Sample Sample::From(const CDataUnit& row)
+{
+    Sample sample{SeriesKey::Of(row.kind, row.table, row.name), ToWallSeconds(row.time), 0,
+                  std::isfinite(row.value) ? row.value : 0, ToColumn(row.data, kMaxDataBytes)};
+    if (row.kind == DataUnitKind::Day)
+        sample.stamp = std::chrono::floor<std::chrono::hours>(sample.stamp);
+    else if (row.kind == DataUnitKind::Month)
+        sample.stamp = std::chrono::floor<std::chrono::days>(sample.stamp);
+    else
+        sample.milliseconds = row.time.milliseconds;
+    return sample;
+}
+
+}  // namespace vexo

@@ -1,0 +1,124 @@
+#include "services/history/history_service.h"
+
+#include "services/history/store_link.h"
+
+namespace vexo {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Half of the second that a crash may cost, which leaves the other half for writing.
+constexpr auto kCommitPeriod = 500ms;
+/// So many rows are worth a commit before the period is over.
+constexpr size_t kRowsWorthACommit = 20'000;
+constexpr auto kQueryTimeout = 30s;
+
+}  // namespace
+
+HistoryService::HistoryService(const StoreSettings& settings)
+    : m_backlog(settings.queueRows)
+    , m_thread([this, settings] { Run(settings); })
+{}
+
+HistoryService::~HistoryService()
+{
+    Stop();
+}
+
+void HistoryService::Save(std::deque<Sample> samples)
+{
+    m_backlog.Add(std::move(samples));
+    if (m_backlog.RowCount() >= kRowsWorthACommit)
+        Wake();
+}
+
+void HistoryService::Save(const CSaveEvent& event)
+{
+    m_backlog.Add(event);
+    Wake();
+}
+
+void HistoryService::Save(DeviceEntry device)
+{
+    m_backlog.Add(std::move(device));
+}
+
+bool HistoryService::Stop()
+{
+    if (m_thread.joinable()) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wakeUp.notify_one();
+        m_thread.join();
+    }
+    return m_allWritten;
+}
+
+bool HistoryService::RunAndWait(std::function<void(HistoryStore&)> work)
+{
+    std::unique_lock lock(m_mutex);
+    if (m_stopping || m_backlog.IsInOutage())
+        return false;
+    m_jobs.push_back({std::move(work), {}});
+    std::future<bool> succeeded = m_jobs.back().succeeded.get_future();
+    lock.unlock();
+    m_wakeUp.notify_one();
+    return succeeded.wait_for(kQueryTimeout) == std::future_status::ready && succeeded.get();
+}
+
+void HistoryService::Wake()
+{
+    if (m_backlog.IsInOutage())
+        return;  // the period sets the pace of new attempts
+    const std::lock_guard lock(m_mutex);
+    m_urgent = true;
+    m_wakeUp.notify_one();
+}
+
+void HistoryService::Run(const StoreSettings& settings)
+{
+    StoreLink link(settings);
+    auto nextCommit = std::chrono::steady_clock::now() + kCommitPeriod;
+    for (bool isLastRound = false; !isLastRound;) {
+        std::unique_lock lock(m_mutex);
+        m_wakeUp.wait_until(lock, nextCommit, [this] { return m_stopping || m_urgent || !m_jobs.empty(); });
+        isLastRound = m_stopping;
+        m_urgent = false;
+        std::vector<Job> jobs = std::exchange(m_jobs, {});
+        lock.unlock();
+
+        nextCommit = std::chrono::steady_clock::now() + kCommitPeriod;
+        m_allWritten = Commit(link);
+        for (Job& job : jobs)
+            job.succeeded.set_value(m_allWritten && Attempt(link, job.work));
+    }
+}
+
+bool HistoryService::Commit(StoreLink& link)
+{
+    // Rows leave the backlog only once there is a connection, and only after those of a failed commit.
+    const auto writeAll = [this](HistoryStore& store) {
+        if (!m_unwritten.IsEmpty())
+            store.Write(m_unwritten);
+        m_unwritten = m_backlog.Take();
+        if (!m_unwritten.IsEmpty())
+            store.Write(m_unwritten);
+        m_unwritten = {};
+    };
+    if (!Attempt(link, writeAll))
+        return false;
+    const bool addedReport = m_backlog.NoteSuccess();
+    return !addedReport || Attempt(link, writeAll);
+}
+
+bool HistoryService::Attempt(StoreLink& link, const std::function<void(HistoryStore&)>& work)
+{
+    const std::optional<QString> failure = link.Attempt(work);
+    if (failure)
+        m_backlog.NoteFailure(*failure);
+    return !failure;
+}
+
+}  // namespace vexo

@@ -1,0 +1,213 @@
+#include "services/history/history_store.h"
+
+#include "core/device/history_query.h"
+#include "services/history/schema.h"
+#include "services/history/store_settings.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace vexo {
+namespace {
+
+constexpr qint64 kIdsPerReservation = 65'536;
+constexpr qint64 kEarliest = std::numeric_limits<qint64>::min();
+constexpr qint64 kLatest = std::numeric_limits<qint64>::max();
+
+qint64 ToStamp(std::chrono::local_seconds time)
+{
+    return time.time_since_epoch().count();
+}
+
+/// A record id only tells apart the rows of one series in one second, so it may wrap to fit its 32 bits.
+/// Day and month rows have none: the newer one replaces the older.
+int RecordId(const Sample& sample, qint64 id)
+{
+    const bool isReportRow = sample.series.kind != DataUnitKind::Value;
+    return isReportRow ? 0 : static_cast<int>(id % std::numeric_limits<int32_t>::max());
+}
+
+}  // namespace
+
+struct HistoryStore::Range {
+    qint64 series = 0;
+    qint64 first = kEarliest;
+    qint64 last = kLatest;
+    /// Rows with a smaller id are left out, up to and including the second `firstIdUntil`.
+    int firstId = 0;
+    qint64 firstIdUntil = kLatest;
+};
+
+HistoryStore::HistoryStore(const StoreSettings& settings)
+    : m_connection(settings)
+{
+    for (const QString& statement : SchemaStatements(settings.type == StoreSettings::Type::MySql))
+        m_connection.Execute(statement);
+    if (!m_connection.Scalar("SELECT next_id FROM counters").isValid())
+        m_connection.Execute("INSERT INTO counters (id, next_id) VALUES (1, 1)");
+}
+
+void HistoryStore::Write(Batch& batch)
+{
+    AddMissingSeries(batch.samples);
+    if (!batch.firstId)
+        batch.firstId = ReserveIds(std::ssize(batch.samples) + std::ssize(batch.events));
+    m_connection.InTransaction([&] {
+        WriteSamples(batch.samples, *batch.firstId);
+        WriteEvents(batch.events, *batch.firstId + std::ssize(batch.samples));
+        WriteDevices(batch.devices);
+    });
+}
+
+std::vector<CDataUnit> HistoryStore::Read(const SeriesKey& key, const HistoryBound& start,
+                                          const HistoryBound& end, int limit)
+{
+    const QVariant series =
+        m_connection.Scalar("SELECT id FROM series WHERE kind = ? AND table_name = ? AND name = ?",
+                            {static_cast<int>(key.kind), key.table, key.name});
+    std::vector<CDataUnit> rows;
+    if (!series.isValid())
+        return rows;
+
+    Range range{.series = series.toLongLong(), .firstId = start.firstId};
+    if (!start.IsOpen())
+        range.first = range.firstIdUntil = ToStamp(start.Time());
+    if (!end.IsOpen())
+        range.last = ToStamp(end.Time());
+
+    if (start.Step().count() == 0) {
+        ReadRange(key, range, limit, rows);
+        return rows;
+    }
+    // One look-up for each row, however many lie between two steps.
+    while (std::ssize(rows) < limit && ReadRange(key, range, 1, rows))
+        range.first = ToStamp(ToWallSeconds(rows.back().time) + start.Step());
+    return rows;
+}
+
+qint64 HistoryStore::CountRows(const QString& table)
+{
+    const QString sql = "SELECT COUNT(*) FROM samples WHERE series IN"
+                        " (SELECT id FROM series WHERE kind = ? AND table_name = ?)";
+    const SeriesKey key = SeriesKey::Of(DataUnitKind::Value, table, {});
+    return m_connection.Scalar(sql, {static_cast<int>(key.kind), key.table}).toLongLong();
+}
+
+void HistoryStore::Ping()
+{
+    m_connection.Scalar("SELECT next_id FROM counters");
+}
+
+/// Ids come from one counter in the store, so stations that share it never use the same.
+qint64 HistoryStore::ReserveIds(qint64 count)
+{
+    if (m_endOfIds - m_nextId < count) {
+        const qint64 block = std::max(count, kIdsPerReservation);
+        m_connection.InTransaction([&] {
+            m_connection.Run("UPDATE counters SET next_id = next_id + ?", {block});
+            m_endOfIds = m_connection.Scalar("SELECT next_id FROM counters").toLongLong();
+        });
+        m_nextId = m_endOfIds - block;
+    }
+    return std::exchange(m_nextId, m_nextId + count);
+}
+
+void HistoryStore::LoadSeries()
+{
+    m_connection.Run("SELECT kind, table_name, name, id FROM series", {}, [&](const QSqlQuery& row) {
+        const SeriesKey key{static_cast<DataUnitKind>(row.value(0).toInt()), row.value(1).toString(),
+                            row.value(2).toString()};
+        m_series.insert(key, row.value(3).toLongLong());
+    });
+}
+
+void HistoryStore::AddMissingSeries(const std::deque<Sample>& samples)
+{
+    QSet<SeriesKey> missing;
+    for (const Sample& sample : samples) {
+        if (!m_series.contains(sample.series))
+            missing.insert(sample.series);
+    }
+    if (missing.isEmpty())
+        return;
+
+    qint64 id = ReserveIds(missing.size());
+    m_connection.InTransaction([&] {
+        // Holding the counter keeps another station from adding the same series meanwhile.
+        m_connection.Execute("UPDATE counters SET next_id = next_id + 1");
+        LoadSeries();
+        RowWriter writer(m_connection, "INSERT INTO series (id, kind, table_name, name)", 4);
+        for (const SeriesKey& key : std::as_const(missing)) {
+            if (m_series.contains(key))
+                continue;
+            writer.Add(id, static_cast<int>(key.kind), key.table, key.name);
+            m_series.insert(key, id++);
+        }
+        writer.Flush();
+    });
+}
+
+void HistoryStore::WriteSamples(const std::deque<Sample>& samples, qint64 firstId)
+{
+    // Series by series, so that each page of the table is visited once.
+    std::vector<std::pair<qint64, size_t>> order;
+    order.reserve(samples.size());
+    for (const Sample& sample : samples)
+        order.emplace_back(m_series.value(sample.series), order.size());
+    std::ranges::sort(order);
+
+    RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, data)", 6);
+    for (const auto& [series, index] : order) {
+        const Sample& sample = samples[index];
+        writer.Add(series, ToStamp(sample.stamp), RecordId(sample, firstId + static_cast<qint64>(index)),
+                   sample.milliseconds, sample.value, sample.data);
+    }
+    writer.Flush();
+}
+
+void HistoryStore::WriteEvents(const std::deque<CSaveEvent>& events, qint64 firstId)
+{
+    RowWriter writer(m_connection, "REPLACE INTO events (stamp, id, ms, type, text)", 5);
+    for (const CSaveEvent& event : events) {
+        writer.Add(ToStamp(ToWallSeconds(event.time)), firstId++, int{event.time.milliseconds}, event.type,
+                   ToColumn(event.text, kMaxTextBytes));
+    }
+    writer.Flush();
+}
+
+void HistoryStore::WriteDevices(const std::deque<DeviceEntry>& devices)
+{
+    RowWriter writer(m_connection, "REPLACE INTO devices (table_name, name, address)", 3);
+    for (const DeviceEntry& device : devices)
+        writer.Add(ToColumn(device.table, kMaxTextBytes), ToColumn(device.name, kMaxTextBytes),
+                   device.address);
+    writer.Flush();
+}
+
+bool HistoryStore::ReadRange(const SeriesKey& key, const Range& range, int limit,
+                             std::vector<CDataUnit>& rows)
+{
+    const QString sql = "SELECT stamp, id, ms, value, data FROM samples"
+                        " WHERE series = ? AND stamp >= ? AND stamp <= ? AND (stamp > ? OR id >= ?)"
+                        " ORDER BY stamp, id LIMIT ?";
+    const size_t before = rows.size();
+    const QVariantList values{range.series,       range.first,   range.last,
+                              range.firstIdUntil, range.firstId, limit};
+    m_connection.Run(sql, values, [&](const QSqlQuery& found) {
+        CDataUnit& row = rows.emplace_back();
+        row.kind = key.kind;
+        row.table = key.table;
+        row.name = key.name;
+        row.time =
+            FromWallSeconds(std::chrono::local_seconds(std::chrono::seconds(found.value(0).toLongLong())));
+        row.id = found.value(1).toInt();
+        row.time.milliseconds = static_cast<uint16_t>(std::clamp(found.value(2).toInt(), 0, 999));
+        row.value = found.value(3).toDouble();
+        row.data = ToColumn(found.value(4).toString(), kMaxDataBytes);
+    });
+    return rows.size() > before;
+}
+
+}  // namespace vexo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "services/history/batch.h"
+#include "services/history/sql_connection.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace vexo {
+
+struct HistoryBound;
+
+/// The tables of the history behind one connection. Failures throw, and leave the object of no further use.
+class HistoryStore
+{
+public:
+    /// Connects, and creates what is missing.
+    explicit HistoryStore(const StoreSettings& settings);
+
+    /// Writes all of the batch or nothing.
+    void Write(Batch& batch);
+    /// At most `limit` rows, in order of time and id.
+    std::vector<CDataUnit> Read(const SeriesKey& key, const HistoryBound& start, const HistoryBound& end,
+                                int limit);
+    qint64 CountRows(const QString& table);
+    void Ping();
+
+private:
+    struct Range;
+
+    qint64 ReserveIds(qint64 count);
+    void LoadSeries();
+    void AddMissingSeries(const std::deque<Sample>& samples);
+    void WriteSamples(const std::deque<Sample>& samples, qint64 firstId);
+    void WriteEvents(const std::deque<CSaveEvent>& events, qint64 firstId);
+    void WriteDevices(const std::deque<DeviceEntry>& devices);
+    /// Appends to `rows`, and tells whether it found any.
+    bool ReadRange(const SeriesKey& key, const Range& range, int limit, std::vector<CDataUnit>& rows);
+
+    SqlConnection m_connection;
+    QHash<SeriesKey, qint64> m_series;
+    qint64 m_nextId = 0;
+    qint64 m_endOfIds = 0;
+};
+
+}  // namespace vexo

@@ -1,0 +1,161 @@
+#include "services/history/sql_connection.h"
+
+#include "core/platform/files.h"
+#include "services/history/store_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+
+#include <atomic>
+
+namespace vexo {
+namespace {
+
+constexpr char kServerTimeouts[] =
+    "MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=10;MYSQL_OPT_WRITE_TIMEOUT=10";
+
+[[noreturn]] void Fail(const QSqlError& error)
+{
+    throw StoreError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+}
+
+QString ReadPassword(const QString& file)
+{
+    if (file.isEmpty())
+        return {};
+    QString error;
+    const std::optional<QString> text = ReadTextFile(file, &error);
+    if (!text)
+        throw StoreError("The password file can't be read: " + error);
+    return text->section('\n', 0, 0).remove('\r');
+}
+
+/// `item`, `count` times, with commas between.
+QString Repeat(const QString& item, qsizetype count)
+{
+    return (item + ',').repeated(count).chopped(1);
+}
+
+}  // namespace
+
+StoreError::StoreError(const QString& reason)
+    : std::runtime_error(reason.toStdString())
+{}
+
+SqlConnection::Registration::Registration()
+{
+    static std::atomic<uint64_t> count;
+    name = "history-" + QString::number(++count);
+}
+
+SqlConnection::Registration::~Registration()
+{
+    QSqlDatabase::removeDatabase(name);
+}
+
+SqlConnection::SqlConnection(const StoreSettings& settings)
+{
+    if (settings.type == StoreSettings::Type::Unknown)
+        throw StoreError("The Type in [Database] is none of SQLite, MySQL and MariaDB");
+    if (settings.type == StoreSettings::Type::Sqlite)
+        OpenFile(settings.file);
+    else
+        OpenServer(settings);
+}
+
+void SqlConnection::OpenFile(const QString& file)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    m_database = QSqlDatabase::addDatabase("QSQLITE", m_registration.name);
+    m_database.setDatabaseName(file);
+    Open();
+    // Readers never hold the writer up, and a commit survives a power cut.
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = FULL");
+    Execute("PRAGMA cache_size = -32768");
+}
+
+void SqlConnection::OpenServer(const StoreSettings& settings)
+{
+    m_database = QSqlDatabase::addDatabase("QMYSQL", m_registration.name);
+    m_database.setHostName(settings.host);
+    m_database.setPort(settings.port);
+    m_database.setDatabaseName(settings.database);
+    m_database.setUserName(settings.user);
+    m_database.setPassword(ReadPassword(settings.passwordFile));
+    const QString socket = settings.socket.isEmpty() ? QString() : QString(";UNIX_SOCKET=" + settings.socket);
+    m_database.setConnectOptions(kServerTimeouts + socket);
+    Open();
+}
+
+void SqlConnection::Open()
+{
+    if (!m_database.open())
+        Fail(m_database.lastError());
+}
+
+void SqlConnection::Execute(const QString& sql)
+{
+    QSqlQuery query(m_database);
+    if (!query.exec(sql))
+        Fail(query.lastError());
+}
+
+void SqlConnection::Run(const QString& sql, const QVariantList& values,
+                        const std::function<void(const QSqlQuery&)>& onRow)
+{
+    QSqlQuery& query = Prepared(sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec())
+        Fail(query.lastError());
+    while (onRow && query.next())
+        onRow(query);
+    if (query.lastError().isValid())
+        Fail(query.lastError());
+    query.finish();
+}
+
+QVariant SqlConnection::Scalar(const QString& sql, const QVariantList& values)
+{
+    QVariant result;
+    Run(sql, values, [&](const QSqlQuery& row) { result = row.value(0); });
+    return result;
+}
+
+void SqlConnection::InTransaction(const std::function<void()>& work)
+{
+    Execute("BEGIN");
+    work();
+    Execute("COMMIT");
+}
+
+QSqlQuery& SqlConnection::Prepared(const QString& sql)
+{
+    const auto [entry, isNew] = m_statements.try_emplace(sql, m_database);
+    QSqlQuery& query = entry->second;
+    if (isNew) {
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            Fail(query.lastError());
+    }
+    return query;
+}
+
+RowWriter::RowWriter(SqlConnection& connection, const QString& head, int columns)
+    : m_connection(connection)
+    , m_head(head)
+    , m_columns(columns)
+{}
+
+void RowWriter::Flush()
+{
+    if (m_values.isEmpty())
+        return;
+    const QString row = '(' + Repeat("?", m_columns) + ')';
+    m_connection.Run(m_head + " VALUES " + Repeat(row, m_values.size() / m_columns), m_values);
+    m_values.clear();
+}
+
+}  // namespace vexo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace vexo {
+
+/// Where the history is kept: the section [Database] of "vexodraft.ini".
+struct StoreSettings {
+    enum class Type { Sqlite, MySql, Unknown };
+
+    static StoreSettings Load();
+
+    Type type = Type::Sqlite;
+    QString file;
+
+    QString host;
+    int port = 0;
+    QString socket;
+    QString database;
+    QString user;
+    QString passwordFile;
+
+    /// How many rows may wait to be written.
+    size_t queueRows = 0;
+};
+
+}  // namespace vexo

@@ -1,0 +1,276 @@
+#include "core/engine/database_dll.h"
+#include "tests/services/history/test_store.h"
+
+#include <cmath>
+
+namespace vexo {
+namespace {
+
+using namespace std::chrono_literals;
+using Values = std::vector<double>;
+
+/// So many seconds after the start of 28 February of a leap year.
+SYSTEMTIME At(int seconds)
+{
+    return SYSTEMTIME::From(QDateTime(QDate(2024, 2, 28), QTime(0, 0), Qt::UTC).addSecs(seconds));
+}
+
+CDataUnit Row(const QString& name, int seconds, double value, DataUnitKind kind = DataUnitKind::Value)
+{
+    CDataUnit row;
+    row.kind = kind;
+    row.table = kGlobalTableName;
+    row.name = name;
+    row.time = At(seconds);
+    row.value = value;
+    return row;
+}
+
+Values ValuesOf(const HistoryResult& result)
+{
+    EXPECT_TRUE(result.complete);
+    Values values;
+    for (const CDataUnit& row : result.rows)
+        values.push_back(row.value);
+    return values;
+}
+
+Values Sequence(int first, int count, int step = 1)
+{
+    Values values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(first + i * step);
+    return values;
+}
+
+class History : public testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override { ASSERT_EQ(database.OpenDatabase(), 1) << NoticeTexts().join('\n'); }
+
+    void Save(const std::vector<CDataUnit>& rows)
+    {
+        EXPECT_EQ(database.SaveDeviceData(rows), std::ssize(rows));
+    }
+
+    /// Each value is stamped with that many seconds, divided by `perSecond`.
+    void SaveValues(const QString& name, const Values& values, int perSecond = 1)
+    {
+        std::vector<CDataUnit> rows;
+        for (const double value : values)
+            rows.push_back(Row(name, static_cast<int>(value) / perSecond, value));
+        Save(rows);
+    }
+
+    Values Stored(const QString& name) const { return ValuesOf(database.Query({kGlobalTableName, name})); }
+
+    void Reopen(const QByteArray& settings = {})
+    {
+        EXPECT_EQ(database.CloseDatabase(), 1);
+        store.WriteSettings(settings);
+        EXPECT_EQ(database.OpenDatabase(), 1);
+    }
+
+    QStringList NoticeTexts()
+    {
+        for (const CSaveEvent& notice : database.TakeNotices())
+            m_notices.append(notice.text);
+        return m_notices;
+    }
+
+    [[nodiscard]] bool WaitForNotices(int count)
+    {
+        return WaitFor([&] { return NoticeTexts().size() >= count; }, 120'000);
+    }
+
+    TestStore store{GetParam()};
+    CDatabaseDLL database;
+
+private:
+    QStringList m_notices;
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, History, testing::Bool(),
+                         [](const auto& test) { return test.param ? "MariaDB" : "SQLite"; });
+
+TEST_P(History, KeepsRowsAndEventsWhateverTheirNames)
+{
+    const QString id = "x'); DROP TABLE samples; --";
+    CDataUnit block = Row("温度😀?`\\" + QString(120, 'x'), 5, 0.1);
+    block.table = database.CreateDeviceTable(258, id, "Pump \"A\"");
+    block.data = "0A FF";
+    block.time.milliseconds = 250;
+    Save({block, Row("level", 1, 1), Row("Level", 1, 2), Row("broken", 1, NAN)});
+    EXPECT_EQ(database.SaveEvent({At(7), 11, "it's 启动"}), 1);
+    Reopen();
+
+    const HistoryResult found = database.Query({database.GetDeviceTableName(id), block.name});
+    ASSERT_EQ(found.rows.size(), 1U);
+    EXPECT_EQ(found.rows[0].time, block.time);
+    EXPECT_EQ(found.rows[0].value, 0.1);
+    EXPECT_EQ(found.rows[0].data, "0A FF");
+    EXPECT_EQ(ValuesOf(database.Query({database.GetDeviceTableName(""), "level"})), Values{1});
+    EXPECT_EQ(Stored("Level"), Values{2});
+    EXPECT_EQ(Stored("broken"), Values{0});
+    EXPECT_EQ(Stored(block.name), Values{});
+    EXPECT_EQ(database.GetFileNameData("GLOBALVAR"), 3);
+    EXPECT_EQ(store.Select("SELECT text FROM events WHERE type = 11 AND stamp = 1709078407"),
+              QStringList{"it's 启动"});
+    EXPECT_EQ(store.Select("SELECT name FROM devices WHERE address = 258"), QStringList{"Pump \"A\""});
+}
+
+TEST_P(History, PagesNeitherDropNorRepeatRows)
+{
+    SaveValues("sevens", Sequence(0, 2500), 7);
+    SaveValues("one second", Sequence(0, 2048), 10'000);
+    // The clock was set back, so the later rows have the smaller ids.
+    SaveValues("set back", Sequence(1500, 1000));
+    SaveValues("set back", Sequence(0, 1500));
+    SaveValues("even", Sequence(0, 5000));
+
+    const struct {
+        const char* what;
+        HistoryQuery query;
+        Values values;
+    } cases[] = {
+        {"shared seconds", {.name = "sevens"}, Sequence(0, 2500)},
+        {"two full pages", {.name = "one second"}, Sequence(0, 2048)},
+        {"time order", {.name = "set back"}, Sequence(0, 2500)},
+        {"both ends count", {.name = "sevens", .from = At(2), .to = At(3)}, Sequence(14, 14)},
+        {"no start", {.name = "even", .to = At(2)}, {0, 1, 2}},
+        {"reversed", {.name = "even", .from = At(3), .to = At(2)}, {}},
+        {"step over pages", {.name = "even", .from = At(1), .step = 4s}, Sequence(1, 1250, 4)},
+        {"step of an hour", {.name = "even", .step = 1h}, {0, 3600}},
+        {"step in shared seconds", {.name = "sevens", .step = 100s}, Sequence(0, 4, 700)},
+        {"last rows", {.name = "even", .lastRows = 10}, Sequence(4990, 10)},
+        {"fewer than the last", {.name = "sevens", .lastRows = 9000}, Sequence(0, 2500)},
+    };
+    for (auto c : cases) {
+        c.query.table = kGlobalTableName;
+        EXPECT_EQ(ValuesOf(database.Query(c.query)), c.values) << c.what;
+    }
+
+    std::array<CDataUnit, kHistoryPageRows> page;
+    ASSERT_EQ(database.GetDeviceData(kGlobalTableName, "even", {.step = 2 << 16 | 5, .limit = 3}, {}, page),
+              3);
+    EXPECT_EQ(page[2].value, 600);
+}
+
+TEST_P(History, ReportsGetOneRowForEachHourAndDay)
+{
+    constexpr int kHour = 3600;
+    constexpr int kDay = 24 * kHour;
+    using enum DataUnitKind;
+    Save({Row("flow", 23 * kHour, 1, Day), Row("flow", kDay, 2, Day), Row("flow", kDay + 23 * kHour, 3, Day),
+          Row("flow", 2 * kDay, 4, Day), Row("other", kDay, 5, Day), Row("flow", kDay, 6),
+          Row("flow", 0, 7, Month), Row("flow", kDay, 8, Month), Row("flow", 2 * kDay, 9, Month)});
+    Save({Row("flow", kDay + 1, 20, Day)});
+
+    const HistoryResult day = database.GetDayData("flow", 2024, 2, 29);
+    ASSERT_EQ(ValuesOf(day), (Values{20, 3}));
+    EXPECT_EQ(day.rows[1].time.hour, 23);
+    const HistoryResult month = database.GetMonthData("flow", 2024, 2);
+    ASSERT_EQ(ValuesOf(month), (Values{7, 8}));
+    EXPECT_EQ(month.rows[1].time.day, 29);
+    EXPECT_EQ(Stored("flow"), Values{6});
+}
+
+TEST_P(History, RowsWaitOutAnOutageAndWhatIsDroppedIsReported)
+{
+    const ManualClock clock;
+    Reopen("QueueRows=100\n");
+    SaveValues("before", Sequence(0, 10));
+    ASSERT_EQ(Stored("before").size(), 10U);
+
+    store.Interrupt();
+    SaveValues("failing", Sequence(0, 10));
+    ASSERT_TRUE(WaitForNotices(1));
+    EXPECT_EQ(database.OpenDatabase(), 0);
+    EXPECT_FALSE(database.Query({kGlobalTableName, "before"}).complete);
+    EXPECT_FALSE(database.GetDayData("before", 2024, 2, 28).complete);
+    database.SaveEvent({At(0), 0, "meanwhile"});
+    SaveValues("during", Sequence(0, 130));
+
+    store.Resume();
+    ASSERT_TRUE(WaitForNotices(2));
+    EXPECT_EQ(Stored("before"), Sequence(0, 10));
+    EXPECT_EQ(Stored("failing"), Sequence(0, 10));
+    EXPECT_EQ(Stored("during"), Sequence(30, 100));
+    const QString report =
+        "The history database is back; it was lost at 2024-01-02 03:04:05. Rows dropped: 30.";
+    EXPECT_EQ(store.Select("SELECT text FROM events ORDER BY stamp"), (QStringList{report, "meanwhile"}));
+    EXPECT_EQ(NoticeTexts().sliced(1), QStringList{report});
+}
+
+TEST_P(History, AnInterruptionThatNoRowNoticedIsNoOutage)
+{
+    store.Interrupt();
+    store.Resume();
+    SaveValues("level", {1, 2});
+    EXPECT_EQ(Stored("level"), (Values{1, 2}));
+    EXPECT_EQ(NoticeTexts(), QStringList());
+}
+
+TEST_P(History, AnotherStationSharesTheStoreAndMayBeKilled)
+{
+    QProcess station;
+    station.start(QCoreApplication::applicationDirPath() + "/history_filler", {store.Folder().Path()});
+    int ownRows = 0;
+    size_t committed = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            SaveValues("own", Sequence(ownRows++, 1));
+            committed = Stored("count").size();
+            return committed > 1000;
+        },
+        120'000));
+    station.kill();
+    station.waitForFinished();
+
+    Reopen();
+    const Values counted = Stored("count");
+    EXPECT_GE(counted.size(), committed);
+    EXPECT_EQ(counted, Sequence(0, static_cast<int>(counted.size())));
+    EXPECT_EQ(Stored("own"), Sequence(0, ownRows));
+    if (!GetParam()) {
+        EXPECT_EQ(store.Select("PRAGMA integrity_check"), QStringList{"ok"});
+    }
+}
+
+TEST(HistorySettings, AStoreThatCannotBeUsedIsNamedAndNotReplaced)
+{
+    const struct {
+        const char* settings;
+        const char* reason;
+    } cases[] = {
+        {"Type=Maria", "none of SQLite, MySQL and MariaDB"},
+        {"Type=MySQL\nPasswordFile=missing", "password file"},
+        {"Type=MySQL\nSocket=missing", "missing"},
+    };
+    for (const auto& c : cases) {
+        const ScratchProgramFolder folder;
+        folder.Write("vexodraft.ini", QByteArray("[Database]\n") + c.settings);
+        CDatabaseDLL database;
+        EXPECT_EQ(database.OpenDatabase(), 0);
+        const std::vector<CSaveEvent> notices = database.TakeNotices();
+        ASSERT_EQ(notices.size(), 1U);
+        EXPECT_TRUE(notices[0].text.contains(c.reason)) << notices[0].text;
+        EXPECT_EQ(database.SaveEvent({}), 1);
+        EXPECT_EQ(database.CloseDatabase(), 0);
+        EXPECT_FALSE(QFile::exists(folder.Path("Project")));
+    }
+}
+
+TEST(HistoryBinding, AMissingLibraryIsReportedOnceAndStoresNothing)
+{
+    const ScriptedPrompter prompter;
+    CDatabaseDLL database("/nonexistent/libDatabase.so");
+    EXPECT_EQ(database.OpenDatabase(), 0);
+    EXPECT_EQ(database.SaveEvent({}), 0);
+    EXPECT_EQ(database.GetDeviceTableName("id"), "");
+    EXPECT_TRUE(database.Query({kGlobalTableName, "level"}).rows.empty());
+    EXPECT_EQ(prompter.Texts(), QStringList{"can't load Database.DLL!"});
+}
+
+}  // namespace
+}  // namespace vexo

@@ -1,0 +1,124 @@
+#include "tests/services/history/test_store.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace vexo {
+namespace {
+
+constexpr char kPassword[] = "it's;secret";
+constexpr char kLockingConnection[] = "locking";
+constexpr int kServerTimeoutMs = 200'000;
+
+QSqlDatabase Connect(const QString& name, const ScratchProgramFolder& folder, bool onServer)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(onServer ? "QMYSQL" : "QSQLITE", name);
+    database.setDatabaseName(onServer ? "plant" : folder.Path("Project/Data/history.db"));
+    if (onServer)
+        database.setConnectOptions("UNIX_SOCKET=" + folder.Path("socket"));
+    database.open("station", kPassword);
+    return database;
+}
+
+}  // namespace
+
+TestStore::TestStore(bool onServer)
+    : m_onServer(onServer)
+{
+    WriteSettings();
+    if (onServer) {
+        InstallServer();
+        StartServer();
+    }
+}
+
+TestStore::~TestStore()
+{
+    m_server.kill();
+    m_server.waitForFinished();
+}
+
+void TestStore::WriteSettings(const QByteArray& moreKeys) const
+{
+    const QByteArray server =
+        "Type=MariaDB\nSocket=socket\nName=plant\nUser=station\nPasswordFile=password\n";
+    m_folder.Write("vexodraft.ini", "[Database]\n" + (m_onServer ? server : QByteArray()) + moreKeys);
+    m_folder.Write("password", QByteArray(kPassword) + '\n');
+}
+
+void TestStore::Interrupt()
+{
+    if (m_onServer) {
+        m_server.kill();
+        m_server.waitForFinished();
+        return;
+    }
+    EXPECT_TRUE(QSqlQuery(Connect(kLockingConnection, m_folder, false)).exec("BEGIN IMMEDIATE"));
+}
+
+void TestStore::Resume()
+{
+    if (m_onServer)
+        StartServer();
+    else
+        QSqlDatabase::removeDatabase(kLockingConnection);
+}
+
+QStringList TestStore::Select(const QString& sql) const
+{
+    const auto disconnect = qScopeGuard([] { QSqlDatabase::removeDatabase("select"); });
+    QStringList column;
+    for (QSqlQuery query(sql, Connect("select", m_folder, m_onServer)); query.next();)
+        column.append(query.value(0).toString());
+    return column;
+}
+
+QStringList TestStore::ServerOptions() const
+{
+    QStringList options{"--no-defaults",
+                        "--datadir=" + m_folder.Path("server"),
+                        "--tmpdir=" + m_folder.Path(),
+                        "--innodb-log-file-size=8M",
+                        "--innodb-buffer-pool-size=32M",
+                        "--innodb-use-native-aio=0"};
+    if (geteuid() == 0)
+        options.append("--user=root");
+    return options;
+}
+
+void TestStore::InstallServer()
+{
+    QProcess installer;
+    installer.setProcessChannelMode(QProcess::MergedChannels);
+    installer.start("mariadb-install-db", ServerOptions() << "--skip-test-db"
+                                                          << "--force");
+    EXPECT_TRUE(installer.waitForFinished(kServerTimeoutMs) && installer.exitCode() == 0)
+        << installer.readAll().constData();
+    m_folder.Write("start.sql", "CREATE DATABASE IF NOT EXISTS plant;\n"
+                                "GRANT ALL ON plant.* TO station@localhost IDENTIFIED BY \"" +
+                                    QByteArray(kPassword) + "\";\n");
+}
+
+void TestStore::StartServer()
+{
+    m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_server.start("/usr/sbin/mariadbd", ServerOptions() << "--skip-networking"
+                                                         << "--socket=" + m_folder.Path("socket")
+                                                         << "--init-file=" + m_folder.Path("start.sql"));
+    const auto settled = [this] { return m_server.state() == QProcess::NotRunning || Answers(); };
+    EXPECT_TRUE(WaitFor(settled, kServerTimeoutMs) && Answers())
+        << m_server.readAllStandardError().constData();
+}
+
+bool TestStore::Answers() const
+{
+    const bool opened = Connect("probe", m_folder, true).isOpen();
+    QSqlDatabase::removeDatabase("probe");
+    return opened;
+}
+
+}  // namespace vexo

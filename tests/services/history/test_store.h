@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tests/support/test_support.h"
+
+#include <QProcess>
+
+namespace vexo {
+
+/// A program folder whose settings lead to a store of its own: the default file, or a private MariaDB server.
+class TestStore
+{
+public:
+    explicit TestStore(bool onServer);
+    ~TestStore();
+
+    const ScratchProgramFolder& Folder() const { return m_folder; }
+    void WriteSettings(const QByteArray& moreKeys = {}) const;
+
+    /// Kills the server, or holds the file's write lock.
+    void Interrupt();
+    void Resume();
+
+    /// The first column of the result, through a connection that is not the library's.
+    QStringList Select(const QString& sql) const;
+
+private:
+    void InstallServer();
+    void StartServer();
+    bool Answers() const;
+    QStringList ServerOptions() const;
+
+    const bool m_onServer;
+    ScratchProgramFolder m_folder;
+    QProcess m_server;
+};
+
+}  // namespace vexo
