@@ -46,7 +46,7 @@ TAbout::TAbout(const StringTable& texts, QWidget* parent)
     grid->addWidget(PlainLabel(lines.join('\n')), 0, 1, 1, 2);
     grid->addWidget(rule, 1, 0, 1, 3);
     grid->addWidget(PlainLabel(texts[TextId::TranslatorLabel] + texts[TextId::Translator]), 2, 0, 1, 2);
-    grid->addWidget(ok, 2, 2);
+    grid->addWidget(ok, 2, 2, Qt::AlignRight);
 }
 
 }  // namespace vexo
