@@ -1,0 +1,72 @@
+#include "core/diagram/element_kinds.h"
+
+#include "core/diagram/composite.h"
+#include "core/diagram/flowchart_lines.h"
+#include "core/diagram/flowchart_shapes.h"
+#include "core/diagram/multi_line.h"
+#include "core/diagram/text_form.h"
+
+namespace vexo {
+
+std::span<const ElementKind> DiagramKinds()
+{
+    static constexpr ElementKind kKinds[] = {
+        KindRow<CDiagramEntity>(),
+        KindRow<CFlowchartEntity>(),
+        KindRow<CFlowchartEntityBox>(kWithTextForm),
+        KindRow<CFlowchartEntityCondition>(kWithTextForm),
+        KindRow<CFlowchartEntityConnector>(kWithTextForm),
+        KindRow<CFlowchartEntityIO>(kWithTextForm),
+        KindRow<CFlowchartEntityTerminator>(kWithTextForm),
+        KindRow<CFlowchartLabel>(kWithTextForm),
+        KindRow<CFlowchartLineSegment>(kWithTextForm),
+        KindRow<CFlowchartLinkableLineSegment>(kWithTextForm),
+        KindRow<CDiagramLine>(kWithTextForm),
+        KindRow<CDiagramMultiLine>(kWithTextForm),
+        KindRow<CDiagramComposite>(kWithTextForm),
+    };
+    return kKinds;
+}
+
+ClassTable& AddElementClasses(ClassTable& classes)
+{
+    for (const ElementKind& kind : AllElementKinds())
+        classes.Add(kind.info.className, kind.create);
+    return classes;
+}
+
+const ClassTable& ElementClasses()
+{
+    static const ClassTable classes = [] {
+        ClassTable table;
+        return AddElementClasses(table);
+    }();
+    return classes;
+}
+
+std::unique_ptr<CDiagramEntity> CEntityControlFactory::CreateFromGraphID(int graphId)
+{
+    if (graphId == CDiagramEntity::kInfo.graphId)
+        return nullptr;
+    for (const ElementKind& kind : AllElementKinds()) {
+        if (kind.info.graphId == graphId)
+            return kind.create();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<CDiagramEntity> CEntityControlFactory::CreateFromString(const QString& line)
+{
+    const std::optional<TextLine> parsed = TextLine::Parse(line);
+    if (!parsed)
+        return nullptr;
+    for (const ElementKind& kind : AllElementKinds()) {
+        if (kind.hasTextForm && parsed->type == kind.info.type) {
+            std::unique_ptr<CDiagramEntity> element = kind.create();
+            return element->FromString(line) ? std::move(element) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace vexo

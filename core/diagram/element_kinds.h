@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/diagram/entity.h"
+
+namespace vexo {
+
+/// One row of the registry, which serves the archive and every factory.
+struct ElementKind
+{
+    KindInfo info;
+    std::unique_ptr<CDiagramEntity> (*create)();
+    bool hasTextForm;
+};
+
+/// The row of `Kind`. Without a text form it is never made from a line of text.
+template <class Kind>
+constexpr ElementKind KindRow(bool hasTextForm = false)
+{
+    return {Kind::kInfo, []() -> std::unique_ptr<CDiagramEntity> { return std::make_unique<Kind>(); }, hasTextForm};
+}
+constexpr bool kWithTextForm = true;
+
+/// The kinds of this folder: the two bases, lines, the composite and the flowchart shapes.
+std::span<const ElementKind> DiagramKinds();
+
+/// The rows of all families; of two with the same type text the earlier one is made from text.
+/// core/model/element_catalog.cpp defines it, because only there are all families known.
+std::span<const ElementKind> AllElementKinds();
+
+/// Lets an archive name every kind of element.
+ClassTable& AddElementClasses(ClassTable& classes);
+/// For an archive that holds nothing but elements.
+const ClassTable& ElementClasses();
+
+/// Makes elements of any family. Both answer null when no kind fits; the bases are never made.
+class CEntityControlFactory
+{
+public:
+    static std::unique_ptr<CDiagramEntity> CreateFromGraphID(int graphId);
+    static std::unique_ptr<CDiagramEntity> CreateFromString(const QString& line);
+};
+
+}  // namespace vexo

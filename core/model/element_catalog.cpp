@@ -1,0 +1,19 @@
+#include "core/diagram/element_kinds.h"
+
+namespace vexo {
+
+std::span<const ElementKind> AllElementKinds()
+{
+    static const std::vector<ElementKind> kinds = [] {
+        const std::span<const ElementKind> families[] = {
+            DiagramKinds(),
+        };
+        std::vector<ElementKind> rows;
+        for (const std::span<const ElementKind> family : families)
+            rows.insert(rows.end(), family.begin(), family.end());
+        return rows;
+    }();
+    return kinds;
+}
+
+}  // namespace vexo
