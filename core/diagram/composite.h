@@ -30,8 +30,7 @@ protected:
 
 private:
     /// Copying replaces the children by clones.
-    struct Children
-    {
+    struct Children {
         Children& operator=(const Children& source);
         EntityList list;
     };

@@ -9,8 +9,7 @@
 namespace vexo {
 
 /// The state of a container that undo brings back.
-struct CUndoItem
-{
+struct CUndoItem {
     EntityList elements;
     std::vector<CFlowchartLink> links;
     QSize virtualSize;
@@ -106,7 +105,10 @@ public:
     // Clipboard
 
     void SetClipboardHandler(CDiagramClipboardHandler* clipboard) { m_clipboard = clipboard; }
-    CDiagramClipboardHandler& GetClipboardHandler() const { return m_clipboard ? *m_clipboard : *m_ownClipboard; }
+    CDiagramClipboardHandler& GetClipboardHandler() const
+    {
+        return m_clipboard ? *m_clipboard : *m_ownClipboard;
+    }
     void Copy(const CDiagramEntity* element);
     void Cut(const CDiagramEntity* element);
     void CopyAllSelected() { GetClipboardHandler().CopyAllSelected(*this); }

@@ -15,9 +15,9 @@ constexpr QPoint Zoomed(QPoint point, double zoom)
     return {Zoomed(point.x(), zoom), Zoomed(point.y(), zoom)};
 }
 
-/// The exact rectangle of an element, in unzoomed coordinates. It is inverted for a line that runs left or up.
-struct Edges
-{
+/// The exact rectangle of an element, in unzoomed coordinates. It is inverted for a line that runs left or
+/// up.
+struct Edges {
     double left = 0;
     double top = 0;
     double right = 0;

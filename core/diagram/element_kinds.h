@@ -5,8 +5,7 @@
 namespace vexo {
 
 /// One row of the registry, which serves the archive and every factory.
-struct ElementKind
-{
+struct ElementKind {
     KindInfo info;
     std::unique_ptr<CDiagramEntity> (*create)();
     bool hasTextForm;
@@ -16,7 +15,8 @@ struct ElementKind
 template <class Kind>
 constexpr ElementKind KindRow(bool hasTextForm = false)
 {
-    return {Kind::kInfo, []() -> std::unique_ptr<CDiagramEntity> { return std::make_unique<Kind>(); }, hasTextForm};
+    return {Kind::kInfo, []() -> std::unique_ptr<CDiagramEntity> { return std::make_unique<Kind>(); },
+            hasTextForm};
 }
 constexpr bool kWithTextForm = true;
 

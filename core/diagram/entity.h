@@ -28,8 +28,7 @@ constexpr int kNoLimit = -1;
 constexpr QSize kNoSizeLimit{kNoLimit, kNoLimit};
 
 /// What tells one kind of element from the others, and the texts that a new one starts with.
-struct KindInfo
-{
+struct KindInfo {
     int graphId;
     std::string_view className;
     const char* type;
@@ -134,7 +133,10 @@ public:
     /// These apply the size limits. The form with a `Rect` normalises it, unless the element `IsDirected`.
     void SetRect(const Edges& edges);
     void SetRect(const Rect& rect);
-    void SetRect(double left, double top, double right, double bottom) { SetRect(Edges{left, top, right, bottom}); }
+    void SetRect(double left, double top, double right, double bottom)
+    {
+        SetRect(Edges{left, top, right, bottom});
+    }
     void MoveRect(double dx, double dy) { SetRect(m_edges.Translated(dx, dy)); }
     /// Shows the element elsewhere until the run stops, and leaves what is stored alone. True if it moved.
     bool SetDynamicRect(const std::optional<Edges>& edges);
@@ -231,7 +233,8 @@ public:
     virtual void SetRuning(bool running);
     /// The screen view's refresh passes over such an element.
     virtual bool IsSpecialProcessing() const { return false; }
-    /// Called about every 50 ms while a view shows the element running, for looks that change with time alone.
+    /// Called about every 50 ms while a view shows the element running, for looks that change with time
+    /// alone.
     virtual bool Animate() { return false; }
 
     virtual int GetVariableCount() const { return 1; }
@@ -356,7 +359,8 @@ protected:
     int GetPaintMargin(double zoom) const;
     virtual void DrawSelectionMarkers(Painter& painter, const Rect& rect) const;
     void DrawMarkers(Painter& painter, const Rect& rect, std::span<const HitCode> handles, Color color) const;
-    /// The element's line style and width in the current line colour; its fill mode in the current back colour.
+    /// The element's line style and width in the current line colour; its fill mode in the current back
+    /// colour.
     Pen GetPen() const;
     Brush GetBrush() const;
     /// The font of dialog-like faces at the present zoom.
@@ -371,16 +375,14 @@ protected:
     int m_kindValue = 0;  ///< stored for the kind's own use
 
 private:
-    struct Identity
-    {
+    struct Identity {
         QString uniqueId;
         int group = 0;
         bool onlyShow = false;
     };
 
     /// All that starts afresh with each run.
-    struct RunState
-    {
+    struct RunState {
         std::optional<Edges> dynamicEdges;
         Rect previousRect;
         bool canUpdate = true;

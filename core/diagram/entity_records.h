@@ -15,7 +15,7 @@ using VariableReader = std::function<double(const QString& name)>;
 
 /// The mouse gestures for which an element holds an action.
 enum class ActionSlot { Press = 0, Release = 1, Drag = 2 };
-constexpr std::array kActionSlots{ActionSlot::Press, ActionSlot::Release, ActionSlot::Drag};
+inline constexpr std::array kActionSlots{ActionSlot::Press, ActionSlot::Release, ActionSlot::Drag};
 
 /// What the designer lets the actions of a kind do.
 enum class AllowedActions {
@@ -31,8 +31,7 @@ enum ColorKind : int { kLineColor = 0, kForeColor = 1, kBackColor = 2, kFillColo
 constexpr int kColorKinds = 4;
 
 /// The four colours of an element, in the order of `SetColor`.
-struct ElementColors
-{
+struct ElementColors {
     Color fore;
     Color back;
     Color fill;
@@ -42,8 +41,7 @@ struct ElementColors
 };
 
 /// The variable that an element shows, with its range and its alarm.
-struct VARIABLEINENTITY
-{
+struct VARIABLEINENTITY {
     bool useValue = true;
     QString name;
     double value = 0;
@@ -59,8 +57,7 @@ struct VARIABLEINENTITY
     QString alarmCaption;
 };
 
-struct DynamicFormula
-{
+struct DynamicFormula {
     bool enabled = false;
     QString formula;
 
@@ -68,8 +65,7 @@ struct DynamicFormula
 };
 
 /// A colour that replaces a design colour while its formula is not 0.
-struct DynamicColor
-{
+struct DynamicColor {
     bool enabled = false;
     QString formula;
     Color color;
@@ -78,8 +74,7 @@ struct DynamicColor
 };
 
 /// The formulas that size and place an element while it runs.
-struct DYNAMICSIZEPOSITION
-{
+struct DYNAMICSIZEPOSITION {
     DynamicFormula width;
     DynamicFormula height;
     DynamicFormula left;
@@ -91,8 +86,7 @@ struct DYNAMICSIZEPOSITION
 };
 
 /// The formulas that recolour an element while it runs.
-struct DYNAMICSHOWCOLOR
-{
+struct DYNAMICSHOWCOLOR {
     DynamicFormula visibility;  ///< stored and edited; a run does not act on it
     DynamicColor fore{.color = kRed};
     DynamicColor back{.color = kGreen};
@@ -103,15 +97,13 @@ struct DYNAMICSHOWCOLOR
 };
 
 /// One colour that a formula can switch, and the colour that holds while the formula is 0.
-struct ColorRule
-{
+struct ColorRule {
     const DynamicColor* dynamic = nullptr;
     Color design;
 };
 
 /// The values of one variable for a report, one for each hour or day.
-struct REPORTDATA
-{
+struct REPORTDATA {
     int index = 0;  ///< of the variable in the element
     int count = 0;  ///< of the values that are filled
     QString name;
@@ -119,8 +111,7 @@ struct REPORTDATA
 };
 
 /// One state of a picture element with several.
-struct MULTILOGICBITMAP
-{
+struct MULTILOGICBITMAP {
     QString logic;
     QString file;
 

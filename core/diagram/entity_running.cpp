@@ -21,8 +21,7 @@ void Resize(int& start, int& end, int length, bool keepEnd)
 }
 
 /// In the order in which they apply, each to the normalised rectangle.
-constexpr struct
-{
+constexpr struct {
     DynamicFormula DYNAMICSIZEPOSITION::*feature;
     void (*apply)(Rect& rect, int result, const DYNAMICSIZEPOSITION& dynamics);
 } kRectFeatures[] = {
@@ -41,8 +40,7 @@ constexpr struct
 };
 
 /// Indexed by `ColorKind`.
-constexpr struct
-{
+constexpr struct {
     DynamicColor DYNAMICSHOWCOLOR::*feature;
     Color ElementColors::*color;
 } kColorFeatures[kColorKinds] = {

@@ -25,13 +25,14 @@ void TransferSize(Archive& archive, QSize& size)
 
 void CDiagramEntity::Serialize(Archive& archive)
 {
-    archive.Transfer(m_entityFlags,
-                     {kHasItemData, kHasItemData2, kHasStyle, kHasAlarmCaption, kHasDynamicFill, kHasUniqueId});
+    archive.Transfer(m_entityFlags, {kHasItemData, kHasItemData2, kHasStyle, kHasAlarmCaption,
+                                     kHasDynamicFill, kHasUniqueId});
     TransferEdges(archive, m_edges);
     TransferSize(archive, m_markerSize);
     TransferSize(archive, m_minimumSize);
     TransferSize(archive, m_maximumSize);
-    archive.Transfer(m_zoom, m_selected, m_type, m_title, m_name, m_identity->group, m_graphId, m_compositeMember);
+    archive.Transfer(m_zoom, m_selected, m_type, m_title, m_name, m_identity->group, m_graphId,
+                     m_compositeMember);
     SerializeLook(archive);
     SerializeVariable(archive);
     archive.Transfer(m_actionEnabled[size_t(ActionSlot::Release)], m_actionEnabled[size_t(ActionSlot::Press)],
@@ -77,7 +78,8 @@ void CDiagramEntity::SerializeDynamics(Archive& archive)
     archive.Transfer(colors.visibility.formula);
     for (DynamicColor* dynamic : {&colors.fore, &colors.back, &colors.line})
         archive.Transfer(dynamic->color, dynamic->formula);
-    archive.Transfer(colors.fore.enabled, colors.back.enabled, colors.line.enabled, colors.visibility.enabled);
+    archive.Transfer(colors.fore.enabled, colors.back.enabled, colors.line.enabled,
+                     colors.visibility.enabled);
 }
 
 void CDiagramEntity::SerializeOptionalFields(Archive& archive)
@@ -107,8 +109,9 @@ void CDiagramEntity::SerializeOptionalFields(Archive& archive)
 
 QString CDiagramEntity::GetString() const
 {
-    const QStringList fields{FormatFixed(m_edges.left),   FormatFixed(m_edges.top), FormatFixed(m_edges.right),
-                             FormatFixed(m_edges.bottom), EscapeField(GetTitle()),  EscapeField(m_name),
+    const QStringList fields{FormatFixed(m_edges.left),  FormatFixed(m_edges.top),
+                             FormatFixed(m_edges.right), FormatFixed(m_edges.bottom),
+                             EscapeField(GetTitle()),    EscapeField(m_name),
                              QString::number(GetGroup())};
     return TextLine{m_type, fields}.ToString();
 }

@@ -28,8 +28,7 @@ enum FillMode : int {
 constexpr int kFillModes = 14;
 
 /// A fill mode with its colours. Solid and hatched fills use `back` alone.
-struct Fill
-{
+struct Fill {
     int mode = kFillHollow;
     Color back;
     Color fill;

@@ -49,7 +49,8 @@ std::optional<CFlowchartLink> FindClosestLink(const CFlowchartEntity& from, cons
         for (const LinkSide toSide : CandidateSides(fromSide, to)) {
             const QPoint offset = to.GetLinkPosition(toSide) - from.GetLinkPosition(fromSide);
             const double distance = std::hypot(offset.x(), offset.y());
-            if ((distance < best || (winsTies && distance == best)) && FaceEachOther(fromSide, toSide, offset)) {
+            if ((distance < best || (winsTies && distance == best)) &&
+                FaceEachOther(fromSide, toSide, offset)) {
                 best = distance;
                 closest = {fromSide, toSide, {}, from.GetName(), to.GetName()};
             }
@@ -165,7 +166,8 @@ CFlowchartLink* CFlowchartEntityContainer::FindLinkBetween(Pair pair)
 
 void CFlowchartEntityContainer::DeleteLink(const CFlowchartLink* link)
 {
-    const auto found = std::ranges::find_if(m_links, [=](const CFlowchartLink& held) { return &held == link; });
+    const auto found =
+        std::ranges::find_if(m_links, [=](const CFlowchartLink& held) { return &held == link; });
     if (found != m_links.end())
         m_links.erase(found);
 }

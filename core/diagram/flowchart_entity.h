@@ -29,7 +29,8 @@ protected:
     /// A thin outline in the design line colour, on all four edges of `rect`.
     void DrawFrame(Painter& painter, const Rect& rect) const;
     /// One anti-aliased line in the line style of that name.
-    static void DrawLine(Painter& painter, Color color, int width, const QString& style, QPoint from, QPoint to);
+    static void DrawLine(Painter& painter, Color color, int width, const QString& style, QPoint from,
+                         QPoint to);
 
 private:
     FlagBlock<100> m_flowchartFlags{0};

@@ -74,7 +74,8 @@ void CFlowchartLineSegment::Draw(Painter& painter, const Rect& rect)
     painter.SetPen({color, GetLogFontWidth(), GetPenStyle(GetLogFontType())});
     painter.Line(rect.TopLeft(), rect.BottomRight());
     if (m_arrow) {
-        const QPoint head[] = {rect.BottomRight(), ArrowCorner(rect, kArrowAngle), ArrowCorner(rect, -kArrowAngle)};
+        const QPoint head[] = {rect.BottomRight(), ArrowCorner(rect, kArrowAngle),
+                               ArrowCorner(rect, -kArrowAngle)};
         painter.SetPen({color});
         painter.SetBrush({color});
         painter.Polygon(head);
@@ -86,8 +87,9 @@ Rect CFlowchartLineSegment::GetPaintBounds(double zoom) const
 {
     const Rect line = GetEdges().AtZoom(zoom).Normalized();
     const int head = (line.Width() + line.Height()) / 30;
-    return CDiagramLine::GetPaintBounds(zoom).Inflated(head, head).United(
-        TitleBounds(*this, GetMarkerSize().width(), zoom));
+    return CDiagramLine::GetPaintBounds(zoom)
+        .Inflated(head, head)
+        .United(TitleBounds(*this, GetMarkerSize().width(), zoom));
 }
 
 QPoint CFlowchartLinkableLineSegment::GetLinkPosition(LinkSide side) const

@@ -28,7 +28,8 @@ private:
 };
 
 /// A line whose two ends take links.
-class CFlowchartLinkableLineSegment : public Element<CFlowchartLinkableLineSegment, LineGeometry<FlowchartShape>>
+class CFlowchartLinkableLineSegment
+    : public Element<CFlowchartLinkableLineSegment, LineGeometry<FlowchartShape>>
 {
 public:
     static constexpr KindInfo kInfo{307, "CFlowchartLinkableLineSegment", "flowchart_arrow"};

@@ -71,7 +71,8 @@ void CFlowchartEntityBox::Draw(Painter& painter, const Rect& rect)
 void CFlowchartEntityCondition::Draw(Painter& painter, const Rect& rect)
 {
     const QPoint diamond[] = {HandleCenter(HitCode::LeftMiddle, rect), HandleCenter(HitCode::TopMiddle, rect),
-                              HandleCenter(HitCode::RightMiddle, rect), HandleCenter(HitCode::BottomMiddle, rect)};
+                              HandleCenter(HitCode::RightMiddle, rect),
+                              HandleCenter(HitCode::BottomMiddle, rect)};
     SelectOutline(painter);
     painter.Polygon(diamond);
     DrawWrappedTitle(painter, rect.Deflated(rect.Width() / 4, rect.Height() / 4));
@@ -84,7 +85,8 @@ HitCode CFlowchartEntityCondition::GetHitCode(QPoint point) const
 
 bool CFlowchartEntityCondition::BodyInRect(const Rect& rect) const
 {
-    return CDiagramEntity::BodyInRect(rect) && DistanceFromCenter(GetRect(), rect.Normalized()).manhattanLength() <= 1;
+    return CDiagramEntity::BodyInRect(rect) &&
+           DistanceFromCenter(GetRect(), rect.Normalized()).manhattanLength() <= 1;
 }
 
 void CFlowchartEntityConnector::Draw(Painter& painter, const Rect& rect)

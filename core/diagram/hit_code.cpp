@@ -20,7 +20,9 @@ bool FlatLineTouches(const Rect& line, const Rect& area)
     if (from > to)
         return false;
 
-    const auto rowAt = [&](int x) { return line.top + std::lround(double(x - line.left) * line.Height() / line.Width()); };
+    const auto rowAt = [&](int x) {
+        return line.top + std::lround(double(x - line.left) * line.Height() / line.Width());
+    };
     return std::min(rowAt(from), rowAt(to)) < area.bottom && std::max(rowAt(from), rowAt(to)) >= area.top;
 }
 

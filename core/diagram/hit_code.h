@@ -21,9 +21,9 @@ enum class HitCode {
 };
 
 /// Where markers overlap, a later one wins.
-constexpr std::array kHandles{HitCode::TopLeft,      HitCode::TopMiddle,   HitCode::TopRight,
-                              HitCode::BottomLeft,   HitCode::BottomMiddle, HitCode::BottomRight,
-                              HitCode::LeftMiddle,   HitCode::RightMiddle};
+inline constexpr std::array kHandles{HitCode::TopLeft,    HitCode::TopMiddle,    HitCode::TopRight,
+                                     HitCode::BottomLeft, HitCode::BottomMiddle, HitCode::BottomRight,
+                                     HitCode::LeftMiddle, HitCode::RightMiddle};
 
 constexpr bool IsHandle(HitCode code)
 {

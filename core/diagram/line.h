@@ -10,7 +10,10 @@ class LineGeometry : public Base
 {
 public:
     bool IsDirected() const override { return true; }
-    HitCode GetHitCode(QPoint point) const override { return HitLine(point, this->GetRect(), this->GetMarkerSize()); }
+    HitCode GetHitCode(QPoint point) const override
+    {
+        return HitLine(point, this->GetRect(), this->GetMarkerSize());
+    }
     HitCode GetHitCodeIn(QPoint point, const Rect& rect) const override
     {
         return HitLine(point, this->GetEdges().Orient(rect), this->GetMarkerSize());

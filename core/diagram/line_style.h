@@ -5,7 +5,8 @@
 namespace vexo {
 
 /// The stored names of the line styles, in the order of `PenStyle`.
-constexpr std::array kLineStyleNames{"PS_SOLID", "PS_DASH", "PS_DOT", "PS_DASHDOT", "PS_DASHDOTDOT", "PS_NULL"};
+inline constexpr std::array kLineStyleNames{"PS_SOLID",   "PS_DASH",       "PS_DOT",
+                                            "PS_DASHDOT", "PS_DASHDOTDOT", "PS_NULL"};
 
 /// Case matters, and an unknown name is solid.
 inline PenStyle GetPenStyle(const QString& name)

@@ -28,7 +28,8 @@ LinkSide CFlowchartLink::ReverseLink(LinkSide side)
 
 QString CFlowchartLink::GetString() const
 {
-    const QStringList fields{QString::number(fromSide), QString::number(toSide), EscapeField(title), from, to};
+    const QStringList fields{QString::number(fromSide), QString::number(toSide), EscapeField(title), from,
+                             to};
     return TextLine{kLinkType, fields}.ToString();
 }
 
@@ -39,8 +40,8 @@ bool CFlowchartLink::FromString(const QString& text)
         return false;
 
     const QStringList& fields = line->fields;
-    *this = {LinkSide(ParseInt(fields[0])), LinkSide(ParseInt(fields[1])), UnescapeField(fields[2]), fields[3],
-             fields[4]};
+    *this = {LinkSide(ParseInt(fields[0])), LinkSide(ParseInt(fields[1])), UnescapeField(fields[2]),
+             fields[3], fields[4]};
     return true;
 }
 

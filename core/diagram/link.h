@@ -18,8 +18,7 @@ constexpr int kBoxSides = kLeftSide | kRightSide | kTopSide | kBottomSide;
 constexpr int kLineEnds = kLineStart | kLineEnd;
 
 /// An arrow from a side of one element to a side of another. It knows its ends by name.
-struct CFlowchartLink
-{
+struct CFlowchartLink {
     LinkSide fromSide = kNoSide;
     LinkSide toSide = kNoSide;
     QString title;

@@ -140,7 +140,8 @@ Rect CDiagramMultiLine::GetPaintBounds(double zoom) const
 {
     const Rect rect = GetEdges().AtZoom(zoom);
     const int margin = GetPaintMargin(zoom);
-    return CDiagramEntity::GetPaintBounds(zoom).United(BoundsOf(PointsIn(rect, zoom)).Inflated(margin, margin));
+    return CDiagramEntity::GetPaintBounds(zoom).United(
+        BoundsOf(PointsIn(rect, zoom)).Inflated(margin, margin));
 }
 
 void CDiagramMultiLine::Draw(Painter& painter, const Rect& rect)

@@ -4,8 +4,7 @@ namespace vexo {
 
 namespace {
 
-constexpr struct
-{
+constexpr struct {
     QLatin1StringView plain;
     QLatin1StringView escaped;
 } kEscapes[] = {
@@ -69,8 +68,9 @@ QString HtmlPosition(const Rect& rect)
 
 QString HtmlButton(const Rect& rect, const QString& name, const QString& title)
 {
-    return QString("\t<input class='controls' style='%1' type=button onclick='JavaScript:buttonHandler(this)' "
-                   "name='%2' value='%3'></input>")
+    return QString(
+               "\t<input class='controls' style='%1' type=button onclick='JavaScript:buttonHandler(this)' "
+               "name='%2' value='%3'></input>")
         .arg(HtmlPosition(rect), HtmlName(name), HtmlTitle(title));
 }
 

@@ -10,8 +10,7 @@
 namespace vexo {
 
 /// A line "type:field,field,...;" taken apart.
-struct TextLine
-{
+struct TextLine {
     QString type;
     QStringList fields;
 

@@ -60,15 +60,17 @@ TEST(Container, EachPasteGetsItsOwnGroupsNamesAndLinks)
 
 TEST(Links, JoinTheClosestFacingSides)
 {
-    const struct
-    {
+    const struct {
         bool toLine;
         Rect other;
         LinkSide from, to;
     } cases[] = {
-        {false, {200, 0, 300, 50}, kRightSide, kLeftSide},  {false, {-200, 0, -100, 50}, kLeftSide, kRightSide},
-        {false, {50, 100, 150, 150}, kBottomSide, kTopSide}, {false, {0, -90, 100, -40}, kTopSide, kBottomSide},
-        {false, {50, 20, 150, 70}, kNoSide, kNoSide},       {true, {300, 25, 120, 25}, kRightSide, kLineEnd},
+        {false, {200, 0, 300, 50}, kRightSide, kLeftSide},
+        {false, {-200, 0, -100, 50}, kLeftSide, kRightSide},
+        {false, {50, 100, 150, 150}, kBottomSide, kTopSide},
+        {false, {0, -90, 100, -40}, kTopSide, kBottomSide},
+        {false, {50, 20, 150, 70}, kNoSide, kNoSide},
+        {true, {300, 25, 120, 25}, kRightSide, kLineEnd},
     };
     for (const auto& c : cases) {
         CFlowchartEntityContainer container;

@@ -9,8 +9,7 @@ namespace {
 TEST(Dynamics, SizeAndPlaceFollowTheirFormulas)
 {
     const DynamicFormula a{true, "A"};
-    const struct
-    {
+    const struct {
         DYNAMICSIZEPOSITION dynamics;
         double value;
         Rect shown;
@@ -114,8 +113,7 @@ TEST(Variables, EveryEnabledUseCounts)
 
 TEST(Variables, TheFillRateDividesAsReals)
 {
-    const struct
-    {
+    const struct {
         float low, high;
         double value;
         float rate;

@@ -32,7 +32,8 @@ QByteArray HandMadeRecord(bool withOptionalFields)
     bytes += Text("Level") + Raw(1, 90.f, 10.f, 1, 80.f, 20.f, 0) + '\x05' + Text("horn.wav");
     bytes += Raw(1, 0, 0) + Raw(0);
     bytes += Text("x") + Text("w") + Text("y") + Text("h") + Raw(1, 0, 0, 1, 1, 0);
-    bytes += Text("v") + Raw(0x51) + Text("f") + Raw(0x52) + Text("b") + Raw(0x53) + Text("l") + Raw(0, 1, 0, 1);
+    bytes +=
+        Text("v") + Raw(0x51) + Text("f") + Raw(0x52) + Text("b") + Raw(0x53) + Text("l") + Raw(0, 1, 0, 1);
     bytes += Raw(0.1, 0.9, 0.2, 0.8);
     if (withOptionalFields)
         bytes += Raw(101, 102, 3) + Text("Too high") + Raw(0x54) + Text("i") + Raw(1) + Text("ID");
@@ -56,16 +57,19 @@ TEST(ElementRecord, LoadsEachFieldFromItsPlaceAndStoresTheSameBytes)
     EXPECT_TRUE(element.GetCurrentColors() == element.GetColor());
     EXPECT_EQ(std::tuple(element.GetFillMode(), element.GetFillDirect(), element.GetLogFontWidth()),
               std::tuple(9, 2, 3));
-    EXPECT_EQ(std::tuple(element.GetRangeLow(), element.GetRangeHigh(), element.GetAlarmLow(), element.GetAlarmHigh()),
+    EXPECT_EQ(std::tuple(element.GetRangeLow(), element.GetRangeHigh(), element.GetAlarmLow(),
+                         element.GetAlarmHigh()),
               std::tuple(10.f, 90.f, 20.f, 80.f));
     EXPECT_TRUE(element.GetActionEnable(ActionSlot::Release));
     EXPECT_FALSE(element.GetActionEnable(ActionSlot::Press));
     EXPECT_EQ(element.GetAction_Real(ActionSlot::Release).GetActionVariant(), "a1");
     EXPECT_TRUE(element.GetDynamicSizePosition() ==
                 (DYNAMICSIZEPOSITION{{false, "w"}, {true, "h"}, {true, "x"}, {false, "y"}, true, false}));
-    EXPECT_TRUE(element.GetDynamicShowColor() ==
-                (DYNAMICSHOWCOLOR{
-                    {true, "v"}, {false, "f", {0x51}}, {true, "b", {0x52}}, {false, "l", {0x53}}, {true, "i", {0x54}}}));
+    EXPECT_TRUE(element.GetDynamicShowColor() == (DYNAMICSHOWCOLOR{{true, "v"},
+                                                                   {false, "f", {0x51}},
+                                                                   {true, "b", {0x52}},
+                                                                   {false, "l", {0x53}},
+                                                                   {true, "i", {0x54}}}));
     EXPECT_EQ(std::tuple(element.GetItemData2(), element.GetStyle()), std::tuple(102u, 3));
     EXPECT_EQ(element.GetOnlyOneID(), "ID");
     EXPECT_EQ(StoreRecord(element), HandMadeRecord(true));
@@ -91,8 +95,7 @@ TEST(ElementRecord, AnOlderRecordGetsDefaultsForTheOptionalFields)
 
 TEST(ElementKinds, EachIsMadeByItsIdentifierAndHasItsOwnTail)
 {
-    const struct
-    {
+    const struct {
         int graphId;
         std::string_view className;
         const char* type;
@@ -144,7 +147,8 @@ TEST(ContainerRecord, RefusesWhatIsNoListOfDistinctElements)
         return Hex("FF FF 00 00") + Raw(uint16_t(className.size())) + className + record;
     };
     const auto polyline = [&](int count) {
-        return object("CDiagramMultiLine", HandMadeRecord(true) + QByteArray(100, 0) + Raw(count) + QByteArray(800, 1));
+        return object("CDiagramMultiLine",
+                      HandMadeRecord(true) + QByteArray(100, 0) + Raw(count) + QByteArray(800, 1));
     };
     CAction action;
     ClassTable classes;
@@ -157,9 +161,9 @@ TEST(ContainerRecord, RefusesWhatIsNoListOfDistinctElements)
 
     EXPECT_EQ(load(Hex("01 00") + polyline(0)), Raw(1, 1) + Hex("01 00") + polyline(0));
     EXPECT_NO_THROW(load(Hex("01 00") + polyline(100)));
-    for (const QByteArray& list : {Hex("01 00") + polyline(101), Hex("01 00") + polyline(-1), Hex("01 00 00 00"),
-                                   Hex("01 00") + object("CAction", StoreRecord(action)),
-                                   Hex("02 00") + polyline(2) + Hex("02 00")})
+    for (const QByteArray& list :
+         {Hex("01 00") + polyline(101), Hex("01 00") + polyline(-1), Hex("01 00 00 00"),
+          Hex("01 00") + object("CAction", StoreRecord(action)), Hex("02 00") + polyline(2) + Hex("02 00")})
         EXPECT_THROW(load(list), ArchiveError) << list.left(30).toHex().toStdString();
 }
 
@@ -181,8 +185,7 @@ TEST(ContainerRecord, CountersMovePastLoadedGroupsAndNames)
 
 TEST(TextForm, ReadsOnlyWholeLinesOfAKnownType)
 {
-    const struct
-    {
+    const struct {
         const char* line;
         const char* rewritten;
     } cases[] = {
@@ -218,9 +221,11 @@ TEST(TextForm, CoversPaperLinksAndHtml)
     auto& composite = Put<CDiagramComposite>(container, {10, 20, 110, 45});
     composite.SetName("a'b%3");
     composite.SetTitle("<x> & y");
-    EXPECT_EQ(container.Export().join(""),
-              "\t<input class='controls' style='position:absolute;left:8;top:18;width:100;height:25;' type=button "
-              "onclick='JavaScript:buttonHandler(this)' name='a&#39;b%3' value='&lt;x&gt;&nbsp;&amp;&nbsp;y'></input>");
+    EXPECT_EQ(
+        container.Export().join(""),
+        "\t<input class='controls' style='position:absolute;left:8;top:18;width:100;height:25;' type=button "
+        "onclick='JavaScript:buttonHandler(this)' name='a&#39;b%3' "
+        "value='&lt;x&gt;&nbsp;&amp;&nbsp;y'></input>");
 }
 
 }  // namespace

@@ -16,35 +16,45 @@ TestImage Drawn(CDiagramEntity& element, double zoom = 1)
 TEST(ElementGeometry, HitsFollowTheShape)
 {
     using enum HitCode;
-    const struct
-    {
+    const struct {
         int graphId;
         Rect rect;
         QPoint point;
         HitCode hit;
     } cases[] = {
-        {1032, {0, 0, 100, 50}, {50, 25}, Body},     {1032, {0, 0, 100, 50}, {1, 1}, TopLeft},
-        {1032, {0, 0, 100, 50}, {103, 25}, RightMiddle}, {1032, {0, 0, 100, 50}, {104, 25}, None},
-        {100, {0, 100, 100, 0}, {30, 71}, Body},     {100, {0, 100, 100, 0}, {30, 30}, None},
-        {100, {0, 100, 100, 0}, {1, 99}, TopLeft},   {100, {0, 100, 100, 0}, {99, 1}, BottomRight},
-        {307, {10, 0, 10, 900'000}, {11, 500}, Body}, {307, {10, 0, 10, 900'000}, {12, 500}, None},
-        {300, {0, 0, 128, 64}, {127, 63}, Body},     {300, {0, 0, 128, 64}, {128, 30}, None},
-        {301, {0, 0, 128, 64}, {10, 10}, None},      {301, {0, 0, 128, 64}, {10, 32}, Body},
-        {302, {0, 0, 32, 32}, {2, 2}, None},         {302, {0, 0, 32, 32}, {6, 6}, Body},
+        {1032, {0, 0, 100, 50}, {50, 25}, Body},
+        {1032, {0, 0, 100, 50}, {1, 1}, TopLeft},
+        {1032, {0, 0, 100, 50}, {103, 25}, RightMiddle},
+        {1032, {0, 0, 100, 50}, {104, 25}, None},
+        {100, {0, 100, 100, 0}, {30, 71}, Body},
+        {100, {0, 100, 100, 0}, {30, 30}, None},
+        {100, {0, 100, 100, 0}, {1, 99}, TopLeft},
+        {100, {0, 100, 100, 0}, {99, 1}, BottomRight},
+        {307, {10, 0, 10, 900'000}, {11, 500}, Body},
+        {307, {10, 0, 10, 900'000}, {12, 500}, None},
+        {300, {0, 0, 128, 64}, {127, 63}, Body},
+        {300, {0, 0, 128, 64}, {128, 30}, None},
+        {301, {0, 0, 128, 64}, {10, 10}, None},
+        {301, {0, 0, 128, 64}, {10, 32}, Body},
+        {302, {0, 0, 32, 32}, {2, 2}, None},
+        {302, {0, 0, 32, 32}, {6, 6}, Body},
     };
     for (const auto& c : cases) {
         const auto element = CEntityControlFactory::CreateFromGraphID(c.graphId);
         element->SetRect(c.rect);
-        EXPECT_EQ(element->GetHitCode(c.point), c.hit) << c.graphId << " at " << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(element->GetHitCode(c.point), c.hit)
+            << c.graphId << " at " << c.point.x() << "," << c.point.y();
     }
 }
 
 TEST(Polyline, TakesAHundredDistinctPoints)
 {
     CDiagramMultiLine line;
-    for (const QPoint point : {QPoint(50, 50), QPoint(50, 50), QPoint(52, 48), QPoint(47, 50), QPoint(60, 20)})
+    for (const QPoint point :
+         {QPoint(50, 50), QPoint(50, 50), QPoint(52, 48), QPoint(47, 50), QPoint(60, 20)})
         line.AddPoint(point);
-    EXPECT_TRUE(std::ranges::equal(line.GetPoints(), std::array{QPoint(50, 50), QPoint(47, 50), QPoint(60, 20)}));
+    EXPECT_TRUE(
+        std::ranges::equal(line.GetPoints(), std::array{QPoint(50, 50), QPoint(47, 50), QPoint(60, 20)}));
     EXPECT_EQ(line.GetRect(), (Rect{47, 20, 60, 50}));
 
     for (int i = 0; i < 200; ++i)
@@ -109,16 +119,21 @@ TEST(FlowchartShapes, AreEightDifferentPicturesWithinTheirPaintBounds)
 TEST(Fill, GradientsLeadFromTheFillColourAsTheirModeSays)
 {
     // At the left, top, right and bottom edge and in the centre: "f" fill, "b" back, "-" a blend of the two.
-    const std::pair<int, const char*> cases[] = {{0, "....."},  {1, "bbbbb"},  {8, "f-b--"},  {9, "b-f--"}, {10, "fbfbb"},
-                                                 {11, "-f-b-"}, {12, "-b-f-"}, {13, "bfbfb"}, {14, "....."}};
+    const std::pair<int, const char*> cases[] = {{0, "....."},  {1, "bbbbb"},  {8, "f-b--"},
+                                                 {9, "b-f--"},  {10, "fbfbb"}, {11, "-f-b-"},
+                                                 {12, "-b-f-"}, {13, "bfbfb"}, {14, "....."}};
     for (const auto& c : cases) {
         const TestImage image({100, 100}, [&](Painter& painter) {
             PaintFilledRect(painter, {100, 100, 0, 0}, {.mode = c.first, .back = kBlue, .fill = kRed});
         });
         QString seen;
-        for (const QPoint at : {QPoint(1, 50), QPoint(50, 1), QPoint(98, 50), QPoint(50, 98), QPoint(50, 50)}) {
+        for (const QPoint at :
+             {QPoint(1, 50), QPoint(50, 1), QPoint(98, 50), QPoint(50, 98), QPoint(50, 50)}) {
             const Color color = image.At(at.x(), at.y());
-            seen += color == TestImage::kGround ? '.' : color.Red() > 230 ? 'f' : color.Blue() > 230 ? 'b' : '-';
+            seen += color == TestImage::kGround ? '.'
+                    : color.Red() > 230         ? 'f'
+                    : color.Blue() > 230        ? 'b'
+                                                : '-';
         }
         EXPECT_EQ(seen, c.second) << c.first;
         EXPECT_EQ(image.At(0, 50), kBlack) << "the outline of mode " << c.first;
@@ -128,7 +143,8 @@ TEST(Fill, GradientsLeadFromTheFillColourAsTheirModeSays)
 TEST(Fill, RingsLeaveNoGapsFromTheRimToTheCentre)
 {
     const TestImage image({100, 50}, [](Painter& painter) {
-        PaintFilledEllipse(painter, {0, 0, 100, 50}, {.mode = kFillToMiddleColumn, .back = kBlue, .fill = kRed});
+        PaintFilledEllipse(painter, {0, 0, 100, 50},
+                           {.mode = kFillToMiddleColumn, .back = kBlue, .fill = kRed});
     });
     EXPECT_GT(image.At(1, 25).Red(), 230);
     EXPECT_GT(image.At(50, 25).Blue(), 230);
