@@ -26,6 +26,15 @@ function(vexo_add_folders)
     endforeach()
 endfunction()
 
+# AUTOMOC watches only the files that it has seen, so it would miss a Q_OBJECT in a header that is new.
+function(_vexo_rerun_moc_on_new_files name sources)
+    string(MD5 digest "${sources}")
+    if(NOT digest STREQUAL "${VEXO_SOURCES_OF_${name}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+        set(VEXO_SOURCES_OF_${name} ${digest} CACHE INTERNAL "")
+    endif()
+endfunction()
+
 function(_vexo_set_up name precompiled)
     cmake_parse_arguments(arg "" "" "SOURCES;EXCLUDE;LINK;NEEDS" ${ARGN})
     if(NOT arg_SOURCES)
@@ -45,6 +54,7 @@ function(_vexo_set_up name precompiled)
     endforeach()
 
     target_sources(${name} PRIVATE ${sources})
+    _vexo_rerun_moc_on_new_files(${name} "${sources}")
     target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_LINK})
     target_precompile_headers(${name} REUSE_FROM ${precompiled})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF DEFINE_SYMBOL "")
