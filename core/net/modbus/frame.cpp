@@ -1,0 +1,107 @@
+#include "core/net/modbus/frame.h"
+
+#include "core/net/modbus/checksums.h"
+
+#include <utility>
+
+namespace vexo::modbus {
+namespace {
+
+constexpr std::uint8_t kExceptionBit = 0x80;
+
+void AppendBody(QByteArray& bytes, const Frame& frame)
+{
+    bytes.append(static_cast<char>(frame.station));
+    bytes.append(static_cast<char>(frame.function));
+    bytes.append(frame.data);
+}
+
+QByteArray EncodeRtu(const Frame& frame)
+{
+    QByteArray bytes;
+    AppendBody(bytes, frame);
+    const std::uint16_t crc = Crc16(bytes);
+    return bytes.append(static_cast<char>(crc)).append(static_cast<char>(crc >> 8));
+}
+
+QByteArray EncodeAscii(const Frame& frame)
+{
+    QByteArray bytes;
+    AppendBody(bytes, frame);
+    bytes.append(static_cast<char>(Lrc(bytes)));
+    return ':' + bytes.toHex().toUpper() + "\r\n";
+}
+
+QByteArray EncodeTcp(const Frame& frame)
+{
+    const int bodySize = 2 + static_cast<int>(frame.data.size());
+    QByteArray bytes;
+    bytes.reserve(kTcpHeaderSize + bodySize);
+    AppendWord(bytes, frame.transaction);
+    AppendWord(bytes, 0);
+    AppendWord(bytes, bodySize);
+    AppendBody(bytes, frame);
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<Framing> FramingOfProtocol(QStringView name)
+{
+    constexpr std::pair<QStringView, Framing> kProtocols[] = {
+        {u"Modbus-RTU", Framing::Rtu},
+        {u"Modbus-ASCII", Framing::Ascii},
+        {u"Modbus-TCP", Framing::Tcp},
+    };
+    for (const auto& [known, framing] : kProtocols) {
+        if (name.compare(known, Qt::CaseInsensitive) == 0)
+            return framing;
+    }
+    return std::nullopt;
+}
+
+bool Frame::IsException() const
+{
+    return function != Function::Upload && ExceptionTo(function) == function;
+}
+
+Function Frame::AnsweredFunction() const
+{
+    return IsException() ? static_cast<Function>(static_cast<std::uint8_t>(function) & ~kExceptionBit) : function;
+}
+
+Function ExceptionTo(Function function)
+{
+    return static_cast<Function>(static_cast<std::uint8_t>(function) | kExceptionBit);
+}
+
+QByteArray Encode(Framing framing, const Frame& frame)
+{
+    switch (framing) {
+    case Framing::Rtu:
+        return EncodeRtu(frame);
+    case Framing::Ascii:
+        return EncodeAscii(frame);
+    case Framing::Tcp:
+        return EncodeTcp(frame);
+    }
+    return {};
+}
+
+std::uint8_t ByteAt(QByteArrayView bytes, qsizetype offset)
+{
+    return static_cast<std::uint8_t>(bytes[offset]);
+}
+
+std::uint16_t WordAt(QByteArrayView bytes, qsizetype offset)
+{
+    return static_cast<std::uint16_t>(ByteAt(bytes, offset) << 8 | ByteAt(bytes, offset + 1));
+}
+
+void AppendWord(QByteArray& bytes, int value)
+{
+    bytes.append(static_cast<char>(value >> 8));
+    bytes.append(static_cast<char>(value));
+}
+
+}  // namespace vexo::modbus

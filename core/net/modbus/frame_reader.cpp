@@ -1,0 +1,191 @@
+#include "core/net/modbus/frame_reader.h"
+
+#include "core/net/modbus/checksums.h"
+
+#include <algorithm>
+
+namespace vexo::modbus {
+namespace {
+
+constexpr int kHeadSize = 2;  // station and function
+constexpr int kCrcSize = 2;
+constexpr int kMaxBodySize = kHeadSize + kMaxDataSize;
+constexpr int kMaxAsciiSize = 1 + 2 * (kMaxBodySize + 1) + 2;
+
+/// The data of a function: so many fixed bytes, of which the last may count the bytes that follow.
+struct DataLayout {
+    int fixedSize = 0;
+    bool endsInCount = false;
+};
+
+std::optional<DataLayout> LayoutOf(Function function, Direction direction)
+{
+    constexpr DataLayout kTwoWords = {4, false};
+    constexpr DataLayout kCounted = {1, true};
+    const bool isRequest = direction == Direction::Requests;
+    switch (function) {
+    case Function::ReadCoils:
+    case Function::ReadDiscreteInputs:
+    case Function::ReadHoldingRegisters:
+    case Function::ReadInputRegisters:
+        return isRequest ? kTwoWords : kCounted;
+    case Function::WriteCoil:
+    case Function::WriteRegister:
+        return kTwoWords;
+    case Function::WriteCoils:
+    case Function::WriteRegisters:
+        return isRequest ? DataLayout{5, true} : kTwoWords;
+    case Function::GetParameter:
+    case Function::SetParameter:
+    case Function::GetPassword:
+        return kCounted;
+    case Function::ConfirmAddress:
+    case Function::Upload:
+        return isRequest ? DataLayout{} : kCounted;
+    }
+    if (!isRequest && ExceptionTo(function) == function)
+        return DataLayout{1, false};
+    return std::nullopt;
+}
+
+/// The least size of an RTU frame that starts with these bytes; nothing when none can.
+std::optional<qsizetype> RtuSize(QByteArrayView bytes, Direction direction)
+{
+    if (bytes.size() < kHeadSize)
+        return kHeadSize + kCrcSize;
+    const auto layout = LayoutOf(static_cast<Function>(bytes[1]), direction);
+    if (!layout)
+        return std::nullopt;
+    qsizetype bodySize = kHeadSize + layout->fixedSize;
+    if (layout->endsInCount && bytes.size() >= bodySize)
+        bodySize += ByteAt(bytes, bodySize - 1);
+    if (bodySize > kMaxBodySize)
+        return std::nullopt;
+    return bodySize + kCrcSize;
+}
+
+Frame FrameOf(QByteArrayView body)
+{
+    return {ByteAt(body, 0), static_cast<Function>(body[1]), body.sliced(kHeadSize).toByteArray()};
+}
+
+/// The frame in a line that runs from ":" to LF.
+std::optional<Frame> DecodeAscii(QByteArrayView line)
+{
+    if (line.size() > kMaxAsciiSize || !line.endsWith("\r\n"))
+        return std::nullopt;
+    const QByteArray digits = line.sliced(1).chopped(2).toByteArray();
+    const QByteArray bytes = QByteArray::fromHex(digits);
+    const bool wasHex = bytes.toHex() == digits.toLower();
+    if (!wasHex || bytes.size() <= kHeadSize || Lrc(bytes) != 0)
+        return std::nullopt;
+    return FrameOf(QByteArrayView(bytes).chopped(1));
+}
+
+bool IsTcpHeader(QByteArrayView bytes)
+{
+    const int bodySize = WordAt(bytes, 4);
+    return WordAt(bytes, 2) == 0 && bodySize >= kHeadSize && bodySize <= kMaxBodySize;
+}
+
+}  // namespace
+
+FrameReader::FrameReader(Framing framing, Direction direction)
+    : m_framing(framing)
+    , m_direction(direction)
+{
+}
+
+void FrameReader::Append(QByteArrayView bytes)
+{
+    m_buffer.append(bytes);
+}
+
+std::optional<Frame> FrameReader::Next()
+{
+    switch (m_framing) {
+    case Framing::Rtu:
+        return NextRtu();
+    case Framing::Ascii:
+        return NextAscii();
+    case Framing::Tcp:
+        return NextTcp();
+    }
+    return std::nullopt;
+}
+
+void FrameReader::Await(const Frame& request)
+{
+    m_awaited = request;
+}
+
+std::optional<Frame> FrameReader::NextRtu()
+{
+    // Noise can look like the start of a long frame, so the search goes on behind an unfinished one.
+    qsizetype firstUnfinished = m_buffer.size();
+    for (qsizetype offset = 0; offset < m_buffer.size(); ++offset) {
+        const QByteArrayView rest = QByteArrayView(m_buffer).sliced(offset);
+        const auto size = RtuSize(rest, m_direction);
+        if (size && *size > rest.size()) {
+            firstUnfinished = std::min(firstUnfinished, offset);
+            if (BeginsAwaitedReply(rest))
+                break;
+        } else if (size && Crc16(rest.first(*size)) == 0) {
+            Frame frame = FrameOf(rest.first(*size - kCrcSize));
+            Skip(offset);
+            m_buffer.remove(0, *size);
+            return frame;
+        }
+    }
+    Skip(firstUnfinished);
+    return std::nullopt;
+}
+
+std::optional<Frame> FrameReader::NextAscii()
+{
+    for (qsizetype end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
+        const qsizetype start = m_buffer.lastIndexOf(':', end);
+        const qsizetype size = end + 1 - start;
+        auto frame = start < 0 ? std::nullopt : DecodeAscii(QByteArrayView(m_buffer).sliced(start, size));
+        if (frame) {
+            Skip(start);
+            m_buffer.remove(0, size);
+            return frame;
+        }
+        Skip(end + 1);
+    }
+    const qsizetype start = m_buffer.lastIndexOf(':');
+    const bool mayBecomeFrame = start >= 0 && m_buffer.size() - start < kMaxAsciiSize;
+    Skip(mayBecomeFrame ? start : m_buffer.size());
+    return std::nullopt;
+}
+
+std::optional<Frame> FrameReader::NextTcp()
+{
+    while (m_buffer.size() >= kTcpHeaderSize && !IsTcpHeader(m_buffer))
+        Skip(1);
+    if (m_buffer.size() < kTcpHeaderSize)
+        return std::nullopt;
+    const int bodySize = WordAt(m_buffer, 4);
+    if (m_buffer.size() < kTcpHeaderSize + bodySize)
+        return std::nullopt;
+
+    Frame frame = FrameOf(QByteArrayView(m_buffer).sliced(kTcpHeaderSize, bodySize));
+    frame.transaction = WordAt(m_buffer, 0);
+    m_buffer.remove(0, kTcpHeaderSize + bodySize);
+    return frame;
+}
+
+bool FrameReader::BeginsAwaitedReply(QByteArrayView bytes) const
+{
+    return m_awaited && bytes.size() >= kHeadSize && ByteAt(bytes, 0) == m_awaited->station &&
+           static_cast<Function>(bytes[1]) == m_awaited->function;
+}
+
+void FrameReader::Skip(qsizetype count)
+{
+    m_buffer.remove(0, count);
+    m_skipped += count;
+}
+
+}  // namespace vexo::modbus

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/net/modbus/frame.h"
+
+namespace vexo::modbus {
+
+/// Which frames a stream carries. The length of an RTU frame depends on it.
+enum class Direction { Requests, Replies };
+
+/// Finds the frames in a stream of bytes, however it was split or joined, and skips what is no frame.
+///
+/// RTU frames are found by their content, not by pauses, as neither TCP nor a USB adapter keeps those.
+/// Once `Next` has returned nothing, the reader holds less than one frame's worth of bytes.
+class FrameReader
+{
+public:
+    FrameReader(Framing framing, Direction direction);
+
+    Framing GetFraming() const { return m_framing; }
+
+    void Append(QByteArrayView bytes);
+    std::optional<Frame> Next();
+
+    /// Names the request whose reply is due. While that reply is arriving in pieces, data inside it that
+    /// happens to look like an RTU frame is not taken for one.
+    void Await(const Frame& request);
+
+    bool HasPendingBytes() const { return !m_buffer.isEmpty(); }
+    /// How many bytes were not part of any frame. Above 0, the stream has been out of step.
+    qsizetype SkippedBytes() const { return m_skipped; }
+
+private:
+    std::optional<Frame> NextRtu();
+    std::optional<Frame> NextAscii();
+    std::optional<Frame> NextTcp();
+    bool BeginsAwaitedReply(QByteArrayView bytes) const;
+    void Skip(qsizetype count);
+
+    Framing m_framing;
+    Direction m_direction;
+    QByteArray m_buffer;
+    qsizetype m_skipped = 0;
+    std::optional<Frame> m_awaited;
+};
+
+}  // namespace vexo::modbus

@@ -1,0 +1,13 @@
+#include "core/platform/streams/descriptor.h"
+
+#include <unistd.h>
+
+namespace vexo {
+
+Descriptor::~Descriptor()
+{
+    if (IsOpen())
+        ::close(m_number);
+}
+
+}  // namespace vexo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/platform/streams/descriptor.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace vexo {
+
+/// Waits take real time, so they are not measured by the settable clock.
+using WaitClock = std::chrono::steady_clock;
+using Deadline = WaitClock::time_point;
+inline constexpr Deadline kNever = Deadline::max();
+
+/// Ends the waits of other threads. It stays raised until it is reset.
+class WaitSignal
+{
+public:
+    WaitSignal();
+
+    void Raise();
+    /// Reset first, then look for the work that the signal announces; otherwise a raise can be missed.
+    void Reset();
+    bool IsRaised() const { return m_raised; }
+    /// False when the deadline came first.
+    bool WaitUntil(Deadline deadline) const;
+
+    const Descriptor& Handle() const { return m_event; }
+
+private:
+    Descriptor m_event;
+    std::atomic<bool> m_raised = false;
+};
+
+/// What ends a wait early: its deadline, or one of two signals.
+struct WaitLimit {
+    Deadline deadline = kNever;
+    const WaitSignal* stop = nullptr;
+    const WaitSignal* wake = nullptr;
+};
+
+enum class Readiness { ToRead, ToWrite };
+
+/// True when the descriptor is ready or has failed. With a closed descriptor it only waits out the limit.
+bool WaitUntilReady(const Descriptor& descriptor, Readiness readiness, const WaitLimit& limit);
+
+}  // namespace vexo
