@@ -64,6 +64,8 @@ inline constexpr int kMaxRealtimeRecords = 11014;
 /// The most reply bytes that a record, and so a block, can hold.
 inline constexpr int kMaxReplyLength = 259;
 inline constexpr int kLinkWorking = 1;
+/// The size of the buffer into which the communication library copies its trace.
+inline constexpr int kCommTraceSize = 16 * 1024;
 
 /// A link text as records carry it. One that is too long for the field keeps its start and ends in a
 /// digest of the whole, so that two long host names with a common start stay apart.

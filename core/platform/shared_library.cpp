@@ -13,6 +13,12 @@ QString SharedLibrary::PathOf(const QString& folder, const QString& name)
     return ResolvePath(folder, "lib" + name + ".so");
 }
 
+QString SharedLibrary::FileContaining(const void* address)
+{
+    Dl_info info = {};
+    return dladdr(address, &info) ? QFile::decodeName(info.dli_fname) : QString();
+}
+
 bool SharedLibrary::Load(const QString& path)
 {
     m_handle = path.isEmpty() ? nullptr : dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);

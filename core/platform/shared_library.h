@@ -13,6 +13,8 @@ class SharedLibrary
 public:
     /// The file of the library `name` in `folder`: "Database" lies in "libDatabase.so".
     static QString PathOf(const QString& folder, const QString& name);
+    /// The library file that holds an address, under the name by which it was loaded.
+    static QString FileContaining(const void* address);
 
     bool Load(const QString& path);
     bool IsLoaded() const { return m_handle != nullptr; }

@@ -123,7 +123,8 @@ Frame SimulatedController::AnswerWriteMany(const Frame& request, Table table)
     if (!Exists(address, count))
         return ExceptionReply(request, ExceptionCode::IllegalAddress);
     for (int i = 0; i < count; ++i)
-        Set(table, address + i, HoldsBits(table) ? ByteAt(*entries, i / 8) >> (i % 8) & 1 : WordAt(*entries, 2 * i));
+        Set(table, address + i,
+            HoldsBits(table) ? ByteAt(*entries, i / 8) >> (i % 8) & 1 : WordAt(*entries, 2 * i));
     return ReplyTo(request, request.data.first(kAddressAndCountSize));
 }
 

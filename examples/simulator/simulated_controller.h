@@ -55,6 +55,7 @@ struct UploadRegister {
     QByteArray data;
 };
 
-modbus::Frame UploadFrame(std::uint8_t station, const QByteArray& commId, const QList<UploadRegister>& registers);
+modbus::Frame UploadFrame(std::uint8_t station, const QByteArray& commId,
+                          const QList<UploadRegister>& registers);
 
 }  // namespace vexo

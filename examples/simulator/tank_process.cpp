@@ -46,7 +46,8 @@ void TankProcess::Advance(std::chrono::duration<double> elapsed)
     const double wantedInflow = pumpOn ? speed : 0;
     m_inflow += (wantedInflow - m_inflow) * (1 - std::exp(-elapsed.count() / kPumpLagSeconds));
     const double outflow = valveOpen ? kOutflowWhenFull * std::sqrt(m_level / kFull) : 0;
-    m_level = std::clamp(m_level + (m_inflow - outflow) * kLevelPerSecondAndFlow * elapsed.count(), 0.0, kFull);
+    m_level =
+        std::clamp(m_level + (m_inflow - outflow) * kLevelPerSecondAndFlow * elapsed.count(), 0.0, kFull);
 
     const int level = qRound(m_level);
     m_controller.Set(Table::DiscreteInputs, kPumpRunning, pumpOn);

@@ -67,7 +67,8 @@ bool Frame::IsException() const
 
 Function Frame::AnsweredFunction() const
 {
-    return IsException() ? static_cast<Function>(static_cast<std::uint8_t>(function) & ~kExceptionBit) : function;
+    return IsException() ? static_cast<Function>(static_cast<std::uint8_t>(function) & ~kExceptionBit)
+                         : function;
 }
 
 Function ExceptionTo(Function function)

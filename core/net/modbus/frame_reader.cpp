@@ -93,8 +93,7 @@ bool IsTcpHeader(QByteArrayView bytes)
 FrameReader::FrameReader(Framing framing, Direction direction)
     : m_framing(framing)
     , m_direction(direction)
-{
-}
+{}
 
 void FrameReader::Append(QByteArrayView bytes)
 {

@@ -63,7 +63,8 @@ Frame WriteRegistersRequest(std::uint8_t station, int address, std::span<const s
     QByteArray words;
     for (const std::uint16_t value : values)
         AppendWord(words, value);
-    Frame request = TwoWordRequest(station, Function::WriteRegisters, address, static_cast<int>(values.size()));
+    Frame request =
+        TwoWordRequest(station, Function::WriteRegisters, address, static_cast<int>(values.size()));
     request.data += Counted(words);
     return request;
 }

@@ -21,8 +21,7 @@ bool ShouldTryAgain()
 ByteStream::ByteStream(Descriptor descriptor, Kind kind)
     : m_descriptor(std::move(descriptor))
     , m_kind(kind)
-{
-}
+{}
 
 ByteStream ByteStream::Failed(QString reason)
 {

@@ -57,7 +57,8 @@ PseudoTerminal OpenPseudoTerminal()
 {
     Descriptor master(::posix_openpt(kOpenFlags));
     char path[PATH_MAX] = {};
-    if (!master.IsOpen() || ::unlockpt(master.Number()) != 0 || ::ptsname_r(master.Number(), path, sizeof path) != 0)
+    if (!master.IsOpen() || ::unlockpt(master.Number()) != 0 ||
+        ::ptsname_r(master.Number(), path, sizeof path) != 0)
         return {};
     Descriptor device(::open(path, kOpenFlags));
     if (!MakeRaw(device, kPseudoTerminalBaudRate))

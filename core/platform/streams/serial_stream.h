@@ -7,7 +7,8 @@ namespace vexo {
 /// The system's name of serial port 1, 2, ...
 QString DefaultSerialDevice(int port);
 
-/// Opens a serial line with 8 data bits, no parity and 1 stop bit. A line that another master holds is refused.
+/// Opens a serial line with 8 data bits, no parity and 1 stop bit. A line that another master holds is
+/// refused.
 ByteStream OpenSerial(const QString& device, int baudRate);
 bool SetBaudRate(const ByteStream& line, int baudRate);
 

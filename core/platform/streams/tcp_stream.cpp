@@ -70,8 +70,7 @@ struct TcpConnector::Lookup {
 TcpConnector::TcpConnector(const QString& host, std::uint16_t port)
     : m_host(host.toUtf8())
     , m_port(QByteArray::number(port))
-{
-}
+{}
 
 ByteStream TcpConnector::Connect(const WaitLimit& limit)
 {
@@ -93,7 +92,8 @@ ByteStream TcpConnector::Connect(const WaitLimit& limit)
     if (lookup->error != 0)
         return ByteStream::Failed(QString::fromLocal8Bit(::gai_strerror(lookup->error)));
     ByteStream stream;
-    for (const addrinfo* address = lookup->addresses.get(); address && !stream.IsOpen(); address = address->ai_next)
+    for (const addrinfo* address = lookup->addresses.get(); address && !stream.IsOpen();
+         address = address->ai_next)
         stream = ConnectTo(*address, limit);
     return stream;
 }

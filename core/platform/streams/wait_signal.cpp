@@ -57,7 +57,8 @@ bool WaitUntilReady(const Descriptor& descriptor, Readiness readiness, const Wai
     pollfd watched[] = {{descriptor.Number(), events, 0}, Watch(limit.stop), Watch(limit.wake)};
     for (;;) {
         const timespec left = TimeLeft(limit.deadline);
-        const int ready = ::ppoll(watched, std::size(watched), limit.deadline == kNever ? nullptr : &left, nullptr);
+        const int ready =
+            ::ppoll(watched, std::size(watched), limit.deadline == kNever ? nullptr : &left, nullptr);
         if (ready >= 0 || errno != EINTR)
             return ready > 0 && watched[0].revents != 0 && watched[1].revents == 0;
     }

@@ -98,8 +98,9 @@ int Run(const QCommandLineParser& options)
     process.start(kProcessStep);
 
     QTimer upload;
-    upload.callOnTimeout(
-        [&] { simulator.Send(UploadFrame(station, options.value("upload").toUtf8(), tank.UploadRegisters())); });
+    upload.callOnTimeout([&] {
+        simulator.Send(UploadFrame(station, options.value("upload").toUtf8(), tank.UploadRegisters()));
+    });
     if (options.isSet("upload"))
         upload.start(kUploadPeriod);
     return QCoreApplication::exec();

@@ -1,0 +1,164 @@
+#include "services/comm/comm_service.h"
+
+#include "core/platform/numbers.h"
+#include "services/comm/link_text.h"
+
+#include <QFileInfo>
+
+namespace vexo::comm {
+
+using std::chrono::milliseconds;
+
+namespace {
+
+constexpr std::uint8_t kBroadcastStation = 0;
+
+milliseconds PeriodOf(const DEVICEPARAM& params)
+{
+    constexpr double kMillisecondsPerUnit[] = {1, 1000, 60'000, 3'600'000};
+    const auto unit = static_cast<std::size_t>(params.periodUnit);
+    if (!params.specifiedSpeed || unit >= std::size(kMillisecondsPerUnit))
+        return {};
+    return milliseconds(std::max(0, Truncate(std::round(params.period * kMillisecondsPerUnit[unit]))));
+}
+
+/// Two names of one device, such as a link below /dev/serial, must not open it twice.
+Endpoint SerialEndpoint(const QString& device, const std::map<Endpoint, std::unique_ptr<Link>>& links)
+{
+    const QString target = QFileInfo(device).canonicalFilePath();
+    for (const auto& [endpoint, link] : links) {
+        if (endpoint.isSerial && !target.isEmpty() && QFileInfo(endpoint.name).canonicalFilePath() == target)
+            return endpoint;
+    }
+    return {true, device};
+}
+
+}  // namespace
+
+CommService::~CommService()
+{
+    Stop();
+}
+
+bool CommService::AddPoll(const QByteArray& linkText, const QByteArray& command)
+{
+    if (m_protocols)
+        return false;
+    QByteArrayList& polls = m_registrations[linkText].polls;
+    if (!polls.contains(command))
+        polls += command;
+    return true;
+}
+
+void CommService::SetParams(const QByteArray& linkText, const DEVICEPARAM& params)
+{
+    m_registrations[linkText].params = params;
+}
+
+void CommService::Start(const QString& protocolFolder)
+{
+    if (m_protocols)
+        return;
+    m_protocols.emplace(protocolFolder);
+    for (const auto& [linkText, registration] : m_registrations)
+        SetUpDevice(linkText, registration);
+    for (const auto& [endpoint, link] : m_links)
+        link->Start();
+}
+
+void CommService::Stop()
+{
+    m_stop.Raise();
+    m_links.clear();
+    m_stop.Reset();
+    m_protocols.reset();
+    m_registrations.clear();
+    Records().Clear();
+}
+
+bool CommService::SendOnce(const QByteArray& linkText, const QByteArray& command, const QByteArray& tag)
+{
+    const auto route = m_protocols ? RouteTo(linkText) : std::nullopt;
+    auto parsed = route ? ParseCommand(command, route->device.station, *route->map) : std::nullopt;
+    if (!parsed) {
+        m_reporter.Note(linkText, command, QStringLiteral("Not accepted"));
+        return false;
+    }
+    if (parsed->requests.empty()) {
+        m_reporter.CommandEnded(route->device, *parsed, tag, {Outcome::Kind::NotSent, parsed->obstacle});
+        return true;
+    }
+    Link& link = LinkTo(route->endpoint);
+    link.Start();
+    return link.Submit(route->device, std::move(*parsed), tag);
+}
+
+std::optional<CommService::Route> CommService::RouteTo(const QByteArray& linkText) const
+{
+    const auto link = ParseLinkText(QString::fromUtf8(linkText));
+    const Protocol* protocol = link ? m_protocols->Find(link->protocol) : nullptr;
+    // Every station on the line would obey a write to the broadcast address.
+    if (!protocol || (link->station == kBroadcastStation && protocol->framing != modbus::Framing::Tcp))
+        return std::nullopt;
+
+    Route route;
+    route.endpoint = link->isSerial ? SerialEndpoint(m_protocols->SerialDevice(link->port), m_links)
+                                    : Endpoint{false, link->host.toLower(), link->port};
+    route.device = {linkText, link->station, {protocol->framing, link->baudRate}};
+    route.map = &protocol->map;
+
+    const auto registration = m_registrations.find(linkText);
+    if (registration != m_registrations.end() && registration->second.params) {
+        const DEVICEPARAM& params = *registration->second.params;
+        route.device.period = PeriodOf(params);
+        if (params.timeout > 0)
+            route.device.line.timeout = milliseconds(params.timeout);
+    }
+    return route;
+}
+
+void CommService::SetUpDevice(const QByteArray& linkText, const Registration& registration)
+{
+    const auto route = RouteTo(linkText);
+    const std::vector<Command> polls =
+        route ? ParsePolls(*route, registration.polls) : std::vector<Command>();
+    if (polls.empty() && !registration.polls.isEmpty()) {
+        // Each read names the station too, which serves even when the link text makes no sense.
+        const auto station =
+            static_cast<std::uint8_t>(registration.polls.first().split(',').value(1).toInt());
+        m_reporter.Status({linkText, station}, false,
+                          QStringLiteral("The link, its protocol or its blocks are unusable"));
+        return;
+    }
+    const bool isInUse = registration.params && registration.params->extensions[0];
+    const bool mayUpload = route && isInUse && route->device.line.framing == modbus::Framing::Tcp;
+    if (!polls.empty() || mayUpload)
+        LinkTo(route->endpoint).AddDevice(route->device, polls);
+}
+
+std::vector<Command> CommService::ParsePolls(const Route& route, const QByteArrayList& texts)
+{
+    std::vector<Command> polls;
+    for (const QByteArray& text : texts) {
+        auto command = ParseCommand(text, route.device.station, *route.map);
+        if (!command || command->kind != Command::Kind::Read)
+            m_reporter.Note(route.device.linkText, text, QStringLiteral("Not a read command"));
+        else if (command->requests.empty())
+            m_reporter.Note(route.device.linkText, text, command->obstacle);
+        else
+            polls.push_back(std::move(*command));
+    }
+    return polls;
+}
+
+Link& CommService::LinkTo(const Endpoint& endpoint)
+{
+    auto found = m_links.find(endpoint);
+    if (found == m_links.end()) {
+        auto link = std::make_unique<Link>(endpoint, m_owedReplies[endpoint], m_reporter, m_stop);
+        found = m_links.emplace(endpoint, std::move(link)).first;
+    }
+    return *found->second;
+}
+
+}  // namespace vexo::comm

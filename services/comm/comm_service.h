@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/device/device_param.h"
+#include "services/comm/link.h"
+#include "services/comm/protocol_folder.h"
+#include "services/comm/reporter.h"
+
+#include <memory>
+
+namespace vexo::comm {
+
+/// The communication library behind its exports: it collects the devices and polls of a run, and gives each
+/// line its thread. Calls come from one thread at a time.
+class CommService
+{
+public:
+    ~CommService();
+
+    /// Before `Start`; false during a run.
+    bool AddPoll(const QByteArray& linkText, const QByteArray& command);
+    void SetParams(const QByteArray& linkText, const DEVICEPARAM& params);
+
+    /// Reads the settings in the folder and starts polling. A device that cannot be polled is reported as
+    /// failed.
+    void Start(const QString& protocolFolder);
+    /// Ends the run and forgets its devices, polls, waiting commands and records.
+    void Stop();
+
+    /// True when a reply record will follow. Nothing is sent for a malformed command, or outside a run.
+    bool SendOnce(const QByteArray& linkText, const QByteArray& command, const QByteArray& tag);
+
+    RecordQueue& Records() { return m_reporter.Records(); }
+    Trace& GetTrace() { return m_reporter.GetTrace(); }
+
+private:
+    /// What the application has told about one device.
+    struct Registration {
+        QByteArrayList polls;
+        std::optional<DEVICEPARAM> params;
+    };
+
+    /// A device whose link text has been understood.
+    struct Route {
+        Endpoint endpoint;
+        DeviceSettings device;
+        const RegisterMap* map = nullptr;
+    };
+
+    std::optional<Route> RouteTo(const QByteArray& linkText) const;
+    void SetUpDevice(const QByteArray& linkText, const Registration& registration);
+    std::vector<Command> ParsePolls(const Route& route, const QByteArrayList& texts);
+    Link& LinkTo(const Endpoint& endpoint);
+
+    Reporter m_reporter;
+    WaitSignal m_stop;
+    std::map<QByteArray, Registration> m_registrations;
+    /// Kept from run to run, as a reply can be late across a stop.
+    std::map<Endpoint, OwedReplies> m_owedReplies;
+
+    // These two exist during a run.
+    std::optional<ProtocolFolder> m_protocols;
+    std::map<Endpoint, std::unique_ptr<Link>> m_links;
+};
+
+}  // namespace vexo::comm

@@ -1,0 +1,198 @@
+#include "services/comm/line.h"
+
+#include "core/net/modbus/messages.h"
+#include "core/platform/streams/serial_stream.h"
+
+#include <QRandomGenerator>
+
+#include <tuple>
+
+namespace vexo::comm {
+
+using namespace modbus;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kLatestReplyFeared = 60s;
+constexpr int kMaxProbes = 4;
+constexpr int kSilencesBeforeReconnect = 2;
+constexpr int kBitsPerCharacter = 10;
+constexpr int kFrameGapCharacters = 4;
+constexpr std::chrono::microseconds kShortestFrameGap = 1750us;
+
+Outcome Judge(const Frame& request, const Frame& reply)
+{
+    if (auto payload = PayloadOfReply(request, reply))
+        return {.payload = std::move(*payload)};
+    if (!reply.IsException() || reply.data.size() != 1)
+        return {Outcome::Kind::Refused, QStringLiteral("The reply does not fit the request")};
+
+    const std::uint8_t code = ByteAt(reply.data, 0);
+    const bool isFromGateway = ExceptionCode{code} == ExceptionCode::GatewayPathUnavailable ||
+                               ExceptionCode{code} == ExceptionCode::GatewayTargetSilent;
+    return {.kind = isFromGateway ? Outcome::Kind::Silent : Outcome::Kind::Refused,
+            .reason = QStringLiteral("Exception %1").arg(code),
+            .exceptionCode = code};
+}
+
+bool CouldAnswer(const Frame& reply, const Frame& request)
+{
+    return reply.station == request.station && reply.AnsweredFunction() == request.function;
+}
+
+}  // namespace
+
+bool Endpoint::operator<(const Endpoint& other) const
+{
+    return std::tie(isSerial, name, port) < std::tie(other.isSerial, other.name, other.port);
+}
+
+Line::Line(const Endpoint& endpoint, OwedReplies& owed, const WaitSignal& stop, UploadHandler onUpload)
+    : m_endpoint(endpoint)
+    , m_owed(owed)
+    , m_stop(stop)
+    , m_onUpload(std::move(onUpload))
+    , m_connector(endpoint.name, endpoint.port)
+    , m_reader(m_settings.framing, Direction::Replies)
+    , m_transaction(static_cast<std::uint16_t>(QRandomGenerator::global()->generate()))
+{}
+
+bool Line::Prepare(const LineSettings& settings)
+{
+    TakeIn(m_stream.ReadAvailable());
+    const bool keepsStream = IsOpen() && settings.framing == m_reader.GetFraming();
+    if (!keepsStream)
+        m_reader = FrameReader(settings.framing, Direction::Replies);
+
+    if (!IsOpen()) {
+        m_silences = 0;
+        m_stream = m_endpoint.isSerial ? OpenSerial(m_endpoint.name, settings.baudRate)
+                                       : m_connector.Connect({WaitClock::now() + settings.timeout, &m_stop});
+    } else if (settings.baudRate != m_settings.baudRate && !SetBaudRate(m_stream, settings.baudRate)) {
+        m_stream.Abort(QStringLiteral("The baud rate cannot be set"));
+    }
+    m_settings = settings;
+    return IsOpen();
+}
+
+Outcome Line::Exchange(Frame request, const LineSettings& settings, Deadline sendBy)
+{
+    const Outcome tooLate = {Outcome::Kind::NotSent, QStringLiteral("Not sent in time")};
+    if (WaitClock::now() > sendBy)
+        return tooLate;
+    if (!Prepare(settings))
+        return {Outcome::Kind::LineDown, CloseReason()};
+    const bool isNumbered = settings.framing == Framing::Tcp;
+    if (!isNumbered && !SettleOwedReplies(request))
+        return AfterSilence();
+    KeepFrameGap();
+    if (WaitClock::now() > sendBy || m_stop.IsRaised())
+        return tooLate;
+
+    request.transaction = ++m_transaction;
+    const auto reply = Transact(request, [&](const Frame& frame, bool settlesLatest) {
+        return CouldAnswer(frame, request) &&
+               (isNumbered ? frame.transaction == request.transaction : settlesLatest);
+    });
+    return reply ? Judge(request, *reply) : AfterSilence();
+}
+
+void Line::Listen(Deadline until, const WaitSignal& wake)
+{
+    if (IsOpen())
+        TakeIn(m_stream.Read({until, &m_stop, &wake}));
+    else
+        WaitUntilReady(wake.Handle(), Readiness::ToRead, {until, &m_stop});
+}
+
+void Line::DiscardUnsent()
+{
+    if (!m_endpoint.isSerial)
+        m_stream.Abort(QStringLiteral("A command got no reply"));
+}
+
+bool Line::SettleOwedReplies(const Frame& request)
+{
+    for (int probes = 0; m_owed.IsAmbiguous(request, WaitClock::now()); ++probes) {
+        KeepFrameGap();
+        const Frame probe = m_owed.ProbeFor(request.station);
+        const auto answersProbe = [&probe](const Frame& frame, bool) { return CouldAnswer(frame, probe); };
+        if (probes == kMaxProbes || !Transact(probe, answersProbe))
+            return false;
+    }
+    return true;
+}
+
+std::optional<Frame> Line::Transact(const Frame& request, const Matcher& isAnswer)
+{
+    const Framing framing = m_settings.framing;
+    const QByteArray bytes = Encode(framing, request);
+    // On a slow line the frames alone can take longer than the time-out, which is meant for the station.
+    const int replyData = LongestReplyData(request) * (framing == Framing::Ascii ? 2 : 1);
+    const WaitLimit limit = {WaitClock::now() + m_settings.timeout + TimeOnWire(2 * bytes.size() + replyData),
+                             &m_stop};
+
+    if (framing != Framing::Tcp) {
+        m_owed.Add(request, limit.deadline + kLatestReplyFeared);
+        m_reader = FrameReader(framing, Direction::Replies);
+        m_reader.Await(request);
+    }
+    m_stream.Write(bytes, limit);
+    do {
+        if (auto reply = TakeIn(m_stream.Read(limit), isAnswer))
+            return reply;
+    } while (IsOpen() && !m_stop.IsRaised() && WaitClock::now() < limit.deadline);
+    return std::nullopt;
+}
+
+std::optional<Frame> Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
+{
+    if (bytes.isEmpty())
+        return std::nullopt;
+    m_lastHeard = WaitClock::now();
+    m_reader.Append(bytes);
+
+    const bool isNumbered = m_reader.GetFraming() == Framing::Tcp;
+    std::optional<Frame> answer;
+    while (auto frame = m_reader.Next()) {
+        m_silences = 0;
+        const bool settlesLatest = !isNumbered && m_owed.Settle(*frame);
+        if (isNumbered && frame->function == Function::Upload)
+            m_onUpload(*frame);
+        else if (!answer && isAnswer && isAnswer(*frame, settlesLatest))
+            answer = std::move(frame);
+    }
+    return answer;
+}
+
+// The stations on an RTU line tell the frames apart by the pause between them.
+void Line::KeepFrameGap()
+{
+    if (m_endpoint.isSerial && m_settings.framing == Framing::Rtu)
+        m_stop.WaitUntil(m_lastHeard + std::max(TimeOnWire(kFrameGapCharacters), kShortestFrameGap));
+}
+
+std::chrono::microseconds Line::TimeOnWire(qsizetype byteCount) const
+{
+    if (!m_endpoint.isSerial)
+        return {};
+    return std::chrono::microseconds(1s) * byteCount * kBitsPerCharacter / m_settings.baudRate;
+}
+
+Outcome Line::AfterSilence()
+{
+    if (!IsOpen())
+        return {Outcome::Kind::Silent, CloseReason()};
+
+    // Half a frame would swallow the start of the next one, and a connection on which nobody answers may be
+    // dead.
+    const bool isOutOfStep = m_reader.HasPendingBytes();
+    if (isOutOfStep)
+        m_reader = FrameReader(m_settings.framing, Direction::Replies);
+    if (!m_endpoint.isSerial && (isOutOfStep || ++m_silences >= kSilencesBeforeReconnect))
+        m_stream.Abort(QStringLiteral("No reply"));
+    return {Outcome::Kind::Silent, QStringLiteral("No reply")};
+}
+
+}  // namespace vexo::comm

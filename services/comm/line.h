@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/net/modbus/frame_reader.h"
+#include "core/platform/streams/tcp_stream.h"
+#include "services/comm/owed_replies.h"
+
+#include <functional>
+
+namespace vexo::comm {
+
+/// Where a line leads: a serial device, or a host and port. Devices with equal endpoints share the line.
+struct Endpoint {
+    bool isSerial = false;
+    QString name;
+    std::uint16_t port = 0;
+
+    bool operator<(const Endpoint& other) const;
+};
+
+/// What may differ between the devices on one line.
+struct LineSettings {
+    modbus::Framing framing = modbus::Framing::Rtu;
+    int baudRate = 0;
+    std::chrono::milliseconds timeout{1500};
+};
+
+/// How a request ended.
+struct Outcome {
+    enum class Kind {
+        Answered,
+        Refused,   ///< The station answered with an exception, or with a reply that does not fit.
+        Silent,    ///< It may or may not have received the request.
+        LineDown,  ///< The line cannot be opened.
+        NotSent,   ///< Its time had passed, or the run is stopping.
+    };
+
+    Kind kind = Kind::Answered;
+    QString reason = {};
+    QByteArray payload = {};
+    std::uint8_t exceptionCode = 0;
+};
+
+/// One serial line or TCP connection. It opens itself when needed, and sees to it that a request gets its own
+/// reply or none. Every wait ends when `stop` is raised.
+class Line
+{
+public:
+    using UploadHandler = std::function<void(const modbus::Frame&)>;
+
+    Line(const Endpoint& endpoint, OwedReplies& owed, const WaitSignal& stop, UploadHandler onUpload);
+
+    bool IsOpen() const { return m_stream.IsOpen(); }
+    const QString& CloseReason() const { return m_stream.CloseReason(); }
+    /// Takes in what has arrived, and opens the line if it is closed.
+    bool Prepare(const LineSettings& settings);
+
+    /// Sends the request once, but not after `sendBy`, and waits for the reply.
+    Outcome Exchange(modbus::Frame request, const LineSettings& settings, Deadline sendBy = kNever);
+    /// Takes in what comes unasked, until the time is up, `wake` is raised or the line closes.
+    void Listen(Deadline until, const WaitSignal& wake);
+    /// Makes sure that a request which the system still holds for the network is not delivered later.
+    void DiscardUnsent();
+
+private:
+    /// Is given each frame, and whether it settles the last request of its station.
+    using Matcher = std::function<bool(const modbus::Frame&, bool settlesLatest)>;
+
+    bool SettleOwedReplies(const modbus::Frame& request);
+    std::optional<modbus::Frame> Transact(const modbus::Frame& request, const Matcher& isAnswer);
+    std::optional<modbus::Frame> TakeIn(QByteArrayView bytes, const Matcher& isAnswer = {});
+    void KeepFrameGap();
+    std::chrono::microseconds TimeOnWire(qsizetype byteCount) const;
+    Outcome AfterSilence();
+
+    const Endpoint m_endpoint;
+    OwedReplies& m_owed;
+    const WaitSignal& m_stop;
+    UploadHandler m_onUpload;
+    TcpConnector m_connector;
+    ByteStream m_stream;
+    LineSettings m_settings;
+    modbus::FrameReader m_reader;
+    std::uint16_t m_transaction;
+    Deadline m_lastHeard = {};
+    int m_silences = 0;
+};
+
+}  // namespace vexo::comm

@@ -1,0 +1,156 @@
+#include "services/comm/link.h"
+
+#include "services/comm/reporter.h"
+
+namespace vexo::comm {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::size_t kMaxWaitingOrders = 4096;
+constexpr auto kReopenPause = 1s;
+/// By then the operator has been told that the action failed, however long the device's time-out is.
+constexpr std::chrono::milliseconds kLongestWaitToSend = 2s;
+
+}  // namespace
+
+Link::Link(const Endpoint& endpoint, OwedReplies& owed, Reporter& reporter, const WaitSignal& stop)
+    : m_reporter(reporter)
+    , m_stop(stop)
+    , m_line(endpoint, owed, stop, [this](const modbus::Frame& frame) { TakeUpload(frame); })
+    , m_schedule([this](const Device& device, const QString& reason) {
+        m_reporter.Status(device.settings, device.state == Device::State::Working, reason);
+    })
+{}
+
+Link::~Link()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void Link::AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls)
+{
+    Device& device = m_schedule.DeviceFor(settings);
+    for (const Command& command : polls)
+        device.polls.push_back({command, WaitClock::now()});
+}
+
+void Link::Start()
+{
+    if (!m_thread.joinable())
+        m_thread = std::thread(&Link::Run, this);
+}
+
+bool Link::Submit(const DeviceSettings& device, Command command, QByteArray tag)
+{
+    const Deadline sendBy = WaitClock::now() + std::min(device.line.timeout, kLongestWaitToSend);
+    const std::scoped_lock lock(m_ordersMutex);
+    if (m_orders.size() >= kMaxWaitingOrders)
+        return false;
+    m_orders.push_back({device, std::move(command), std::move(tag), sendBy});
+    m_wake.Raise();
+    return true;
+}
+
+void Link::Run()
+{
+    while (!m_stop.IsRaised()) {
+        try {
+            Step();
+        } catch (const std::exception& error) {
+            // Out of memory or descriptors: the values stand still, which the operator must see.
+            m_schedule.NoteLineDown(QString::fromLocal8Bit(error.what()), WaitClock::now());
+            m_stop.WaitUntil(WaitClock::now() + kReopenPause);
+        }
+    }
+}
+
+void Link::Step()
+{
+    if (const auto order = TakeOrder()) {
+        CarryOut(*order);
+        return;
+    }
+    const PollSchedule::Turn turn = m_schedule.Next(WaitClock::now());
+    if (turn.poll)
+        CarryOut(*turn.device, *turn.poll);
+    else
+        Idle(turn.nextAt);
+}
+
+std::optional<Link::Order> Link::TakeOrder()
+{
+    const std::scoped_lock lock(m_ordersMutex);
+    if (m_orders.empty())
+        return std::nullopt;
+    Order order = std::move(m_orders.front());
+    m_orders.pop_front();
+    if (m_orders.empty())
+        m_wake.Reset();
+    return order;
+}
+
+void Link::CarryOut(const Order& order)
+{
+    Device& device = m_schedule.DeviceFor(order.device);
+    const Outcome outcome = Exchange(order.command, device.settings.line, order.sendBy);
+    if (outcome.kind == Outcome::Kind::Silent && order.command.ChangesDevice())
+        m_line.DiscardUnsent();
+    m_reporter.CommandEnded(device.settings, order.command, order.tag, outcome);
+    m_schedule.NoteCommand(device, outcome, WaitClock::now());
+}
+
+void Link::CarryOut(Device& device, Poll& poll)
+{
+    const Outcome outcome = Exchange(poll.command, device.settings.line, kNever);
+    if (m_stop.IsRaised())
+        return;
+    const bool isFirstFailure = poll.failures == 0 && outcome.kind != Outcome::Kind::LineDown;
+    m_schedule.NotePoll(device, poll, outcome, WaitClock::now());
+    if (outcome.kind == Outcome::Kind::Answered)
+        m_reporter.Values(device.settings, poll.command, outcome.payload);
+    else if (isFirstFailure)
+        m_reporter.Note(device.settings.linkText, poll.command.text, outcome.reason);
+}
+
+Outcome Link::Exchange(const Command& command, const LineSettings& settings, Deadline sendBy)
+{
+    Outcome joined;
+    for (const modbus::Frame& request : command.requests) {
+        const Outcome outcome = m_line.Exchange(request, settings, sendBy);
+        if (outcome.kind != Outcome::Kind::Answered)
+            return outcome;
+        joined.payload += outcome.payload;
+    }
+    return joined;
+}
+
+// The line is kept open between polls: uploads need it, and its loss shows before a long period is over.
+void Link::Idle(Deadline until)
+{
+    if (m_line.IsOpen() || m_schedule.Devices().empty()) {
+        m_line.Listen(until, m_wake);
+    } else if (WaitClock::now() < m_nextReopen) {
+        m_line.Listen(std::min(until, m_nextReopen), m_wake);
+    } else {
+        if (!m_line.Prepare(m_schedule.Devices().front().settings.line) && !m_stop.IsRaised())
+            m_schedule.NoteLineDown(m_line.CloseReason(), WaitClock::now());
+        m_nextReopen = WaitClock::now() + kReopenPause;
+    }
+}
+
+void Link::TakeUpload(const modbus::Frame& frame)
+{
+    const Device* sender = &m_schedule.Devices().front();
+    for (Device& device : m_schedule.Devices()) {
+        if (device.settings.station == frame.station) {
+            m_schedule.NoteUpload(device, WaitClock::now());
+            sender = &device;
+        }
+    }
+    m_reporter.Upload(sender->settings, frame);
+}
+
+}  // namespace vexo::comm

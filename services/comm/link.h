@@ -1,0 +1,59 @@
+#pragma once
+
+#include "services/comm/poll_schedule.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace vexo::comm {
+
+class Reporter;
+
+/// The thread that serves one line during a run: commands first, then the polls that are due.
+class Link
+{
+public:
+    Link(const Endpoint& endpoint, OwedReplies& owed, Reporter& reporter, const WaitSignal& stop);
+    /// Waits for the thread, so `stop` must have been raised.
+    ~Link();
+
+    /// Before `Start`. A device without polls keeps the line open for its uploads.
+    void AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls);
+    void Start();
+
+    /// Queues a command to be sent once. False when too many are waiting.
+    bool Submit(const DeviceSettings& device, Command command, QByteArray tag);
+
+private:
+    struct Order {
+        DeviceSettings device;
+        Command command;
+        QByteArray tag;
+        Deadline sendBy;
+    };
+
+    void Run();
+    void Step();
+    std::optional<Order> TakeOrder();
+    void CarryOut(const Order& order);
+    void CarryOut(Device& device, Poll& poll);
+    Outcome Exchange(const Command& command, const LineSettings& settings, Deadline sendBy);
+    void Idle(Deadline until);
+    void TakeUpload(const modbus::Frame& frame);
+
+    Reporter& m_reporter;
+    const WaitSignal& m_stop;
+    WaitSignal m_wake;
+    std::mutex m_ordersMutex;
+    std::deque<Order> m_orders;
+
+    // Once it runs, these belong to the thread.
+    Line m_line;
+    PollSchedule m_schedule;
+    Deadline m_nextReopen = {};
+
+    std::thread m_thread;
+};
+
+}  // namespace vexo::comm

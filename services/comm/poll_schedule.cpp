@@ -1,0 +1,201 @@
+#include "services/comm/poll_schedule.h"
+
+#include <algorithm>
+
+namespace vexo::comm {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kFailureLimit = 2;
+constexpr int kMaxDoublings = 3;
+constexpr auto kFirstBackoff = 250ms;
+
+bool IsPeriodic(const Device& device)
+{
+    return device.settings.period > 0ms;
+}
+
+bool IsSilent(const Device& device)
+{
+    return device.silences >= kFailureLimit;
+}
+
+bool IsFailing(const Poll& poll)
+{
+    return poll.failures >= kFailureLimit;
+}
+
+/// The next time on the poll's own grid, so that neither delays nor missed turns add up.
+Deadline NextDue(const Poll& poll, std::chrono::milliseconds period, Deadline now)
+{
+    return poll.due + ((now - poll.due) / period + 1) * period;
+}
+
+}  // namespace
+
+PollSchedule::PollSchedule(StateHandler onStateChange)
+    : m_onStateChange(std::move(onStateChange))
+{}
+
+Device& PollSchedule::DeviceFor(const DeviceSettings& settings)
+{
+    const auto found = std::ranges::find_if(m_devices, [&settings](const Device& device) {
+        return device.settings.linkText == settings.linkText;
+    });
+    return found != m_devices.end() ? *found : m_devices.emplace_back(Device{settings});
+}
+
+PollSchedule::Turn PollSchedule::Next(Deadline now)
+{
+    Turn periodic;
+    Turn fastest;
+    Deadline nextAt = kNever;
+    int periodicCount = 0;
+    for (Device& device : m_devices) {
+        for (Poll& poll : device.polls) {
+            periodicCount += IsPeriodic(device);
+            const Deadline readyAt = ReadyAt(device, poll);
+            if (readyAt > now)
+                nextAt = std::min(nextAt, readyAt);
+            else if (IsPeriodic(device) && (!periodic.poll || poll.due < periodic.poll->due))
+                periodic = {&device, &poll};
+            else if (!IsPeriodic(device) && (!fastest.poll || poll.ticket < fastest.poll->ticket))
+                fastest = {&device, &poll};
+        }
+    }
+    if (!periodic.poll && !fastest.poll)
+        return {.nextAt = nextAt};
+    return Choose(periodic, fastest, periodicCount);
+}
+
+void PollSchedule::NotePoll(Device& device, Poll& poll, const Outcome& outcome, Deadline now)
+{
+    switch (outcome.kind) {
+    case Outcome::Kind::Answered:
+        NoteSignOfLife(device, now);
+        poll.failures = 0;
+        poll.hasValues = true;
+        if (IsPeriodic(device))
+            poll.due = NextDue(poll, device.settings.period, now);
+        SetState(device, Device::State::Working, {}, now);
+        break;
+    case Outcome::Kind::Refused:
+    case Outcome::Kind::Silent:
+        NotePollFailed(device, poll, outcome, now);
+        break;
+    case Outcome::Kind::LineDown:
+        NoteLineDown(outcome.reason, now);
+        break;
+    case Outcome::Kind::NotSent:
+        break;
+    }
+}
+
+void PollSchedule::NoteCommand(Device& device, const Outcome& outcome, Deadline now)
+{
+    if (outcome.kind == Outcome::Kind::Answered || outcome.kind == Outcome::Kind::Refused)
+        NoteUpload(device, now);
+    else if (outcome.kind != Outcome::Kind::NotSent && device.polls.empty())
+        SetState(device, Device::State::Failed, outcome.reason, now);
+}
+
+// A device that is polled works only once a poll has brought values.
+void PollSchedule::NoteUpload(Device& device, Deadline now)
+{
+    NoteSignOfLife(device, now);
+    if (device.polls.empty())
+        SetState(device, Device::State::Working, {}, now);
+}
+
+void PollSchedule::NoteLineDown(const QString& reason, Deadline now)
+{
+    for (Device& device : m_devices) {
+        if (device.polls.empty() && device.state == Device::State::Unknown)
+            continue;
+        device.silences = std::clamp(device.silences + 1, kFailureLimit, kFailureLimit + kMaxDoublings);
+        device.retryAt = now + Backoff(device, device.silences, false);
+        SetState(device, Device::State::Failed, reason, now);
+    }
+}
+
+Deadline PollSchedule::ReadyAt(const Device& device, const Poll& poll) const
+{
+    return IsSilent(device) ? std::max({poll.due, device.retryAt, m_nextRetry}) : poll.due;
+}
+
+// Periods come first; but when they alone fill the line, the other devices still get one turn in each round.
+PollSchedule::Turn PollSchedule::Choose(const Turn& periodic, const Turn& fastest, int periodicCount)
+{
+    if (periodic.poll && (!fastest.poll || m_periodicInARow < periodicCount)) {
+        m_periodicInARow = fastest.poll ? m_periodicInARow + 1 : 0;
+        return periodic;
+    }
+    m_periodicInARow = 0;
+    m_currentTicket = std::max(m_currentTicket, fastest.poll->ticket);
+    fastest.poll->ticket = m_currentTicket + (1 << fastest.poll->command.priority);
+    return fastest;
+}
+
+void PollSchedule::NotePollFailed(Device& device, Poll& poll, const Outcome& outcome, Deadline now)
+{
+    const bool wasSilent = outcome.kind == Outcome::Kind::Silent;
+    const bool holdsUpLine = wasSilent && HasWorkingNeighbour(device);
+    if (wasSilent) {
+        device.silences = std::min(device.silences + 1, kFailureLimit + kMaxDoublings);
+        device.retryAt = now + Backoff(device, device.silences, holdsUpLine);
+        if (holdsUpLine && IsSilent(device))
+            m_nextRetry = now + 2 * device.settings.line.timeout;
+    } else {
+        NoteSignOfLife(device, now);
+    }
+    poll.failures = std::min(poll.failures + 1, kFailureLimit + kMaxDoublings);
+    poll.due = now + Backoff(device, poll.failures, holdsUpLine);
+
+    // Values that are no longer renewed must not stay on show. A block that never had any spares the others.
+    const bool leavesStaleValues = IsFailing(poll) && poll.hasValues;
+    if (IsSilent(device) || leavesStaleValues || std::ranges::all_of(device.polls, IsFailing))
+        SetState(device, Device::State::Failed, outcome.reason, now);
+}
+
+void PollSchedule::NoteSignOfLife(Device& device, Deadline now)
+{
+    if (IsSilent(device)) {
+        for (Poll& poll : device.polls)
+            poll.due = now;
+    }
+    device.silences = 0;
+}
+
+WaitClock::duration PollSchedule::Backoff(const Device& device, int failures, bool holdsUpLine) const
+{
+    if (failures < kFailureLimit)
+        return {};
+    const std::chrono::milliseconds first = holdsUpLine ? device.settings.line.timeout : kFirstBackoff;
+    return first * (1 << (failures - kFailureLimit));
+}
+
+bool PollSchedule::HasWorkingNeighbour(const Device& device) const
+{
+    return std::ranges::any_of(m_devices, [&device](const Device& other) {
+        return &other != &device && other.state == Device::State::Working;
+    });
+}
+
+void PollSchedule::SetState(Device& device, Device::State state, const QString& reason, Deadline now)
+{
+    if (std::exchange(device.state, state) == state)
+        return;
+    if (state == Device::State::Failed) {
+        // The application clears all values of the device, so none may wait for the end of a long period.
+        for (Poll& poll : device.polls) {
+            poll.hasValues = false;
+            if (poll.failures == 0)
+                poll.due = now;
+        }
+    }
+    m_onStateChange(device, reason);
+}
+
+}  // namespace vexo::comm

@@ -1,0 +1,100 @@
+#include "services/comm/record_queue.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vexo::comm {
+
+RecordQueue::RecordQueue(int capacity)
+    : m_capacity(static_cast<std::size_t>(capacity))
+{}
+
+void RecordQueue::Push(const SHAREMEMORYDATA& record)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (record.kind == RecordKind::Status)
+        OvertakeRepliesOf(record);
+    if (record.kind == RecordKind::CyclicReply)
+        PushCyclic(record);
+    else
+        m_records.push_back(record);
+    if (m_records.size() > m_capacity)
+        DropOne();
+}
+
+int RecordQueue::Fetch(char* buffer)
+{
+    // Records beyond the capacity are never cyclic replies, so none of those stays behind.
+    std::list<SHAREMEMORYDATA> taken;
+    {
+        const std::scoped_lock lock(m_mutex);
+        taken.swap(m_records);
+        if (taken.size() > m_capacity)
+            m_records.splice(m_records.end(), taken, std::next(taken.begin(), m_capacity), taken.end());
+        m_newest.clear();
+        m_overtaken.clear();
+    }
+
+    const SHAREMEMORYHEAD head{.count = static_cast<std::int32_t>(taken.size())};
+    std::memcpy(buffer, &head, sizeof head);
+    buffer += sizeof head;
+    for (const SHAREMEMORYDATA& record : taken) {
+        std::memcpy(buffer, &record, sizeof record);
+        buffer += sizeof record;
+    }
+    return head.count;
+}
+
+void RecordQueue::Clear()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_newest.clear();
+    m_overtaken.clear();
+    m_records.clear();
+}
+
+RecordQueue::BlockKey RecordQueue::KeyOf(const SHAREMEMORYDATA& record)
+{
+    return {record.Link().toByteArray(), record.address, record.Command().toByteArray()};
+}
+
+void RecordQueue::PushCyclic(const SHAREMEMORYDATA& record)
+{
+    const auto [newest, isFirst] = m_newest.try_emplace(KeyOf(record));
+    if (!isFirst) {
+        if (newest->second->Data() == record.Data())
+            return;
+        m_overtaken.push_back(newest->second);
+    }
+    newest->second = m_records.insert(m_records.end(), record);
+}
+
+// A device clears its values on "ERROR", so the reply that follows counts even if it repeats the last one.
+void RecordQueue::OvertakeRepliesOf(const SHAREMEMORYDATA& status)
+{
+    auto entry = m_newest.lower_bound({status.Link().toByteArray(), status.address, {}});
+    while (entry != m_newest.end() && entry->second->Link() == status.Link() &&
+           entry->second->address == status.address) {
+        m_overtaken.push_back(entry->second);
+        entry = m_newest.erase(entry);
+    }
+}
+
+void RecordQueue::DropOne()
+{
+    if (!m_overtaken.empty()) {
+        m_records.erase(m_overtaken.front());
+        m_overtaken.pop_front();
+        return;
+    }
+    const auto oldest = std::ranges::find_if(m_records, [](const SHAREMEMORYDATA& record) {
+        return record.kind == RecordKind::CyclicReply || record.kind == RecordKind::Upload;
+    });
+    if (oldest == m_records.end())
+        return;
+    if (oldest->kind == RecordKind::CyclicReply)
+        m_newest.erase(KeyOf(*oldest));
+    m_records.erase(oldest);
+}
+
+}  // namespace vexo::comm

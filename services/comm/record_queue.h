@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/device/realtime_record.h"
+
+#include <deque>
+#include <list>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace vexo::comm {
+
+/// The records that wait for the next fetch. Any thread may use it.
+///
+/// A cyclic reply that repeats the waiting one for its block is left out. When the queue is full, cyclic
+/// replies that a newer one has overtaken give way first, then the oldest other data. Command replies and
+/// status records never do: what does not fit into one fetch waits for the next.
+class RecordQueue
+{
+public:
+    explicit RecordQueue(int capacity = kMaxRealtimeRecords);
+
+    void Push(const SHAREMEMORYDATA& record);
+    /// Writes the header and at most `capacity` records, and returns their number.
+    int Fetch(char* buffer);
+    void Clear();
+
+private:
+    using Position = std::list<SHAREMEMORYDATA>::iterator;
+    /// Link text, station, command text.
+    using BlockKey = std::tuple<QByteArray, int, QByteArray>;
+
+    static BlockKey KeyOf(const SHAREMEMORYDATA& record);
+    void PushCyclic(const SHAREMEMORYDATA& record);
+    void OvertakeRepliesOf(const SHAREMEMORYDATA& status);
+    void DropOne();
+
+    const std::size_t m_capacity;
+    std::mutex m_mutex;
+    std::list<SHAREMEMORYDATA> m_records;
+    // Every cyclic reply in `m_records` is in one of these two.
+    std::map<BlockKey, Position> m_newest;
+    std::deque<Position> m_overtaken;
+};
+
+}  // namespace vexo::comm

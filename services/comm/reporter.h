@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/comm/poll_schedule.h"
+#include "services/comm/record_queue.h"
+#include "services/comm/trace.h"
+
+namespace vexo::comm {
+
+/// Turns what happens on the lines into records and trace lines. Any thread may use it.
+class Reporter
+{
+public:
+    RecordQueue& Records() { return m_records; }
+    Trace& GetTrace() { return m_trace; }
+
+    void Values(const DeviceSettings& device, const Command& poll, const QByteArray& bytes);
+    void CommandEnded(const DeviceSettings& device, const Command& command, const QByteArray& tag,
+                      const Outcome& outcome);
+    void Status(const DeviceSettings& device, bool isWorking, const QString& reason);
+    void Upload(const DeviceSettings& device, const modbus::Frame& frame);
+    /// Only adds a line to the trace.
+    void Note(const QByteArray& linkText, const QByteArray& subject, const QString& remark);
+
+private:
+    RecordQueue m_records;
+    Trace m_trace;
+};
+
+}  // namespace vexo::comm

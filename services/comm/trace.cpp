@@ -1,0 +1,37 @@
+#include "services/comm/trace.h"
+
+#include "core/device/realtime_record.h"
+
+#include <QLoggingCategory>
+#include <QTime>
+
+namespace vexo::comm {
+namespace {
+
+Q_LOGGING_CATEGORY(CommLog, "vexo.comm", QtWarningMsg)
+
+}  // namespace
+
+void Trace::Add(const QString& line)
+{
+    qCInfo(CommLog).noquote() << line;
+    const QString stamped = QTime::currentTime().toString(Qt::ISODateWithMs) + ' ' + line.trimmed() + '\n';
+    const std::scoped_lock lock(m_mutex);
+    m_text += stamped.toUtf8();
+    if (m_text.size() >= kCommTraceSize)
+        m_text.remove(0, m_text.indexOf('\n', m_text.size() - kCommTraceSize) + 1);
+}
+
+QByteArray Trace::Text() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_text;
+}
+
+void Trace::Clear()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_text.clear();
+}
+
+}  // namespace vexo::comm

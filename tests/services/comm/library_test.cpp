@@ -1,0 +1,170 @@
+#include "core/platform/streams/tcp_stream.h"
+#include "examples/simulator/simulator.h"
+#include "tests/services/comm/comm_run.h"
+
+#include <QProcess>
+
+namespace vexo {
+namespace {
+
+using modbus::Table;
+
+const QString kPoll = "Get,AI,0,0,1,0";
+
+TEST(CommLibrary, AMissingLibraryAnswersWithFailureValues)
+{
+    CLinquevardDll library("/nowhere/libLinquevard.so");
+    char buffer[8] = {};
+    EXPECT_EQ(library.AddCommand("link", "command"), -1);
+    EXPECT_EQ(library.Start(), -1);
+    EXPECT_EQ(library.AddCommand_Once("link", "command", ""), -1);
+    EXPECT_EQ(library.GetRealtimeData(buffer), 0);
+    EXPECT_EQ(library.GetCommShow(), "");
+}
+
+TEST(CommLibrary, SendsNothingForAWriteThatIsMalformedOrImpossible)
+{
+    Simulator simulator;
+    std::atomic<int> requests = 0;
+    simulator.Observe([&](const modbus::Frame&) { ++requests; });
+    const QString link = NetLink(simulator.Listen());
+    CommRun run;
+    run.AddDevice(link, {});
+    EXPECT_EQ(run.Send(link, "Set,Q,0,0,1,0,1").result, -1) << "before the start";
+    run.library.Start();
+
+    constexpr int kNotAccepted = -1;
+    constexpr int kFailed = 0;
+    const std::pair<const char*, int> cases[] = {
+        {"Set,AQ,0,0,1,0,5,1", kNotAccepted},
+        {"Set,AQ,0,0,1,0,abc", kNotAccepted},
+        {"Set,AQ,0,0,1,0,", kNotAccepted},
+        {"Set,AQ,0,0,1,0,nan", kNotAccepted},
+        {"Set,AQ,0,-1,1,0,5", kNotAccepted},
+        {"Set,AQ,0,0,2,0,5", kNotAccepted},
+        {"SetBlockParam,4,28,0,5,1", kNotAccepted},
+        {"SetBlockParam,4,28,0", kNotAccepted},
+        {"Set,AQ,0,0,1,0,32768", kFailed},
+        {"Set,AQ,0,0,1,0,-32769", kFailed},
+        {"Set,REG,0,0,1,0,2147483648", kFailed},
+        {"Set,Q,0,0,1,0,2", kFailed},
+        {"Set,I,0,0,1,0,1", kFailed},
+        {"Set,AI,0,0,1,0,1", kFailed},
+        {"Set,COMMSTATUS,0,0,1,0,1", kFailed},
+        {"Set,AM,0,64536,1,0,1", kFailed},  // would wrap around to the first analog output
+    };
+    for (const auto& [command, result] : cases)
+        EXPECT_EQ(run.Send(link, command).result, result) << command;
+    EXPECT_EQ(run.library.AddCommand_Once(link, "PLC,2,Set,Q,0,0,1,0,1", ""), 0) << "for another station";
+    EXPECT_EQ(run.Send(SerialLink("Modbus-RTU", 0), "Set,Q,0,0,1,0,1").result, kNotAccepted) << "a broadcast";
+
+    EXPECT_EQ(run.Send(link, "Set,Q,0,0,1,0,1").result, 1);
+    EXPECT_EQ(requests, 1);
+}
+
+TEST(CommLibrary, CarriesBlockParametersAndKeepsThePasswordOutOfTheTrace)
+{
+    Simulator simulator(modbus::Framing::Rtu);
+    const QString link = NetLink(simulator.Listen(), "Modbus-RTU");
+    CommRun run;
+    run.AddDevice(link, {}, kPatientMs);
+    run.library.Start();
+
+    EXPECT_EQ(run.Send(link, "SetBlockParam,4,16,0,10,20,1", "BlockParam,A").result, 1);
+    EXPECT_EQ(simulator.Controller().Parameter(4, 16, 0), "10,20,1");
+    EXPECT_EQ(run.Send(link, "GetBlockParam,4,16,0", "BlockParam,B").Password().toByteArray(), "10,20,1");
+
+    EXPECT_EQ(run.Send(link, "GetPassword,", "GetPassword,C").Password().toByteArray(), Hex("00"));
+    simulator.Controller().SetPassword("zq7w");
+    EXPECT_EQ(run.Send(link, "GetPassword,", "GetPassword,D").Password().toByteArray(), "zq7w");
+
+    run.library.WriteToTrace("a line of the program");
+    const QString trace = run.library.GetCommShow();
+    EXPECT_TRUE(trace.contains("GetPassword") && trace.contains("a line of the program")) << trace;
+    EXPECT_FALSE(trace.contains("zq7w")) << trace;
+}
+
+TEST(CommLibrary, DevicesShareAConnectionAndASilentOneFailsAlone)
+{
+    Simulator simulator;
+    simulator.Controller(1).Set(Table::InputRegisters, 0, 11);
+    simulator.Controller(2).Set(Table::InputRegisters, 0, 22);
+    const std::uint16_t port = simulator.Listen();
+    const QString links[] = {NetLink(port, "Modbus-TCP", 1), NetLink(port, "Modbus-TCP", 2),
+                             NetLink(port, "Modbus-TCP", 3)};
+    CommRun run;
+    run.AddDevice(links[0], {kPoll, "Get,AI,0,20000,1,0"});
+    run.AddDevice(links[1], {kPoll});
+    run.AddDevice(links[2], {kPoll}, 100);
+    run.library.Start();
+
+    ASSERT_TRUE(run.Becomes(links[2], "ERROR"));
+    EXPECT_TRUE(run.Reads(links[0], kPoll, Hex("00 0B")));
+    EXPECT_TRUE(run.Reads(links[1], kPoll, Hex("00 16")));
+    EXPECT_TRUE(WaitFor([&] { return simulator.ConnectionCount() == 1; }));
+
+    simulator.Controller(3).Set(Table::InputRegisters, 0, 33);
+    EXPECT_TRUE(run.Reads(links[2], kPoll, Hex("00 21")));
+    EXPECT_EQ(run.statuses[links[0].toUtf8()], QByteArrayList{"OK"})
+        << "in spite of its block that does not exist";
+}
+
+TEST(CommLibrary, ADeviceThatCannotBeReachedIsReported)
+{
+    const std::uint16_t closedPort = 1;
+    const QStringList links = {NetLink(closedPort), SerialLink("Modbus-RTU"), NetLink(502, "Unknown"),
+                               "NET<>1,1,502,<>Modbus-TCP"};
+    CommRun run;
+    run.UseSerialDevice(run.folder.Path("no-such-device"));
+    for (const QString& link : links)
+        run.AddDevice(link, {kPoll});
+    run.library.Start();
+    for (const QString& link : links)
+        EXPECT_TRUE(run.Becomes(link, "ERROR")) << link;
+    for (const SHAREMEMORYDATA& record : run.RecordsOf(RecordKind::Status))
+        EXPECT_EQ(record.address, 1);
+}
+
+TEST(Simulator, DialsInConfirmsItsAddressAndUploads)
+{
+    using namespace std::chrono_literals;
+    const WaitLimit limit = {WaitClock::now() + 30s};
+    TcpListener relay("127.0.0.1", 0);
+    Simulator simulator(modbus::Framing::Tcp, 5);
+    simulator.DialIn("127.0.0.1", relay.Port());
+    relay.Accept(limit).Abort("It must dial again");
+    ByteStream line = relay.Accept(limit);
+
+    line.Write(Hex("00 07 00 00 00 02 FF 70"), limit);
+    EXPECT_EQ(line.Read(limit), Hex("00 07 00 00 00 04 05 70 01 05"));
+    simulator.Send(UploadFrame(5, "ST01", {{1, Hex("05")}, {11, Hex("00 01 00 02")}}));
+    EXPECT_EQ(line.Read(limit), Hex("00 00 00 00 00 11 05 8B 0E 04 53 54 30 31 01 01 05 0B 04 00 01 00 02"));
+}
+
+TEST(Simulator, TheProgramsTankFillsWithThePumpAndDrainsThroughTheValve)
+{
+    QProcess program;
+    program.start(BuiltProgramFolder() + "/vexoSimulator", {"--port", "0"});
+    const auto endProgram = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished();
+    });
+    ASSERT_TRUE(WaitFor([&] { return program.canReadLine(); }));
+    const QString link = NetLink(program.readLine().trimmed().split(' ').last().toInt());
+    CommRun run;
+    run.AddDevice(link, {kPoll});
+    run.library.Start();
+    const auto level = [&run] {
+        return modbus::WordAt(run.RecordsOf(RecordKind::CyclicReply).back().Data(), 0);
+    };
+    ASSERT_TRUE(run.Reads(link, kPoll, Hex("00 28")));
+
+    run.Send(link, "Set,Q,0,0,1,0,1");
+    ASSERT_TRUE(run.Until([&] { return level() > 40; }));
+    run.Send(link, "Set,Q,0,0,1,0,0");
+    run.Send(link, "Set,Q,0,1,1,0,1");
+    EXPECT_TRUE(run.Until([&] { return level() < 40; }));
+}
+
+}  // namespace
+}  // namespace vexo
