@@ -1,0 +1,28 @@
+#include "core/elements/switches/bevel_button.h"
+
+#include "core/platform/painter.h"
+
+namespace vexo {
+
+void PaintBevelButton(Painter& painter, const Rect& rect, Color face, Color bevel, bool sunken)
+{
+    const auto doubled = [](int channel) { return std::min(2 * channel, 255); };
+    const Color light = Rgb(doubled(bevel.Red()), doubled(bevel.Green()), doubled(bevel.Blue()));
+    const Color dark = Blend(kBlack, bevel, 0.5);
+
+    const Rect box = rect.Normalized();
+    painter.FillSolidRect(box, face);
+    painter.Draw3dRect(box, light, dark);
+    if (!box.Deflated(1, 1).IsEmpty())
+        painter.Draw3dRect(box.Deflated(1, 1), Blend(bevel, light, 0.5), Blend(bevel, dark, 0.5));
+    if (sunken && !box.Deflated(2, 2).IsEmpty())
+        painter.DrawEdge(box.Deflated(2, 2), Edge::Sunken);
+}
+
+Rect BevelCaptionRect(const Rect& rect, bool held)
+{
+    const Rect box = rect.Normalized();
+    return held ? Rect{box.left + 2, box.top - 2, box.right - 2, box.bottom - 4} : box;
+}
+
+}  // namespace vexo
