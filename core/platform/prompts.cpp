@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <cstdio>
 #include <utility>
 
 namespace vexo {
@@ -65,7 +66,7 @@ public:
     Answer Show(const Message& message) override
     {
         if (!HasWindows()) {
-            qWarning("%s", qUtf8Printable(message.text));
+            std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
             return Answer::Cancel;
         }
         const QString caption = message.caption.isEmpty() ? QApplication::applicationName() : message.caption;

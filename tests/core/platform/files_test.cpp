@@ -1,10 +1,8 @@
 #include "core/platform/files.h"
 
 #include "core/platform/paths.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/test_support.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace vexo {
 namespace {
@@ -30,18 +28,12 @@ TEST(Files, AFailedSaveKeepsTheOldContent)
     const ScratchProgramFolder folder;
     const QString path = folder.Write("plant.txt", "old");
 
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit fullDisk{10, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
     QString error;
-    const bool savedLittle = SaveFile(path, QByteArray(100, 'x'), &error);
-    const bool savedMuch = SaveFile(path, QByteArray(1'000'000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &before);
-
-    EXPECT_FALSE(savedLittle);
-    EXPECT_FALSE(savedMuch);
+    {
+        const FullDisk disk(10);
+        EXPECT_FALSE(SaveFile(path, QByteArray(100, 'x'), &error));
+        EXPECT_FALSE(SaveFile(path, QByteArray(1'000'000, 'x')));
+    }
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(ReadFile(path), "old");
 

@@ -1,0 +1,41 @@
+#include "benchmarks/support/large_plant.h"
+#include "benchmarks/support/measure.h"
+#include "core/model/project.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+double MeasureLoadMs(int devices)
+{
+    using namespace vexo;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("plant.vxpj");
+    CProjectObj plant;
+    BuildLargePlant(plant, devices);
+    if (!plant.Store(path))
+        std::exit(1);
+
+    // All stay until the end, so that the small project does not load into memory that is already warm.
+    std::array<CProjectObj, 5> loaded;
+    size_t next = 0;
+    return MeasureMedianMs(loaded.size(), [&] {
+        if (!loaded.at(next++).Load(path))
+            std::exit(1);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    const double tenth = MeasureLoadMs(25);
+    const double whole = MeasureLoadMs(250);
+    vexo::Report("load_tenth_ms", tenth);
+    vexo::Report("load_ms", whole);
+    vexo::Report("load_growth", whole / tenth);
+}

@@ -1,0 +1,259 @@
+#include "core/model/project.h"
+
+#include "core/platform/files.h"
+#include "core/platform/paths.h"
+#include "core/platform/text.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace vexo {
+namespace {
+
+constexpr QStringView kLinkVariablePrefix = u"__CommStatus_2016__(";
+
+QStringList NamesOf(const VariableList& variables)
+{
+    QStringList names;
+    names.reserve(std::ssize(variables));
+    for (const auto& variable : variables)
+        names << variable->GetName();
+    return names;
+}
+
+double ValueOf(const CVariableObj* variable)
+{
+    return variable ? variable->GetRealtimeValue() : 0;
+}
+
+void SetValue(CVariableObj* variable, double value)
+{
+    if (!variable)
+        return;
+    variable->SetRealtimeValue(value);
+    if (CVexoDeviceV2Obj* device = variable->GetDeviceObj())
+        device->SetStartValue(variable->GetDataSubName(), value);
+}
+
+}  // namespace
+
+QStringList CProjectObj::GetVariantName_Digital() const
+{
+    return NamesOf(GetDigitalVarObjs());
+}
+
+QStringList CProjectObj::GetVariantName_Analog() const
+{
+    return NamesOf(GetAnalogVarObjs());
+}
+
+QString CProjectObj::GetVariantInternalName(const QString& name) const
+{
+    const CVariableObj* variable = GetVariableByName(name);
+    return variable ? variable->GetDataSubName() : QString();
+}
+
+QString CProjectObj::GetVariantByInternalName(const QString& itemName) const
+{
+    for (const VariableList* list : {&GetDigitalVarObjs(), &GetAnalogVarObjs()}) {
+        for (const auto& variable : *list) {
+            if (variable->FromDataSubName(itemName))
+                return variable->GetName();
+        }
+    }
+    return {};
+}
+
+bool CProjectObj::IsVexoVariable(const QString& name)
+{
+    return name.endsWith(')') && name.startsWith(kLinkVariablePrefix);
+}
+
+double CProjectObj::GetVariableValue(const QString& name) const
+{
+    if (!IsVexoVariable(name))
+        return ValueOf(GetVariableByName(name));
+    const CVexoDeviceV2Obj* device = GetDeviceObjByOnlyOneID(name.sliced(kLinkVariablePrefix.size()).chopped(1));
+    return device && device->IsCommOK() ? 1 : 0;
+}
+
+int CProjectObj::GetVariableValue_Digital(const QString& name) const
+{
+    return Truncate(ValueOf(GetVariables().FindDigital(name)));
+}
+
+double CProjectObj::GetVariableValue_Analog(const QString& name) const
+{
+    return ValueOf(GetVariables().FindAnalog(name));
+}
+
+void CProjectObj::SetVariableValue(const QString& name, double value)
+{
+    SetValue(GetVariableByName(name), value);
+}
+
+void CProjectObj::SetVariableValue_Digital(const QString& name, int value)
+{
+    SetValue(GetVariables().FindDigital(name), value);
+}
+
+void CProjectObj::SetVariableValue_Analog(const QString& name, double value)
+{
+    SetValue(GetVariables().FindAnalog(name), value);
+}
+
+QString CProjectObj::GetDefaultVariableName()
+{
+    const int32_t number = m_content.nextVariableNumber;
+    m_content.nextVariableNumber = number < std::numeric_limits<int32_t>::max() ? number + 1 : 1;
+    return QString("Var%1").arg(number);
+}
+
+void CProjectObj::AddVariablesByDevice(CVexoDeviceV2Obj& device)
+{
+    for (const bool digital : {true, false}) {
+        QSet<QString> namedItems;
+        for (const auto& present : digital ? GetDigitalVarObjs() : GetAnalogVarObjs()) {
+            if (EqualsNoCase(present->GetDeviceID(), device.GetOnlyOneID())) {
+                present->SetDeviceObj(&device);
+                namedItems << present->GetDataSubName().toCaseFolded();
+            }
+        }
+        for (const QString& item : device.GetDataSubNameArray(digital)) {
+            QString name = GetDefaultVariableName();
+            if (item.isEmpty() || namedItems.contains(item.toCaseFolded()))
+                continue;
+            while (IsVariableExist(name))  // or elements would reach the older variable's output by this name
+                name = GetDefaultVariableName();
+            namedItems << item.toCaseFolded();
+            auto variable = std::make_unique<CVariableObj>(name, digital);
+            variable->SetDeviceID(device.GetOnlyOneID());
+            variable->SetDeviceObj(&device);
+            variable->SetDataSubName(item);
+            m_content.variables.Add(std::move(variable));
+        }
+    }
+    StoreVariableTable();
+    SetModified(true);
+}
+
+bool CProjectObj::AddVariable_Digital(std::unique_ptr<CVariableObj> variable)
+{
+    return AddVariable(std::move(variable), true);
+}
+
+bool CProjectObj::AddVariable_Analog(std::unique_ptr<CVariableObj> variable)
+{
+    return AddVariable(std::move(variable), false);
+}
+
+bool CProjectObj::AddVariable(std::unique_ptr<CVariableObj> variable, bool digital)
+{
+    if (!variable)
+        return false;
+    bool isTaken = false;
+    for (const auto& present : digital ? GetDigitalVarObjs() : GetAnalogVarObjs()) {
+        if (present->FromDataSubName(variable->GetDataSubName()) &&
+            EqualsNoCase(present->GetDeviceID(), variable->GetDeviceID())) {
+            present->SetDeviceObj(variable->GetDeviceObj());
+            isTaken = true;
+        }
+    }
+    if (isTaken) {
+        StoreVariableTable();
+        return false;
+    }
+    variable->SetDigitalAnalog(digital);
+    m_content.variables.Add(std::move(variable));
+    return true;
+}
+
+void CProjectObj::VariableDefine(const VariableList& digital, const VariableList& analog)
+{
+    VariableSet variables;
+    for (const VariableList* list : {&digital, &analog}) {
+        for (const auto& variable : *list) {
+            std::unique_ptr<CVariableObj> clone = variable->Clone();
+            clone->SetDigitalAnalog(list == &digital);
+            variables.Add(std::move(clone));
+        }
+    }
+    m_content.variables = std::move(variables);
+    SetDeviceToVariables();
+    StoreVariableTable();
+    SetModified(true);
+}
+
+void CProjectObj::StoreVariableTable()
+{
+    // The table only saves typing in the script editor, so a failure is not worth a message.
+    if (!m_appPath.isEmpty())
+        std::ignore = SaveFile(ResolvePath(m_appPath, kVariableTableName), StoreRecord(m_content.variables));
+}
+
+void CProjectObj::SetDeviceToVariables()
+{
+    std::unordered_map<QString, CVexoDeviceV2Obj*> devices;
+    for (const auto& device : GetDeviceObjs())
+        devices.try_emplace(device->GetOnlyOneID(), device.get());
+
+    m_variablesOfDevice.clear();
+    GetVariables().ForEach([&](CVariableObj& variable) {
+        const auto found = variable.IsGlobal() ? devices.end() : devices.find(variable.GetDeviceID());
+        variable.SetDeviceObj(found == devices.end() ? nullptr : found->second);
+        variable.BindItem();
+        if (variable.GetDeviceObj())
+            m_variablesOfDevice[variable.GetDeviceObj()].push_back(&variable);
+    });
+}
+
+void CProjectObj::PopupRealtimeDataToVariable(const CVexoDeviceV2Obj& device)
+{
+    for (CVariableObj* variable : m_variablesOfDevice[&device])
+        variable->TakeItemValue();
+}
+
+void CProjectObj::InitVariableInUse()
+{
+    QStringList names;
+    for (const auto& viewer : GetViewerObjs())
+        viewer->CollectVariables(names);
+    for (const auto& script : GetScriptObjs())
+        script->CollectVariables(names);
+    for (const auto& alarm : GetAlarmEventObjs()) {
+        for (int i = 0; i < alarm->GetVariableCount(); ++i)
+            names << alarm->GetVariable(i);
+    }
+
+    GetVariables().ForEach([](CVariableObj& v) { v.SetInUse(v.GetUpdateDataType() == ItemSource::Upload); });
+    for (const QString& name : std::as_const(names)) {
+        for (CVariableObj* variable : {GetVariables().FindDigital(name), GetVariables().FindAnalog(name)}) {
+            if (variable)
+                variable->SetInUse(true);
+        }
+    }
+}
+
+void CProjectObj::InitCommandInUse()
+{
+    std::vector<const CDiagramEntity*> elements;
+    ForEachElement([&](const CDiagramEntity& element) { elements.push_back(&element); });
+    for (const auto& device : GetDeviceObjs()) {
+        const auto usesDevice = [&](const CDiagramEntity* e) { return e->IsDeviceInUse(device->GetOnlyOneID()); };
+        device->SetInUse_BlockParam(std::any_of(elements.begin(), elements.end(), usesDevice));
+    }
+}
+
+bool CProjectObj::IsCommandInUse(const CVexoDeviceV2Obj& device, int blockIndex) const
+{
+    const auto needsBlock = [&](const CVariableObj* variable) {
+        return variable->IsInUse() && device.IsCommandInUse(blockIndex, variable->GetDataSubName());
+    };
+    const auto bound = m_variablesOfDevice.find(&device);
+    return device.IsInUse_BlockParam() ||
+           (bound != m_variablesOfDevice.end() && std::any_of(bound->second.begin(), bound->second.end(), needsBlock));
+}
+
+}  // namespace vexo
