@@ -1,4 +1,6 @@
 #include "core/diagram/element_kinds.h"
+#include "core/dialogelements/dialog_kinds.h"
+#include "core/elements/plant_kinds.h"
 
 namespace vexo {
 
@@ -6,6 +8,8 @@ std::span<const ElementKind> AllElementKinds()
 {
     static const std::vector<ElementKind> kinds = [] {
         const std::span<const ElementKind> families[] = {
+            PlantKinds(),
+            DialogKinds(),
             DiagramKinds(),
         };
         std::vector<ElementKind> rows;
