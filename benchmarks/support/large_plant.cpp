@@ -22,7 +22,8 @@ void AddDevice(CProjectObj& project, int number, VariableList& variables)
     device->SetDatas(std::move(blocks));
 
     for (const QString& item : device->GetDataSubNameArray(false)) {
-        auto& variable = variables.emplace_back(std::make_unique<CVariableObj>(project.GetDefaultVariableName()));
+        auto& variable =
+            variables.emplace_back(std::make_unique<CVariableObj>(project.GetDefaultVariableName()));
         variable->SetDeviceID(device->GetOnlyOneID());
         variable->SetDataSubName(item);
     }

@@ -52,7 +52,8 @@ void CAlarmEventObj::Serialize(Archive& archive)
     TransferTime(archive, m_end);
     archive.Transfer(m_caption, m_secondText);
     for (int i = 0; i < kStoredConditions; ++i)
-        archive.Transfer(m_conditions[i].variable, m_conditions[i].compare, m_conditions[i].value, m_words[i]);
+        archive.Transfer(m_conditions[i].variable, m_conditions[i].compare, m_conditions[i].value,
+                         m_words[i]);
     if (m_flags.Announces(kHasStatusFlag))
         archive.Transfer(m_statusFlag);
 }
@@ -102,7 +103,8 @@ void CAlarmEventObj::Clear()
 void CAlarmEventObj::AddCondition(const QString& variable, const QString& compare, const QString& value)
 {
     const auto isFree = [](const ALARMEVENTLOGIC& slot) { return slot.variable.isEmpty(); };
-    if (const auto slot = std::find_if(m_conditions.begin(), m_conditions.end(), isFree); slot != m_conditions.end())
+    if (const auto slot = std::find_if(m_conditions.begin(), m_conditions.end(), isFree);
+        slot != m_conditions.end())
         *slot = {variable, compare, value, ParseReal(value)};
 }
 

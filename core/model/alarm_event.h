@@ -8,8 +8,7 @@
 namespace vexo {
 
 /// One condition of an alarm. A slot without a variable is not in use.
-struct ALARMEVENTLOGIC
-{
+struct ALARMEVENTLOGIC {
     QString variable;
     QString compare;       ///< ">", "<", ">=", "<=", "==" or "!="
     QString value;         ///< as the user typed it

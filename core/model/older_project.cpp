@@ -12,7 +12,8 @@ enum HeaderFlag : size_t {
     kDevicesHaveSpeed = 7,
 };
 
-/// Reads the older format, and keeps the parts that the current model has no place for until they are converted.
+/// Reads the older format, and keeps the parts that the current model has no place for until they are
+/// converted.
 class OlderReader
 {
 public:

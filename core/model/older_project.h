@@ -5,8 +5,7 @@
 namespace vexo {
 
 /// A project file of the older format, converted to the current model.
-struct OlderProject
-{
+struct OlderProject {
     ProjectContent content;
     /// Whether the conversion added something that the file did not hold.
     bool isCompleted = false;

@@ -9,7 +9,10 @@
 namespace vexo {
 namespace {
 
-constexpr struct { const char* name; ViewerKind kind; } kFirstViewers[] = {
+constexpr struct {
+    const char* name;
+    ViewerKind kind;
+} kFirstViewers[] = {
     {"SystemStart", ViewerKind::Screen},
     {"View1", ViewerKind::Screen},
     {"View2", ViewerKind::Screen},
@@ -19,7 +22,8 @@ constexpr struct { const char* name; ViewerKind kind; } kFirstViewers[] = {
 template <class T, class Test>
 T* FindFirst(const std::vector<std::unique_ptr<T>>& objects, const Test& matches)
 {
-    const auto found = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return matches(*o); });
+    const auto found =
+        std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return matches(*o); });
     return found == objects.end() ? nullptr : found->get();
 }
 
@@ -107,7 +111,8 @@ void CProjectObj::RemoveAll()
 
 bool CProjectObj::IsModified() const
 {
-    return m_modified || FindFirst(GetViewerObjs(), [](auto& v) { return v.GetEntityContainer().IsModified(); });
+    return m_modified ||
+           FindFirst(GetViewerObjs(), [](auto& v) { return v.GetEntityContainer().IsModified(); });
 }
 
 void CProjectObj::SetModified(bool modified)
@@ -219,7 +224,8 @@ void CProjectObj::InitActionVariable2(CViewerObj& viewer)
             if (!action.GetActionVariant().isEmpty() || olderName.isEmpty())
                 continue;
             const QString name = GetVariantByInternalName(olderName);
-            action.SetActionVariant(name.isEmpty() && IsAimedAtName(action.GetActionType()) ? olderName : name);
+            action.SetActionVariant(name.isEmpty() && IsAimedAtName(action.GetActionType()) ? olderName
+                                                                                            : name);
         }
     }
 }
@@ -260,7 +266,8 @@ CVexoDeviceV2Obj* CProjectObj::GetDeviceObjByCommunicationParameter(QByteArrayVi
     return FindFirst(GetDeviceObjs(), [&](auto& device) { return device.FromCommunicationParameter(link); });
 }
 
-std::vector<CVexoDeviceV2Obj*> CProjectObj::GetDeviceObjListByCommunicationParameter(QByteArrayView link) const
+std::vector<CVexoDeviceV2Obj*>
+CProjectObj::GetDeviceObjListByCommunicationParameter(QByteArrayView link) const
 {
     std::vector<CVexoDeviceV2Obj*> found;
     for (const auto& device : GetDeviceObjs()) {

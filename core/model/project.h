@@ -7,8 +7,7 @@ class QWidget;
 namespace vexo {
 
 /// What the project's property page edits.
-struct PROJECTPROPERTY
-{
+struct PROJECTPROPERTY {
     QString defaultViewName;
     PeriodUnit saveUnit = PeriodUnit::Second;
     float saveValue = 60;

@@ -22,7 +22,8 @@ ProjectFormat FormatOfProjectFile(const QByteArray& bytes)
     if (bytes.size() < kShortestFile)
         return ProjectFormat::Unknown;
     const auto format = static_cast<ProjectFormat>(static_cast<uint8_t>(bytes.front()));
-    return format == ProjectFormat::Current || format == ProjectFormat::Older ? format : ProjectFormat::Unknown;
+    return format == ProjectFormat::Current || format == ProjectFormat::Older ? format
+                                                                              : ProjectFormat::Unknown;
 }
 
 const ClassTable& ProjectClasses()
@@ -31,7 +32,8 @@ const ClassTable& ProjectClasses()
         ClassTable classes;
         AddDeviceClasses(classes);
         AddElementClasses(classes);
-        classes.Add<CViewerObj, CVexoViewerObj, CViewObj, CVariableObj, CScriptObj, CUserObj, CAlarmEventObj>();
+        classes
+            .Add<CViewerObj, CVexoViewerObj, CViewObj, CVariableObj, CScriptObj, CUserObj, CAlarmEventObj>();
         return classes;
     }();
     return kClasses;

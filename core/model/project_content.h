@@ -14,8 +14,7 @@ using DeviceList = std::vector<std::unique_ptr<CVexoDeviceV2Obj>>;
 enum class ProjectFormat : uint8_t { Unknown = 0, Current = 2, Older = 0xAA };
 
 /// All that a project file holds (docs/file-formats.md).
-struct ProjectContent
-{
+struct ProjectContent {
     /// In the current format.
     void Serialize(Archive& archive);
     bool IsEmpty() const { return viewers.empty() && devices.empty(); }

@@ -75,7 +75,8 @@ double CProjectObj::GetVariableValue(const QString& name) const
 {
     if (!IsVexoVariable(name))
         return ValueOf(GetVariableByName(name));
-    const CVexoDeviceV2Obj* device = GetDeviceObjByOnlyOneID(name.sliced(kLinkVariablePrefix.size()).chopped(1));
+    const CVexoDeviceV2Obj* device =
+        GetDeviceObjByOnlyOneID(name.sliced(kLinkVariablePrefix.size()).chopped(1));
     return device && device->IsCommOK() ? 1 : 0;
 }
 
@@ -241,7 +242,9 @@ void CProjectObj::InitCommandInUse()
     std::vector<const CDiagramEntity*> elements;
     ForEachElement([&](const CDiagramEntity& element) { elements.push_back(&element); });
     for (const auto& device : GetDeviceObjs()) {
-        const auto usesDevice = [&](const CDiagramEntity* e) { return e->IsDeviceInUse(device->GetOnlyOneID()); };
+        const auto usesDevice = [&](const CDiagramEntity* e) {
+            return e->IsDeviceInUse(device->GetOnlyOneID());
+        };
         device->SetInUse_BlockParam(std::any_of(elements.begin(), elements.end(), usesDevice));
     }
 }
@@ -253,7 +256,8 @@ bool CProjectObj::IsCommandInUse(const CVexoDeviceV2Obj& device, int blockIndex)
     };
     const auto bound = m_variablesOfDevice.find(&device);
     return device.IsInUse_BlockParam() ||
-           (bound != m_variablesOfDevice.end() && std::any_of(bound->second.begin(), bound->second.end(), needsBlock));
+           (bound != m_variablesOfDevice.end() &&
+            std::any_of(bound->second.begin(), bound->second.end(), needsBlock));
 }
 
 }  // namespace vexo

@@ -5,8 +5,7 @@
 namespace vexo {
 
 /// When a script runs. One that is not conditional is periodic, whatever `periodic` says.
-struct SCRIPTCONDITION
-{
+struct SCRIPTCONDITION {
     bool enabled = false;
     bool periodic = false;
     bool onCondition = true;

@@ -35,14 +35,12 @@ public:
     void RemoveIf(const std::function<bool(const CVariableObj&)>& isVictim);
 
 private:
-    struct NoCase
-    {
+    struct NoCase {
         size_t operator()(const QString& name) const;
         bool operator()(const QString& a, const QString& b) const;
     };
 
-    struct Kind
-    {
+    struct Kind {
         void Serialize(Archive& archive);
         CVariableObj* Find(const QString& name) const;
         void Index(CVariableObj& variable);
@@ -57,7 +55,8 @@ private:
     Kind m_analog{false};
 };
 
-/// The name of the file, in the program folder, in which the designer lists the variables for the script editor.
+/// The name of the file, in the program folder, in which the designer lists the variables for the script
+/// editor.
 inline const QString kVariableTableName = QStringLiteral("variable.tbl");
 
 /// Nothing when the file is missing or damaged.

@@ -72,8 +72,7 @@ private:
 };
 
 /// The settings of one panel of a trend page.
-struct PLOTPARAMS
-{
+struct PLOTPARAMS {
     void Serialize(Archive& archive);
 
     QString variable;

@@ -15,8 +15,8 @@ inline std::unique_ptr<CDiagramEntity> PlaceSample(const ElementKind& kind, cons
         element->SetRect(rect);
     } else {
         const int middle = rect.Center().x();
-        for (const QPoint point : {QPoint(rect.left, rect.bottom), QPoint(middle, rect.bottom), QPoint(middle, rect.top),
-                                   QPoint(rect.right, rect.top)})
+        for (const QPoint point : {QPoint(rect.left, rect.bottom), QPoint(middle, rect.bottom),
+                                   QPoint(middle, rect.top), QPoint(rect.right, rect.top)})
             element->AddPoint(point);
         element->SetEndPoint({});
     }

@@ -15,7 +15,8 @@ constexpr int kColumns = 4;
 constexpr QSize kElementSize{170, 110};
 constexpr int kGap = 14;
 constexpr int kCaptionHeight = 20;
-constexpr QSize kCellSize{2 * kElementSize.width() + 3 * kGap, kElementSize.height() + kCaptionHeight + 2 * kGap};
+constexpr QSize kCellSize{2 * kElementSize.width() + 3 * kGap,
+                          kElementSize.height() + kCaptionHeight + 2 * kGap};
 
 /// Runs the element for a while on a value that swings and ends at 640.
 void Run(CDiagramEntity& element, ManualClock& clock)
@@ -41,19 +42,21 @@ void DrawCell(Painter& painter, const ElementKind& kind, const Rect& cell, Manua
     }
     painter.SetFont(LOGFONT::Make(u"Arial", -12, kBoldWeight));
     painter.SetBkMode(BkMode::Transparent);
-    painter.TextOut(cell.left + kGap, cell.top + 4, QString("%1  %2").arg(kind.info.graphId).arg(kind.info.className.data()));
+    painter.TextOut(cell.left + kGap, cell.top + 4,
+                    QString("%1  %2").arg(kind.info.graphId).arg(kind.info.className.data()));
 }
 
 QImage DrawSheet(int firstId, int lastId)
 {
     std::vector<ElementKind> kinds;
-    std::copy_if(AllElementKinds().begin(), AllElementKinds().end(), std::back_inserter(kinds),
-                 [&](const ElementKind& kind) { return kind.info.graphId >= firstId && kind.info.graphId <= lastId; });
+    std::copy_if(
+        AllElementKinds().begin(), AllElementKinds().end(), std::back_inserter(kinds),
+        [&](const ElementKind& kind) { return kind.info.graphId >= firstId && kind.info.graphId <= lastId; });
     std::sort(kinds.begin(), kinds.end(), [](auto& a, auto& b) { return a.info.graphId < b.info.graphId; });
 
     const int count = static_cast<int>(kinds.size());
-    QImage sheet(kColumns * kCellSize.width(), std::max((count + kColumns - 1) / kColumns, 1) * kCellSize.height(),
-                 QImage::Format_RGB32);
+    QImage sheet(kColumns * kCellSize.width(),
+                 std::max((count + kColumns - 1) / kColumns, 1) * kCellSize.height(), QImage::Format_RGB32);
     sheet.fill(QColor(0xEE, 0xF1, 0xF4));
     ManualClock clock;
     Painter painter(&sheet);
@@ -78,5 +81,8 @@ int main(int argc, char** argv)
         return 1;
     }
     vexo::SetProgramFolder(QApplication::applicationDirPath() + "/../bin");
-    return vexo::DrawSheet(arguments.value(2, "1").toInt(), arguments.value(3, "9999").toInt()).save(arguments[1]) ? 0 : 1;
+    return vexo::DrawSheet(arguments.value(2, "1").toInt(), arguments.value(3, "9999").toInt())
+                   .save(arguments[1])
+               ? 0
+               : 1;
 }

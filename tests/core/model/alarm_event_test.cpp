@@ -19,9 +19,17 @@ std::unique_ptr<CAlarmEventObj> Definition(const QString& text)
 
 TEST(AlarmEvent, EvaluatesThreeConditionsFromLeftToRight)
 {
-    const struct { const char* text; bool holds; } cases[] = {
-        {"a > 1", false}, {"a >= 1", true}, {"a < 1", false}, {"a <= 1", true}, {"a != 1", false},
-        {"a = 1", false}, {"a == 1abc", true},
+    const struct {
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {"a > 1", false},
+        {"a >= 1", true},
+        {"a < 1", false},
+        {"a <= 1", true},
+        {"a != 1", false},
+        {"a = 1", false},
+        {"a == 1abc", true},
         {"a == 1 OR b == 0 AND c == 0", false},
         {"a == 0 AND b == 2 OR c == 3", true},
         {"a == 1 and b == 0", true},
@@ -43,7 +51,8 @@ TEST(AlarmEvent, AnOccurrenceEndsBeforeItsDefinitionIsReplaced)
     definition->SetCaption("Hot");
     project.SetAlarmEventObjs(std::move(definitions));
 
-    CAlarmEventObj& occurrence = *project.GetAlarmEventRuningObjs().emplace_back(std::make_unique<CAlarmEventObj>());
+    CAlarmEventObj& occurrence =
+        *project.GetAlarmEventRuningObjs().emplace_back(std::make_unique<CAlarmEventObj>());
     occurrence.Start(definition);
     EXPECT_TRUE(definition->GetProcessPosition());
     EXPECT_EQ(occurrence.GetCaption(), "Hot");

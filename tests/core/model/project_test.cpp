@@ -27,7 +27,8 @@ TEST(Project, ANewOneHasScreensADeviceItsVariablesAndAnAdministrator)
     EXPECT_EQ(project.GetDefaultViewerName(), "SystemStart");
     EXPECT_FALSE(project.GetViewObjByID(1000)->IsTrendPage());
     EXPECT_TRUE(project.GetViewObjByID(1003)->IsTrendPage());
-    EXPECT_EQ(project.GetDeviceObjByID(3000)->GetCommunicationParameter(), "RS232<>1,1,9600,N,8,1<>Modbus-RTU");
+    EXPECT_EQ(project.GetDeviceObjByID(3000)->GetCommunicationParameter(),
+              "RS232<>1,1,9600,N,8,1<>Modbus-RTU");
     EXPECT_EQ(project.GetVariantName_Digital().join(' '), "Var1 Var2 Var3 Var4 Var5 Var6 Var7 Var8");
     EXPECT_EQ(project.GetVariantInternalName("var8"), "I008");
     EXPECT_EQ(project.GetDefaultVariableName(), "Var9");
@@ -51,7 +52,8 @@ TEST(Project, RefusesAClashingDeviceAndATakenScriptName)
     EXPECT_FALSE(project.AddDevice(std::move(twin)));
     EXPECT_TRUE(project.AddScript("Fill"));
     EXPECT_FALSE(project.AddScript("FILL"));
-    EXPECT_EQ(prompter.Texts(), QStringList({"The port of RS232 is already in use!", "the script is exist!"}));
+    EXPECT_EQ(prompter.Texts(),
+              QStringList({"The port of RS232 is already in use!", "the script is exist!"}));
     EXPECT_EQ(project.GetDeviceObjs().size(), 1U);
 }
 
@@ -104,12 +106,21 @@ TEST(Project, VariablesFollowTheirOwnDeviceAndItsLink)
 TEST(Project, PollsABlockThatAnythingNames)
 {
     CProjectObj project;
-    const CVexoDeviceV2Obj* device = AddNetworkDevice(
-        project, 1, {{"AM", 0, 0, 1}, {"AM", 0, 1, 1}, {"AM", 0, 2, 1}, {"AM", 0, 3, 1}, {"AM", 0, 4, 1}, {"AM", 0, 5, 1}, {"AM", 0, 6, 1}});
+    const CVexoDeviceV2Obj* device = AddNetworkDevice(project, 1,
+                                                      {{"AM", 0, 0, 1},
+                                                       {"AM", 0, 1, 1},
+                                                       {"AM", 0, 2, 1},
+                                                       {"AM", 0, 3, 1},
+                                                       {"AM", 0, 4, 1},
+                                                       {"AM", 0, 5, 1},
+                                                       {"AM", 0, 6, 1}});
     CVexoViewerObj* viewer = project.AddViewer({100, 100});
-    viewer->GetEntityContainer().Add(CEntityControlFactory::CreateFromGraphID(kBoxShape))->SetVariable("var1");
+    viewer->GetEntityContainer()
+        .Add(CEntityControlFactory::CreateFromGraphID(kBoxShape))
+        ->SetVariable("var1");
     viewer->SetPlotParam(5, {.variable = "Var2"});
-    project.AddScript("Fill", {.condition = "Var3>1"})->SetScript({"x=Var4+Var77", "y = GetYCValue(\"Var5\")"});
+    project.AddScript("Fill", {.condition = "Var3>1"})
+        ->SetScript({"x=Var4+Var77", "y = GetYCValue(\"Var5\")"});
     AlarmEventList alarms;
     alarms.push_back(std::make_unique<CAlarmEventObj>());
     alarms[0]->AddCondition("Var6", ">", "1");
@@ -126,9 +137,13 @@ TEST(Project, ActionsOfOlderFilesFindTheirVariableByItem)
 {
     CProjectObj project;
     project.Initialize();
-    CDiagramEntity* element =
-        project.GetViewObjByID(1000)->GetEntityContainer().Add(CEntityControlFactory::CreateFromGraphID(kBoxShape));
-    const struct { ActionType type; const char* older; const char* target; } cases[] = {
+    CDiagramEntity* element = project.GetViewObjByID(1000)->GetEntityContainer().Add(
+        CEntityControlFactory::CreateFromGraphID(kBoxShape));
+    const struct {
+        ActionType type;
+        const char* older;
+        const char* target;
+    } cases[] = {
         {ActionType::SingleControl, "i002", "Var2"},
         {ActionType::SingleControl, "Q001", ""},
         {ActionType::ViewLink, "View1", "View1"},
