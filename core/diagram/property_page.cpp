@@ -1,0 +1,104 @@
+#include "core/diagram/property_page.h"
+
+#include "core/diagram/entity.h"
+#include "core/diagram/property_sheet.h"
+#include "core/platform/painter.h"
+
+#include <QPainter>
+
+namespace vexo {
+
+class CDiagramPage::PreviewControl : public QWidget
+{
+public:
+    explicit PreviewControl(CDiagramPage& page)
+        : QWidget(&page)
+        , m_page(page)
+    {
+        setObjectName("preview");
+        setToolTip(CDiagramPage::tr("Preview"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        constexpr Color kGround = Rgb(82, 168, 90);
+        QPainter surface(this);
+        surface.fillRect(rect(), kGround.ToQColor());
+        Painter painter(surface);
+        m_page.Draw(painter, Rect::FromQRect(rect()));
+    }
+
+private:
+    CDiagramPage& m_page;
+};
+
+CDiagramPage::CDiagramPage(QWidget* parent)
+    : QWidget(parent)
+{}
+
+CDiagramPage::~CDiagramPage() = default;
+
+void CDiagramPage::SetEntity(CDiagramEntity* entity)
+{
+    m_entity = entity;
+    RePositionEntity();
+}
+
+CDiagramPropertyDlg* CDiagramPage::GetSheet() const
+{
+    return qobject_cast<CDiagramPropertyDlg*>(window());
+}
+
+void CDiagramPage::OnOKSub(bool) {}
+
+QWidget* CDiagramPage::CreatePreviewControl(QSize size)
+{
+    if (!m_previewControl)
+        m_previewControl = new PreviewControl(*this);
+    m_previewControl->setFixedSize(size);
+    RePositionEntity();
+    return m_previewControl;
+}
+
+void CDiagramPage::UpdatePreview()
+{
+    if (m_previewControl)
+        m_previewControl->update();
+}
+
+void CDiagramPage::RePositionEntity()
+{
+    m_preview = m_entity && m_previewControl ? m_entity->Clone() : nullptr;
+    UpdatePreview();
+    if (!m_preview)
+        return;
+
+    const Rect area = Rect::FromSize({}, m_previewControl->size());
+    const Edges edges = m_preview->GetStoredEdges();
+    const Rect from = edges.Truncated().Normalized();
+    const int room = std::min(area.Width(), area.Height());
+    const int extent = std::max(from.Width(), from.Height());
+    const auto scaled = [&](double length) { return extent > room ? length * (room * 2 / 3) / extent : length; };
+
+    const QSize size(Truncate(scaled(from.Width())), Truncate(scaled(from.Height())));
+    const Rect to = Rect::FromSize(area.Center() - QPoint(size.width() / 2, size.height() / 2), size);
+    m_preview->SetConstraints(kNoSizeLimit, kNoSizeLimit);
+    m_preview->SetRect(Edges::From(edges.Orient(to)));
+    m_preview->RePosition(from, to, scaled(1));
+    m_preview->Select(false);
+    m_preview->SetTemporary(true);
+}
+
+void CDiagramPage::Draw(Painter& painter, const Rect&)
+{
+    if (m_preview)
+        m_preview->DrawObject(painter, 1);
+}
+
+void CDiagramPage::timerEvent(QTimerEvent*)
+{
+    DoTimer();
+}
+
+}  // namespace vexo
