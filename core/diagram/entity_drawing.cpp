@@ -29,8 +29,10 @@ void CDiagramEntity::DrawObject(Painter& painter, double zoom)
         const Painter::Scope restore(painter);
         Draw(painter, rect);
     }
-    if (IsAlarmIconDue() && !m_alarmIcon.isNull())
+    if (IsAlarmIconDue() && !m_alarmIcon.isNull()) {
         painter.DrawImage(GetAlarmRect(rect.Normalized()), m_alarmIcon);
+        m_run->alarmIconShown = true;
+    }
     if (m_selected && !m_running) {
         const Painter::Scope restore(painter);
         painter.SetPen({kBlack});

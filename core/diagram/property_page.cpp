@@ -79,7 +79,9 @@ void CDiagramPage::RePositionEntity()
     const Rect from = edges.Truncated().Normalized();
     const int room = std::min(area.Width(), area.Height());
     const int extent = std::max(from.Width(), from.Height());
-    const auto scaled = [&](double length) { return extent > room ? length * (room * 2 / 3) / extent : length; };
+    const auto scaled = [&](double length) {
+        return extent > room ? length * (room * 2 / 3) / extent : length;
+    };
 
     const QSize size(Truncate(scaled(from.Width())), Truncate(scaled(from.Height())));
     const Rect to = Rect::FromSize(area.Center() - QPoint(size.width() / 2, size.height() / 2), size);

@@ -311,7 +311,8 @@ QPoint CDiagramEditor::ScreenToVirtual(QPoint point) const
 
 Rect CDiagramEditor::ScreenToVirtual(const Rect& rect) const
 {
-    return Rect::FromCorners(ScreenToVirtual(rect.TopLeft()), ScreenToVirtual(rect.BottomRight())).Normalized();
+    return Rect::FromCorners(ScreenToVirtual(rect.TopLeft()), ScreenToVirtual(rect.BottomRight()))
+        .Normalized();
 }
 
 QPoint CDiagramEditor::VirtualToScreen(QPoint point) const
@@ -321,7 +322,8 @@ QPoint CDiagramEditor::VirtualToScreen(QPoint point) const
 
 Rect CDiagramEditor::VirtualToScreen(const Rect& rect) const
 {
-    return Rect::FromCorners(VirtualToScreen(rect.TopLeft()), VirtualToScreen(rect.BottomRight())).Normalized();
+    return Rect::FromCorners(VirtualToScreen(rect.TopLeft()), VirtualToScreen(rect.BottomRight()))
+        .Normalized();
 }
 
 QPoint CDiagramEditor::GetMousePoint() const

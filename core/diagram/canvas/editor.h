@@ -237,8 +237,7 @@ protected:
 private:
     class OperatingTool;
 
-    struct Hit
-    {
+    struct Hit {
         CDiagramEntity* element = nullptr;
         HitCode code = HitCode::None;
     };

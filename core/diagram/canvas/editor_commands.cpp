@@ -150,8 +150,7 @@ void CDiagramEditor::ShowProperties()
 
 void CDiagramEditor::ShowPopup(QPoint position)
 {
-    constexpr struct
-    {
+    constexpr struct {
         const char* text;
         void (CDiagramEditor::*command)();
         bool startsSection = false;
@@ -223,8 +222,7 @@ void CDiagramEditor::StepSelection(QPoint direction, bool resizes)
 
 bool CDiagramEditor::HandleKey(const QKeyEvent& event)
 {
-    constexpr struct
-    {
+    constexpr struct {
         KeyGroup group;
         QKeyCombination keys;
         void (CDiagramEditor::*command)();
@@ -264,7 +262,8 @@ bool CDiagramEditor::HandleKey(const QKeyEvent& event)
         }
     }
     // With nothing to end, Escape is left to the window, which may be in full-screen mode.
-    if ((m_keyGroups & kKeysEscape) && pressed.key() == Qt::Key_Escape && GetInteractMode() != InteractMode::None) {
+    if ((m_keyGroups & kKeysEscape) && pressed.key() == Qt::Key_Escape &&
+        GetInteractMode() != InteractMode::None) {
         StopDrawing();
         return true;
     }

@@ -172,9 +172,10 @@ std::unique_ptr<MouseTool> CDiagramEditor::ToolForPress(const MousePosition& pos
     }
 
     if (const auto selection = m_container->GetSelection(); !toggles && selection.size() > 1) {
-        const auto anchor = std::find_if(selection.rbegin(), selection.rend(), [&](const CDiagramEntity* element) {
-            return element->GetHitCode(position.paper) == HitCode::Body;
-        });
+        const auto anchor =
+            std::find_if(selection.rbegin(), selection.rend(), [&](const CDiagramEntity* element) {
+                return element->GetHitCode(position.paper) == HitCode::Body;
+            });
         if (anchor != selection.rend())
             return MakeMoveTool(*this, position, **anchor);
     }

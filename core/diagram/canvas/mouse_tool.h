@@ -22,8 +22,7 @@ enum class InteractMode {
 };
 
 /// Where the pointer is.
-struct MousePosition
-{
+struct MousePosition {
     QPoint client;  ///< in the viewport
     QPoint paper;   ///< in unzoomed coordinates
 };
@@ -49,7 +48,8 @@ public:
 
 std::unique_ptr<MouseTool> MakeRubberBandTool(CDiagramEditor& editor, const MousePosition& start);
 /// Drags the selection by `anchor`, which is what snaps to the grid.
-std::unique_ptr<MouseTool> MakeMoveTool(CDiagramEditor& editor, const MousePosition& start, CDiagramEntity& anchor);
+std::unique_ptr<MouseTool> MakeMoveTool(CDiagramEditor& editor, const MousePosition& start,
+                                        CDiagramEntity& anchor);
 std::unique_ptr<MouseTool> MakeResizeTool(CDiagramEditor& editor, const MousePosition& start,
                                           CDiagramEntity& element, HitCode handle);
 std::unique_ptr<MouseTool> MakePaperResizeTool(CDiagramEditor& editor, HitCode handle);

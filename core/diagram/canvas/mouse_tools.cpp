@@ -78,7 +78,10 @@ public:
     {}
 
     InteractMode Mode() const override { return InteractMode::RubberBand; }
-    void Move(const MousePosition& position) override { m_band = Rect::FromCorners(m_band.TopLeft(), position.paper); }
+    void Move(const MousePosition& position) override
+    {
+        m_band = Rect::FromCorners(m_band.TopLeft(), position.paper);
+    }
 
     void Release(const MousePosition&) override
     {
@@ -127,7 +130,8 @@ public:
         BeginEdit();
         const Paper paper = m_editor.GetPaper();
         const QPointF corner = paper.Snap(position.paper + m_offset);
-        MoveTogether(m_container.GetSelection(), corner - QPointF(anchor->GetLeft(), anchor->GetTop()), paper);
+        MoveTogether(m_container.GetSelection(), corner - QPointF(anchor->GetLeft(), anchor->GetTop()),
+                     paper);
         m_editor.OnSelectionMoved(Mode());
     }
 
@@ -298,7 +302,8 @@ std::unique_ptr<MouseTool> MakeRubberBandTool(CDiagramEditor& editor, const Mous
     return std::make_unique<RubberBandTool>(editor, start);
 }
 
-std::unique_ptr<MouseTool> MakeMoveTool(CDiagramEditor& editor, const MousePosition& start, CDiagramEntity& anchor)
+std::unique_ptr<MouseTool> MakeMoveTool(CDiagramEditor& editor, const MousePosition& start,
+                                        CDiagramEntity& anchor)
 {
     return std::make_unique<MoveTool>(editor, start, anchor);
 }

@@ -15,7 +15,8 @@ Rect AllowedArea(const Paper& paper)
     if (paper.restraints == Restraints::None)
         return {-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
     const QMargins inset = paper.restraints == Restraints::Margins ? paper.margins : QMargins();
-    return {inset.left(), inset.top(), paper.size.width() - inset.right(), paper.size.height() - inset.bottom()};
+    return {inset.left(), inset.top(), paper.size.width() - inset.right(),
+            paper.size.height() - inset.bottom()};
 }
 
 /// Unlike `std::clamp` it bears bounds that have crossed; the lower one then holds.
@@ -69,7 +70,9 @@ void PaintMargins(const Paper& paper, QPainter& painter, double zoom)
 
 QPoint Paper::Snap(QPoint point) const
 {
-    const auto snap = [](int value, int step) { return ToCoordinate(step * std::floor(double(value) / step + 0.5)); };
+    const auto snap = [](int value, int step) {
+        return ToCoordinate(step * std::floor(double(value) / step + 0.5));
+    };
     return snapToGrid ? QPoint(snap(point.x(), grid.width()), snap(point.y(), grid.height())) : point;
 }
 
@@ -92,7 +95,8 @@ QSize Paper::SmallestSize(QPoint corner) const
     if (restraints != Restraints::None)
         smallest = {corner.x(), corner.y()};
     if (restraints == Restraints::Margins)
-        smallest = smallest.expandedTo({margins.left(), margins.top()}) + QSize(margins.right(), margins.bottom());
+        smallest =
+            smallest.expandedTo({margins.left(), margins.top()}) + QSize(margins.right(), margins.bottom());
     return smallest.expandedTo({1, 1});
 }
 

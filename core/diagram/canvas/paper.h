@@ -13,8 +13,7 @@ namespace vexo {
 enum class Restraints { None = 0, Paper = 1, Margins = 2 };
 
 /// The sheet that a canvas shows its elements on: how it looks, and where it lets them go.
-struct Paper
-{
+struct Paper {
     QSize size{0, 0};
     Color background = classic::kWindow;
 

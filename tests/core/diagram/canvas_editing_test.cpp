@@ -54,7 +54,8 @@ TEST_P(CanvasEditing, PlacesAPolylinePointByPointAsOneStep)
     DoubleClick({180, 220});
     ASSERT_EQ(screen.GetSize(), 1);
     const auto& line = static_cast<CDiagramMultiLine&>(*screen.GetAt(0));
-    EXPECT_TRUE(std::ranges::equal(line.GetPoints(), std::array{QPoint(100, 100), QPoint(200, 120), QPoint(180, 220)}));
+    EXPECT_TRUE(std::ranges::equal(line.GetPoints(),
+                                   std::array{QPoint(100, 100), QPoint(200, 120), QPoint(180, 220)}));
     EXPECT_EQ(canvas.GetInteractMode(), InteractMode::None);
 
     Choose(101);
@@ -245,7 +246,9 @@ TEST_P(CanvasEditing, UndoingRandomEditsGivesBackEachEarlierState)
         [&] { Click(point(), Qt::ControlModifier); },
         [&] { Key(Qt::Key_Right, random() % 2 ? Qt::ShiftModifier : Qt::NoModifier); },
         [&] { Key(random() % 2 ? Qt::Key_PageDown : Qt::Key_Insert); },
-        [&] { Key(std::array{Qt::Key_X, Qt::Key_C, Qt::Key_V}[random() % 3], Qt::ControlModifier); },
+        [&] {
+            Key(std::array{Qt::Key_X, Qt::Key_C, Qt::Key_V}[random() % 3], Qt::ControlModifier);
+        },
         [&] { random() % 2 ? canvas.Group() : canvas.Ungroup(); },
         [&] { random() % 2 ? canvas.TopAlignSelected() : canvas.MakeSameSizeSelected(); },
     };
@@ -256,7 +259,8 @@ TEST_P(CanvasEditing, UndoingRandomEditsGivesBackEachEarlierState)
         edits[random() % std::size(edits)]();
         if (QByteArray state = Bytes(); state != states.back())
             states.push_back(state);
-        ASSERT_EQ(screen.GetUndoCount() + 1u, states.size()) << "one step for each real change, at edit " << i;
+        ASSERT_EQ(screen.GetUndoCount() + 1u, states.size())
+            << "one step for each real change, at edit " << i;
     }
     EXPECT_GT(states.size(), 50u);
     for (states.pop_back(); !states.empty(); states.pop_back()) {

@@ -32,9 +32,18 @@ public:
         QTest::mousePress(canvas.windowHandle(), Qt::LeftButton, modifiers, InWindow(point));
     }
     void MoveTo(QPoint point) { QTest::mouseMove(canvas.windowHandle(), InWindow(point)); }
-    void Release(QPoint point) { QTest::mouseRelease(canvas.windowHandle(), Qt::LeftButton, {}, InWindow(point)); }
-    void DoubleClick(QPoint point) { QTest::mouseDClick(canvas.windowHandle(), Qt::LeftButton, {}, InWindow(point)); }
-    void RightClick(QPoint point) { QTest::mouseClick(canvas.windowHandle(), Qt::RightButton, {}, InWindow(point)); }
+    void Release(QPoint point)
+    {
+        QTest::mouseRelease(canvas.windowHandle(), Qt::LeftButton, {}, InWindow(point));
+    }
+    void DoubleClick(QPoint point)
+    {
+        QTest::mouseDClick(canvas.windowHandle(), Qt::LeftButton, {}, InWindow(point));
+    }
+    void RightClick(QPoint point)
+    {
+        QTest::mouseClick(canvas.windowHandle(), Qt::RightButton, {}, InWindow(point));
+    }
     void Click(QPoint point, Qt::KeyboardModifiers modifiers = {})
     {
         Press(point, modifiers);
@@ -62,7 +71,10 @@ public:
         return archive.Bytes();
     }
 
-    Color PixelAt(QPoint point) { return Color::FromQColor(canvas.grab().toImage().pixelColor(InWindow(point))); }
+    Color PixelAt(QPoint point)
+    {
+        return Color::FromQColor(canvas.grab().toImage().pixelColor(InWindow(point)));
+    }
 
     CFlowchartEntityContainer screen;
     CFlowchartEditor canvas;

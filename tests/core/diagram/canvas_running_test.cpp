@@ -52,7 +52,8 @@ protected:
     /// What the window shows by now, without being asked to paint.
     Color ShownAt(QPoint point)
     {
-        return Color::FromQColor(canvas.screen()->grabWindow(canvas.winId()).toImage().pixelColor(InWindow(point)));
+        return Color::FromQColor(
+            canvas.screen()->grabWindow(canvas.winId()).toImage().pixelColor(InWindow(point)));
     }
 
     QStringList sent;
@@ -184,7 +185,7 @@ TEST_F(CanvasRunning, AWidthFormulaIsShownAndLeavesNoTrace)
     for (const auto& step : {std::pair(300, kWhite), std::pair(10, canvas.GetBackgroundColor())}) {
         ASSERT_TRUE(bar.RefreshDynamics(Reads(step.first)));
         bar.Invalidate();
-        EXPECT_TRUE(WaitFor([&] { return ShownAt({690, 210}) == step.second; })) << step.first;
+        ASSERT_TRUE(WaitFor([&] { return ShownAt({690, 210}) == step.second; })) << step.first;
     }
 }
 
@@ -200,12 +201,12 @@ TEST_F(CanvasRunning, TheAlarmIconBlinksByItselfUntilTheAlarmEnds)
 
     element.JudgeAlarm(2000);
     for (const Color expected : {kRed, kWhite, kRed, kWhite}) {
-        EXPECT_TRUE(WaitFor([&] { return ShownAt({150, 110}) == expected; }));
+        ASSERT_TRUE(WaitFor([&] { return ShownAt({150, 110}) == expected; }));
         clock.Advance(300);
     }
-    EXPECT_TRUE(WaitFor([&] { return ShownAt({150, 110}) == kRed; }));
+    ASSERT_TRUE(WaitFor([&] { return ShownAt({150, 110}) == kRed; }));
     element.JudgeAlarm(500);
-    EXPECT_TRUE(WaitFor([&] { return ShownAt({150, 110}) == kWhite; }));
+    ASSERT_TRUE(WaitFor([&] { return ShownAt({150, 110}) == kWhite; }));
 }
 
 class PaintCounter : public Element<PaintCounter, CDiagramEntity>

@@ -39,7 +39,8 @@ public:
 
 TEST(PropertySheet, ThePreviewIsACentredCopyThatFollowsThePage)
 {
-    const std::pair<Rect, Rect> cases[] = {{{0, 0, 300, 100}, {25, 59, 125, 92}}, {{7, 7, 127, 87}, {15, 35, 135, 115}}};
+    const std::pair<Rect, Rect> cases[] = {{{0, 0, 300, 100}, {25, 59, 125, 92}},
+                                           {{7, 7, 127, 87}, {15, 35, 135, 115}}};
     for (const auto& [size, previewed] : cases) {
         const auto label = CEntityControlFactory::CreateFromGraphID(305);
         label->SetRect(size);
