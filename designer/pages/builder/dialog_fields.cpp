@@ -1,0 +1,107 @@
+#include "designer/pages/builder/fields.h"
+
+#include "core/platform/drawing.h"
+#include "core/platform/prompts.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace vexo {
+namespace {
+
+class ColorButton : public QPushButton
+{
+public:
+    void SetColor(Color color)
+    {
+        m_color = color;
+        setToolTip(color.ToQColor().name());
+        update();
+    }
+
+private:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        Painter painter(this);
+        DrawColorButton(painter, Rect::FromQRect(rect()).Deflated(4, 4), m_color, isDown(), isEnabled());
+    }
+
+    Color m_color;
+};
+
+class ColorField : public BoundField<Color>
+{
+public:
+    ColorField(ElementDraft& draft, Binding<Color> binding)
+        : BoundField(draft, std::move(binding))
+        , m_button(new ColorButton)
+    {
+        m_button->setAutoDefault(false);
+        AddControl(m_button);
+        connect(m_button, &QPushButton::clicked, this, [this] {
+            if (const std::optional<QColor> chosen = ChooseColor(Get().ToQColor(), this)) {
+                Take(Color::FromQColor(*chosen));
+                Refresh();
+            }
+        });
+    }
+
+private:
+    void Show(const Color& color) override { m_button->SetColor(color); }
+
+    ColorButton* m_button;
+};
+
+class FontField : public BoundField<LOGFONT>
+{
+public:
+    FontField(ElementDraft& draft, Binding<LOGFONT> binding, std::function<Color(const CDiagramEntity&)> sampleColor)
+        : BoundField(draft, std::move(binding))
+        , m_sample(new QLabel("Connect"))
+        , m_sampleColor(std::move(sampleColor))
+    {
+        auto* button = new QPushButton("Select Font");
+        button->setAutoDefault(false);
+        AddControl(button, 0);
+        connect(button, &QPushButton::clicked, this, [this] {
+            if (const std::optional<QFont> chosen = ChooseFont(Get().ToQFont(), this)) {
+                Take(LOGFONT::FromQFont(*chosen));
+                Refresh();
+            }
+        });
+
+        m_sample->setAlignment(Qt::AlignCenter);
+        m_sample->setFrameShape(QFrame::StyledPanel);
+        m_sample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);  // a huge font is cut off
+        m_sample->setMinimumSize(100, 40);
+        AddControl(m_sample);
+    }
+
+private:
+    void Show(const LOGFONT& font) override
+    {
+        QPalette colors = m_sample->palette();
+        colors.setColor(QPalette::WindowText, m_sampleColor(Draft()).ToQColor());
+        m_sample->setPalette(colors);
+        m_sample->setFont(font.ToQFont());
+    }
+
+    QLabel* m_sample;
+    std::function<Color(const CDiagramEntity&)> m_sampleColor;
+};
+
+}  // namespace
+
+Field* MakeColorField(ElementDraft& draft, Binding<Color> binding)
+{
+    return new ColorField(draft, std::move(binding));
+}
+
+Field* MakeFontField(ElementDraft& draft, Binding<LOGFONT> binding,
+                     std::function<Color(const CDiagramEntity&)> sampleColor)
+{
+    return new FontField(draft, std::move(binding), std::move(sampleColor));
+}
+
+}  // namespace vexo

@@ -1,0 +1,32 @@
+#include "designer/pages/builder/element_draft.h"
+
+namespace vexo {
+
+ElementDraft::ElementDraft(CDiagramEntity& element)
+    : m_element(element)
+    , m_current(element.Clone())
+{}
+
+void ElementDraft::Set(const void* field, Change change)
+{
+    std::erase_if(m_changes, [field](const auto& entry) { return entry.first == field; });
+    m_changes.emplace_back(field, std::move(change));
+    // From the element again, so that a half-typed number leaves no trace in the settings that it limits.
+    m_current->Copy(m_element);
+    Replay(*m_current);
+    emit Changed(field);
+}
+
+void ElementDraft::Apply()
+{
+    Replay(m_element);
+    m_changes.clear();
+}
+
+void ElementDraft::Replay(CDiagramEntity& element) const
+{
+    for (const auto& entry : m_changes)
+        entry.second(element);
+}
+
+}  // namespace vexo

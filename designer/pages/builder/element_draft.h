@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/diagram/entity.h"
+
+#include <QObject>
+
+namespace vexo {
+
+/// What the pages of one sheet have changed so far. It keeps the changes, and a copy of the element that has
+/// them; the element itself gets them only in `Apply`, so whatever no field changed is never written.
+class ElementDraft : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Change = std::function<void(CDiagramEntity&)>;
+
+    /// The element must outlive the draft.
+    explicit ElementDraft(CDiagramEntity& element);
+
+    /// The element as it would be after OK.
+    CDiagramEntity& Current() const { return *m_current; }
+    /// Records the change of one field, in place of that field's earlier one.
+    void Set(const void* field, Change change);
+    void Apply();
+
+signals:
+    void Changed(const void* field);
+
+private:
+    void Replay(CDiagramEntity& element) const;
+
+    CDiagramEntity& m_element;
+    std::unique_ptr<CDiagramEntity> m_current;
+    std::vector<std::pair<const void*, Change>> m_changes;  ///< the latest last
+};
+
+}  // namespace vexo

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "core/diagram/line_style.h"
+#include "designer/pages/builder/fields.h"
+#include "designer/pages/builder/form_page.h"
+
+namespace vexo {
+
+/// Describes a property page for elements of class `Kind` as a list of fields:
+///
+///     page.Preview();
+///     page.Group("Color")
+///         .Color("ON", &CDrawBeacon::GetOnColor, &CDrawBeacon::SetOnColor)
+///         .EnabledIf(&CDrawBeacon::IsLit);
+///
+/// A getter or setter is a member of `Kind` or anything that takes a `Kind` first. Preview, validation and
+/// Cancel follow by themselves, and OK calls only the setters of the fields that the user changed.
+template <class Kind>
+class PageBuilder
+{
+public:
+    explicit PageBuilder(FormPage& page)
+        : m_page(page)
+    {}
+
+    /// For pages that differ a little from class to class.
+    const Kind& Element() const { return As(m_page.GetDraft().Current()); }
+    ElementDraft& Draft() const { return m_page.GetDraft(); }
+    /// Goes on with the same page for a subclass; null when the element is none.
+    template <class Subclass>
+    std::optional<PageBuilder<Subclass>> For() const
+    {
+        if (!dynamic_cast<const Subclass*>(&Element()))
+            return std::nullopt;
+        return PageBuilder<Subclass>(m_page);
+    }
+
+    // Layout
+
+    PageBuilder& Group(const QString& title)
+    {
+        m_page.AddGroup(title);
+        return *this;
+    }
+    PageBuilder& NextColumn()
+    {
+        m_page.AddColumn();
+        return *this;
+    }
+    PageBuilder& Preview()
+    {
+        m_page.AddPreview();
+        return *this;
+    }
+
+    // Rules for the field before
+
+    PageBuilder& EnabledIf(auto holds)
+    {
+        m_page.AddCondition([holds](const CDiagramEntity& e) -> bool { return std::invoke(holds, As(e)); });
+        return *this;
+    }
+    /// OK is refused with `complaint` unless `holds`.
+    PageBuilder& Require(auto holds, const QString& complaint)
+    {
+        m_page.AddCheck([=](const CDiagramEntity& e) { return std::invoke(holds, As(e)) ? QString() : complaint; });
+        return *this;
+    }
+
+    // Fields
+
+    PageBuilder& Check(const QString& label, auto get, auto set)
+    {
+        m_page.AddField(label, {}, MakeCheckField(Draft(), Bind<bool>(get, set), label));
+        return *this;
+    }
+    PageBuilder& Choice(const QString& label, const Options& options, auto get, auto set)
+    {
+        return Add(label, MakeListField(Draft(), Bind<int>(get, set), options));
+    }
+    PageBuilder& Radio(const QString& label, const Options& options, auto get, auto set)
+    {
+        return Add(label, MakeRadioField(Draft(), Bind<int>(get, set), options));
+    }
+    PageBuilder& TextChoice(const QString& label, const QStringList& texts, auto get, auto set)
+    {
+        return Add(label, MakeTextListField(Draft(), Bind<QString>(get, set), texts));
+    }
+    PageBuilder& Integer(const QString& label, int minimum, int maximum, auto get, auto set,
+                         const QStringList& suggestions = {})
+    {
+        const NumberRule rule{static_cast<double>(minimum), static_cast<double>(maximum), true};
+        return Add(label, MakeNumberField(Draft(), Bind<double>(get, set), rule, suggestions));
+    }
+    PageBuilder& Number(const QString& label, auto get, auto set, const NumberRule& rule = {})
+    {
+        return Add(label, MakeNumberField(Draft(), Bind<double>(get, set), rule));
+    }
+    PageBuilder& Text(const QString& label, auto get, auto set, const QStringList& suggestions = {})
+    {
+        return Add(label, MakeTextField(Draft(), Bind<QString>(get, set), suggestions));
+    }
+    /// A text that can also be chosen in a dialog: a variable, a formula, a picture.
+    PageBuilder& Picker(const QString& label, TextChooser chooser, auto get, auto set)
+    {
+        return Add(label, MakeTextField(Draft(), Bind<QString>(get, set), {}, std::move(chooser)));
+    }
+    PageBuilder& Lines(const QString& label, auto get, auto set)
+    {
+        return Add(label, MakeLinesField(Draft(), Bind<QString>(get, set)));
+    }
+    PageBuilder& Color(const QString& label, auto get, auto set)
+    {
+        return Add(label, MakeColorField(Draft(), Bind<vexo::Color>(get, set)));
+    }
+    PageBuilder& Font(auto get, auto set, auto sampleColor)
+    {
+        const auto color = [sampleColor](const CDiagramEntity& e) { return std::invoke(sampleColor, As(e)); };
+        m_page.AddField("font", {}, MakeFontField(Draft(), Bind<LOGFONT>(get, set), color));
+        return *this;
+    }
+    /// A field of the page's own.
+    PageBuilder& Add(const QString& label, Field* field)
+    {
+        m_page.AddField(label, label, field);
+        return *this;
+    }
+
+    // The settings that every element has
+
+    PageBuilder& ForeColor(const QString& label) { return Color(label, &Base::GetForeColor, &Base::SetForeColor); }
+    PageBuilder& BackColor(const QString& label) { return Color(label, &Base::GetBackColor, &Base::SetBackColor); }
+    PageBuilder& FillColor(const QString& label) { return Color(label, &Base::GetFillColor, &Base::SetFillColor); }
+    PageBuilder& LineColor(const QString& label) { return Color(label, &Base::GetLineColor, &Base::SetLineColor); }
+    PageBuilder& Font() { return Font(&Base::GetLogFont, &Base::SetLogFont, &Base::GetForeColor); }
+    PageBuilder& FillType(const QString& label = "Fill type:")
+    {
+        return Add(label, MakeFillModeField(Draft(), Bind<int>(&Base::GetFillMode, &Base::SetFillMode)));
+    }
+    PageBuilder& LineStyle(const QString& label = "Type:")
+    {
+        const QStringList styles(kLineStyleNames.begin(), kLineStyleNames.end());
+        return TextChoice(label, styles, &Base::GetLogFontType, &Base::SetLogFontType);
+    }
+    PageBuilder& LineWidth(const QString& label = "Width:")
+    {
+        return LineWidth(label, &Base::GetLogFontWidth, &Base::SetLogFontWidth);
+    }
+    PageBuilder& LineWidth(const QString& label, auto get, auto set)
+    {
+        return Integer(label, 0, 1000, get, set, {"1", "2", "3", "5", "6", "8", "10", "15", "20"});
+    }
+
+    /// Converts between the field's type and that of the setting, such as an enumeration or a `float`.
+    template <class Value>
+    static Binding<Value> Bind(auto get, auto set)
+    {
+        using Setting = std::remove_cvref_t<std::invoke_result_t<decltype(get), const Kind&>>;
+        return {[get](const CDiagramEntity& e) { return static_cast<Value>(std::invoke(get, As(e))); },
+                [set](CDiagramEntity& e, const Value& value) {
+                    std::invoke(set, dynamic_cast<Kind&>(e), static_cast<Setting>(value));
+                }};
+    }
+
+private:
+    using Base = CDiagramEntity;
+
+    static const Kind& As(const CDiagramEntity& element) { return dynamic_cast<const Kind&>(element); }
+
+    FormPage& m_page;
+};
+
+/// Makes the page that a class with a static `Describe(PageBuilder<Kind>&)` describes.
+template <class Page>
+CDiagramPage* MakePage(ElementDraft& draft)
+{
+    auto* page = new FormPage(draft);
+    [page]<class Kind>(void (*describe)(PageBuilder<Kind>&)) {
+        PageBuilder<Kind> builder(*page);
+        describe(builder);
+    }(&Page::Describe);
+    return page;
+}
+
+}  // namespace vexo
