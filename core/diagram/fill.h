@@ -3,6 +3,7 @@
 #include "core/platform/color.h"
 #include "core/platform/geometry.h"
 
+#include <array>
 #include <span>
 
 // The one painter of the fill modes.
@@ -26,6 +27,11 @@ enum FillMode : int {
     kFillToMiddleRow = 13,
 };
 constexpr int kFillModes = 14;
+
+/// The picture of each mode, in "Bitmap/".
+inline constexpr std::array<const char*, kFillModes> kFillPictureNames{
+    "blank.bmp", "full.bmp", "hline.bmp", "vline.bmp",  "fflash.bmp", "flash.bmp",  "grid.bmp",
+    "fgrid.bmp", "left.bmp", "right.bmp", "middle.bmp", "top.bmp",    "bottom.bmp", "center.bmp"};
 
 /// A fill mode with its colours. Solid and hatched fills use `back` alone.
 struct Fill {

@@ -37,7 +37,9 @@ void CPropertyEntityColor::Describe(PageBuilder<CDiagramEntity>& page)
 
     page.NextColumn();
     page.Group("Line").LineStyle().LineWidth();
-    page.Group("Frame").Check("Display", &CDiagramEntity::IsShowFrame, &CDiagramEntity::SetShowFrame).EnabledIf(isText);
+    page.Group("Frame")
+        .Check("Display", &CDiagramEntity::IsShowFrame, &CDiagramEntity::SetShowFrame)
+        .EnabledIf(isText);
     page.Group("Size")
         .Integer("Width", -kMaxCoordinate, kMaxCoordinate, WidthOf, SetWidth)
         .Integer("Height", -kMaxCoordinate, kMaxCoordinate, HeightOf, SetHeight);

@@ -6,8 +6,7 @@
 namespace vexo {
 
 /// Colours, fill, font, line and size.
-struct CPropertyEntityColor
-{
+struct CPropertyEntityColor {
     static void Describe(PageBuilder<CDiagramEntity>& page);
 };
 

@@ -56,7 +56,8 @@ private:
 class FontField : public BoundField<LOGFONT>
 {
 public:
-    FontField(ElementDraft& draft, Binding<LOGFONT> binding, std::function<Color(const CDiagramEntity&)> sampleColor)
+    FontField(ElementDraft& draft, Binding<LOGFONT> binding,
+              std::function<Color(const CDiagramEntity&)> sampleColor)
         : BoundField(draft, std::move(binding))
         , m_sample(new QLabel("Connect"))
         , m_sampleColor(std::move(sampleColor))

@@ -8,8 +8,7 @@ namespace vexo {
 
 /// How a field reads and writes its setting.
 template <class Value>
-struct Binding
-{
+struct Binding {
     std::function<Value(const CDiagramEntity&)> get;
     std::function<void(CDiagramEntity&, const Value&)> set;
 };

@@ -7,15 +7,13 @@
 // The kinds of field. Pages make them through `PageBuilder`.
 namespace vexo {
 
-struct Option
-{
+struct Option {
     QString label;
     int value;
 };
 using Options = std::vector<Option>;
 
-struct NumberRule
-{
+struct NumberRule {
     double minimum = -1e30;
     double maximum = 1e30;
     bool isWhole = false;

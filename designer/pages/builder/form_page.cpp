@@ -84,8 +84,9 @@ void FormPage::Refresh(const void* editing)
     for (const Row& row : m_rows) {
         if (row.field != editing)
             row.field->Refresh();
-        const bool isEnabled = std::all_of(row.conditions.begin(), row.conditions.end(),
-                                           [this](const Condition& holds) { return holds(m_draft.Current()); });
+        const bool isEnabled =
+            std::all_of(row.conditions.begin(), row.conditions.end(),
+                        [this](const Condition& holds) { return holds(m_draft.Current()); });
         row.field->setEnabled(isEnabled);
         if (row.label)
             row.label->setEnabled(isEnabled);

@@ -39,8 +39,7 @@ public:
     bool Validate() override;
 
 private:
-    struct Row
-    {
+    struct Row {
         Field* field;
         QWidget* label;
         std::vector<Condition> conditions;

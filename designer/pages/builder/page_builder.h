@@ -63,7 +63,8 @@ public:
     /// OK is refused with `complaint` unless `holds`.
     PageBuilder& Require(auto holds, const QString& complaint)
     {
-        m_page.AddCheck([=](const CDiagramEntity& e) { return std::invoke(holds, As(e)) ? QString() : complaint; });
+        m_page.AddCheck(
+            [=](const CDiagramEntity& e) { return std::invoke(holds, As(e)) ? QString() : complaint; });
         return *this;
     }
 
@@ -128,10 +129,22 @@ public:
 
     // The settings that every element has
 
-    PageBuilder& ForeColor(const QString& label) { return Color(label, &Base::GetForeColor, &Base::SetForeColor); }
-    PageBuilder& BackColor(const QString& label) { return Color(label, &Base::GetBackColor, &Base::SetBackColor); }
-    PageBuilder& FillColor(const QString& label) { return Color(label, &Base::GetFillColor, &Base::SetFillColor); }
-    PageBuilder& LineColor(const QString& label) { return Color(label, &Base::GetLineColor, &Base::SetLineColor); }
+    PageBuilder& ForeColor(const QString& label)
+    {
+        return Color(label, &Base::GetForeColor, &Base::SetForeColor);
+    }
+    PageBuilder& BackColor(const QString& label)
+    {
+        return Color(label, &Base::GetBackColor, &Base::SetBackColor);
+    }
+    PageBuilder& FillColor(const QString& label)
+    {
+        return Color(label, &Base::GetFillColor, &Base::SetFillColor);
+    }
+    PageBuilder& LineColor(const QString& label)
+    {
+        return Color(label, &Base::GetLineColor, &Base::SetLineColor);
+    }
     PageBuilder& Font() { return Font(&Base::GetLogFont, &Base::SetLogFont, &Base::GetForeColor); }
     PageBuilder& FillType(const QString& label = "Fill type:")
     {

@@ -70,7 +70,8 @@ private:
         // Most settings are floats, whose 0.1 is not the 0.1 of a double.
         const bool isFloat = std::abs(value) < NumberRule().maximum && static_cast<float>(value) == value;
         if (!m_isRefused)
-            m_edit->setText(isFloat && !m_rule.isWhole ? FormatDecimal(static_cast<float>(value)) : FormatDecimal(value));
+            m_edit->setText(isFloat && !m_rule.isWhole ? FormatDecimal(static_cast<float>(value))
+                                                       : FormatDecimal(value));
     }
 
     void TakeText(const QString& text) override
@@ -91,7 +92,8 @@ private:
 class TextField : public LineField<QString>
 {
 public:
-    TextField(ElementDraft& draft, Binding<QString> binding, const QStringList& suggestions, TextChooser chooser)
+    TextField(ElementDraft& draft, Binding<QString> binding, const QStringList& suggestions,
+              TextChooser chooser)
         : LineField(draft, std::move(binding), suggestions)
     {
         if (!chooser)
@@ -126,7 +128,8 @@ public:
         m_edit->setMinimumHeight(4 * fontMetrics().lineSpacing());
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         AddControl(m_edit);
-        connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { Take(ToStoredLineEnds(m_edit->toPlainText())); });
+        connect(m_edit, &QPlainTextEdit::textChanged, this,
+                [this] { Take(ToStoredLineEnds(m_edit->toPlainText())); });
     }
 
 private:

@@ -18,7 +18,7 @@ class PageFields : public testing::Test
 protected:
     PageFields()
     {
-        element->SetRect(10.5, 10.5, 50.25, 40.25);
+        element->SetRect(10.5, 10.5, 250.25, 140.25);
         element->SetFillMode(99);
         element->SetLogFontType("unheard of");
         before = StoreRecord(*element);
@@ -56,12 +56,11 @@ TEST_F(PageFields, OkWritesOnlyWhatWasChangedAsOneUndoStep)
     ControlOf<QPushButton>("Background")->click();
     Type("Width:", "12");
     EXPECT_EQ(StoreRecord(*element), before);
-    sheet.grab().save("/tmp/lead-page.png");
     sheet.accept();
 
     EXPECT_EQ(element->GetBackColor(), kYellow);
     EXPECT_EQ(element->GetLogFontWidth(), 12);
-    EXPECT_EQ(element->GetRight(), 50.25);
+    EXPECT_EQ(element->GetRight(), 250.25);
     EXPECT_EQ(element->GetFillMode(), 99);
     EXPECT_EQ(element->GetLogFontType(), "unheard of");
     EXPECT_TRUE(screen.IsModified());
