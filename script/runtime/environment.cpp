@@ -6,6 +6,8 @@ namespace vexo::script {
 
 namespace {
 
+constexpr int kMaxCallDepth = 2500;
+
 /// The rest is for what the last procedure does without calling another, which the parser's limits bound.
 constexpr std::uintptr_t kStackForCalls = Interpreter::kStackBytes / 4 * 3;
 
@@ -21,9 +23,9 @@ RunGuard::RunGuard(std::stop_token stop)
     , m_stackStart(StackPosition())
 {}
 
-void RunGuard::CheckStack() const
+void RunGuard::CheckStack(int depth) const
 {
-    if (StackPosition() + kStackForCalls < m_stackStart)
+    if (depth >= kMaxCallDepth || StackPosition() + kStackForCalls < m_stackStart)
         Raise(Fault::OutOfStackSpace);
 }
 

@@ -38,7 +38,8 @@ public:
             throw Cancelled();
     }
 
-    void CheckStack() const;
+    /// Before a call from a routine that is `depth` calls deep.
+    void CheckStack(int depth) const;
 
 private:
     std::stop_token m_stop;

@@ -111,11 +111,11 @@ Value Evaluator::CallBuiltin(const Builtin& builtin, const Arguments& arguments)
 
 Value Evaluator::CallProcedure(const Routine& routine, const Arguments& arguments, const QString& name)
 {
-    m_frame.GetGuard().CheckStack();
+    m_frame.GetGuard().CheckStack(m_frame.GetDepth());
     if (arguments.size() != routine.parameterCount)
         Raise(Fault::WrongArgumentCount, name);
 
-    Frame frame(routine, m_frame.GetEnvironment(), m_frame.GetGuard());
+    Frame frame(routine, m_frame.GetEnvironment(), m_frame.GetGuard(), m_frame.GetDepth() + 1);
     for (NameIndex index = 0; index < arguments.size(); ++index) {
         const bool byReference = routine.names[index].role == Name::Role::ByRefParameter;
         if (std::optional<Place> place = byReference ? FindPlace(arguments[index]) : std::nullopt)

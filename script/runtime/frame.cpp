@@ -33,10 +33,11 @@ void Initialize(Variable& variable, const Name& name)
 
 }  // namespace
 
-Frame::Frame(const Routine& routine, Environment& environment, const RunGuard& guard)
+Frame::Frame(const Routine& routine, Environment& environment, const RunGuard& guard, int depth)
     : m_routine(routine)
     , m_environment(environment)
     , m_guard(guard)
+    , m_depth(depth)
     , m_slots(routine.names.size())
 {}
 

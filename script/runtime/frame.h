@@ -21,12 +21,14 @@ struct Binding {
 class Frame
 {
 public:
-    Frame(const Routine& routine, Environment& environment, const RunGuard& guard);
+    Frame(const Routine& routine, Environment& environment, const RunGuard& guard, int depth = 0);
     Q_DISABLE_COPY_MOVE(Frame)
 
     const Routine& GetRoutine() const { return m_routine; }
     Environment& GetEnvironment() const { return m_environment; }
     const RunGuard& GetGuard() const { return m_guard; }
+    /// How many calls lie between the script and this frame.
+    int GetDepth() const { return m_depth; }
 
     void PassByValue(NameIndex parameter, Value value);
     void PassByReference(NameIndex parameter, Place place);
@@ -52,6 +54,7 @@ private:
     const Routine& m_routine;
     Environment& m_environment;
     const RunGuard& m_guard;
+    int m_depth;
     std::vector<Slot> m_slots;
 };
 
