@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace vexo {
+
+class CodeEdit;
+
+/// The window of Quillotane: edits one script file, beside the list of the project's variables.
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    EditorWindow();
+
+    /// A file that does not exist yet is an empty script. False, after telling the user, when it cannot be read.
+    bool Open(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateFileMenu(QToolBar& toolBar);
+    void CreateEditMenu(QToolBar& toolBar);
+    void CreateScriptMenu(QToolBar& toolBar);
+    void CreateStatusBar();
+
+    bool Save();
+    void CheckSyntax();
+    void InsertName(const QString& name);
+
+    QString m_path;
+    CodeEdit* m_code;
+    QLabel* m_verdict;
+};
+
+}  // namespace vexo
