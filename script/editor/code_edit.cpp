@@ -77,7 +77,8 @@ void CodeEdit::resizeEvent(QResizeEvent* event)
 
 void CodeEdit::keyPressEvent(QKeyEvent* event)
 {
-    // With Shift, too: the soft break that Qt would insert looks like a line end but does not end a statement.
+    // With Shift, too: the soft break that Qt would insert looks like a line end but does not end a
+    // statement.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         BreakLine();
     else
@@ -109,8 +110,8 @@ void CodeEdit::PaintGutter()
         if (line.top() > m_gutter->height())
             break;
         painter.setPen(block == textCursor().block() ? QColor(Qt::black) : QColor(kLineNumberColor));
-        painter.drawText(QRectF(0, line.top(), m_gutter->width() - kGutterPadding, line.height()), Qt::AlignRight,
-                         QString::number(block.blockNumber() + 1));
+        painter.drawText(QRectF(0, line.top(), m_gutter->width() - kGutterPadding, line.height()),
+                         Qt::AlignRight, QString::number(block.blockNumber() + 1));
     }
 }
 

@@ -139,7 +139,8 @@ void EditorWindow::CreateScriptMenu(QToolBar& toolBar)
 {
     QMenu& menu = AddMenu(*this, "scriptMenu", tr("&Script"));
     toolBar.addSeparator();
-    toolBar.addAction(AddCommand(menu, "syntax", tr("&Check Syntax"), Qt::Key_F7, this, &EditorWindow::CheckSyntax));
+    toolBar.addAction(
+        AddCommand(menu, "syntax", tr("&Check Syntax"), Qt::Key_F7, this, &EditorWindow::CheckSyntax));
 }
 
 void EditorWindow::CreateStatusBar()
@@ -155,7 +156,8 @@ void EditorWindow::CreateStatusBar()
     statusBar()->addPermanentWidget(position);
     const auto showPosition = [this, position] {
         const QTextCursor cursor = m_code->textCursor();
-        position->setText(tr("Line %1, column %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+        position->setText(
+            tr("Line %1, column %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
     };
     connect(m_code, &CodeEdit::cursorPositionChanged, position, showPosition);
     showPosition();

@@ -16,7 +16,8 @@ class EditorWindow : public QMainWindow
 public:
     EditorWindow();
 
-    /// A file that does not exist yet is an empty script. False, after telling the user, when it cannot be read.
+    /// A file that does not exist yet is an empty script. False, after telling the user, when it cannot be
+    /// read.
     bool Open(const QString& path);
 
 protected:

@@ -7,8 +7,7 @@ class QTreeWidget;
 namespace vexo {
 
 /// The names in the variable table, which the designer writes before it starts the editor.
-struct VariableNames
-{
+struct VariableNames {
     /// Empty when the file is missing or damaged: a script can be edited without it.
     static VariableNames Read();
 

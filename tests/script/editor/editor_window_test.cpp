@@ -17,10 +17,11 @@ namespace {
 QByteArray VariableTable()
 {
     const auto record = [](const QByteArray& name) {
-        return QByteArray("UUU") + QByteArray(7, '\xAA') + static_cast<char>(name.size()) + name + QByteArray(18, 0);
+        return QByteArray("UUU") + QByteArray(7, '\xAA') + static_cast<char>(name.size()) + name +
+               QByteArray(18, 0);
     };
-    return Hex("01 00 FF FF 00 00 0C 00") + "CVariableObj" + record("Pump") + Hex("02 00 01 80") + record("Level") +
-           Hex("01 80") + record("Tank.1");
+    return Hex("01 00 FF FF 00 00 0C 00") + "CVariableObj" + record("Pump") + Hex("02 00 01 80") +
+           record("Level") + Hex("01 80") + record("Tank.1");
 }
 
 class ScriptEditor : public testing::Test
@@ -63,8 +64,7 @@ TEST_F(ScriptEditor, SavesWhatWasTypedAndKeepsTheRest)
 
 TEST_F(ScriptEditor, AsksBeforeDroppingChanges)
 {
-    const struct
-    {
+    const struct {
         Answer answer;
         bool closes;
         QByteArray saved;
