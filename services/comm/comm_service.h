@@ -5,6 +5,8 @@
 #include "services/comm/protocol_folder.h"
 #include "services/comm/reporter.h"
 
+#include <QByteArrayList>
+
 #include <memory>
 
 namespace vexo::comm {

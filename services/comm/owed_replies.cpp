@@ -37,10 +37,9 @@ Frame OwedReplies::ProbeFor(std::uint8_t station)
     const auto firstDebtOf = [&debts](Table table) {
         return std::ranges::find(debts, static_cast<modbus::Function>(table), &Debt::function);
     };
-    const Table table = std::ranges::max(
-        {Table::HoldingRegisters, Table::Coils, Table::InputRegisters, Table::DiscreteInputs}, {},
-        firstDebtOf);
-    return modbus::ReadRequest(station, table, 0, 1);
+    constexpr Table kTables[] = {Table::HoldingRegisters, Table::Coils, Table::InputRegisters,
+                                 Table::DiscreteInputs};
+    return modbus::ReadRequest(station, *std::ranges::max_element(kTables, {}, firstDebtOf), 0, 1);
 }
 
 }  // namespace vexo::comm

@@ -15,8 +15,8 @@ Q_LOGGING_CATEGORY(CommLog, "vexo.comm", QtWarningMsg)
 void Trace::Add(const QString& line)
 {
     qCInfo(CommLog).noquote() << line;
-    const QString stamped = QTime::currentTime().toString(Qt::ISODateWithMs) + ' ' + line.trimmed() + '\n';
     const std::scoped_lock lock(m_mutex);
+    const QString stamped = QTime::currentTime().toString(Qt::ISODateWithMs) + ' ' + line.trimmed() + '\n';
     m_text += stamped.toUtf8();
     if (m_text.size() >= kCommTraceSize)
         m_text.remove(0, m_text.indexOf('\n', m_text.size() - kCommTraceSize) + 1);
