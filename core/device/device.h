@@ -104,6 +104,7 @@ public:
     /// An empty text changes nothing.
     void SetCommStatus(const QString& text);
     void SetCommStatus(int status) { m_run.status = status; }
+    bool IsCommStatusKnown() const { return m_run.statusText != RunState().statusText; }
     bool IsCommOK() const { return m_run.status == kLinkWorking; }
     bool IsCommStatusChanged() const { return m_run.isStatusChanged; }
     void SetCommStatusChanged(bool changed) { m_run.isStatusChanged = changed; }

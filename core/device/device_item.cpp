@@ -27,6 +27,18 @@ bool DeviceItem::HasSameDefinition(const DeviceItem& other) const
            ClassName() == other.ClassName();
 }
 
+void DeviceItem::Report(double value)
+{
+    SetValue(value);
+    m_reported = true;
+}
+
+void DeviceItem::Reset(double value)
+{
+    SetValue(value);
+    m_reported = false;
+}
+
 void DeviceItem::SetValue(double value)
 {
     m_value = m_digital ? Truncate(value) : value;

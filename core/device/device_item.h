@@ -27,9 +27,15 @@ public:
     /// A digital item drops the fraction.
     void SetValue(double value);
     void Clear() { m_value = 0; }
+    /// Takes a value from the controller.
+    void Report(double value);
+    /// Takes the value that stands until the controller reports one.
+    void Reset(double value);
+    bool IsReported() const { return m_reported; }
 
 private:
     double m_value = 0;
+    bool m_reported = false;
     QString m_name;
     int32_t m_index = -1;
     bool m_digital = true;

@@ -138,7 +138,7 @@ BlockUpdate CDeviceDataObj::UpdateData(QByteArrayView bytes)
         return update;
     // Unchanged bytes count too: a script or a start value may have overwritten an item since.
     for (const ItemHandle& item : GetItems())
-        item->SetValue(m_area->ValueAt(bytes, item->GetIndex()));
+        item->Report(m_area->ValueAt(bytes, item->GetIndex()));
     return update;
 }
 
@@ -150,7 +150,7 @@ BlockUpdate CDeviceDataObj::UpdateStatus(int status)
     const char working = status == kLinkWorking ? 1 : 0;
     KeepBytes({&working, 1});
     if (!GetItems().empty())
-        GetItems().front()->SetValue(working);
+        GetItems().front()->Report(working);
     return BlockUpdate::Changed;
 }
 

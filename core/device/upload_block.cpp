@@ -157,7 +157,7 @@ void CDeviceDataUploadObj::DeriveValues()
         const QByteArrayView data =
             QByteArrayView(Bytes()).sliced(definition.valueIndex + kRegisterHeaderSize);
         if (const Area* area = FindUploadArea(definition.type))
-            item->SetValue(area->ValueAt(data, nextPoint[number]++));
+            item->Report(area->ValueAt(data, nextPoint[number]++));
     }
 }
 

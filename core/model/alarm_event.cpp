@@ -4,6 +4,7 @@
 #include "core/platform/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexo {
 namespace {
@@ -26,6 +27,8 @@ QString FormatTime(const SYSTEMTIME& time)
 
 bool Holds(const ALARMEVENTLOGIC& condition, double value)
 {
+    if (std::isnan(value))
+        return false;
     const QStringView compare = condition.compare;
     const double limit = condition.threshold;
     return (value > limit && compare == u">") || (value < limit && compare == u"<") ||

@@ -4,6 +4,7 @@
 #include "core/platform/clock.h"
 
 #include <array>
+#include <limits>
 
 namespace vexo {
 
@@ -27,6 +28,8 @@ public:
 
     static constexpr int kStoredConditions = 5;
     static constexpr int kEvaluatedConditions = 3;
+    /// No condition holds for this value.
+    static constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
     /// Takes all but the flags and the link to a definition.
     void Copy(const CAlarmEventObj& source);

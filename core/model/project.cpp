@@ -105,6 +105,7 @@ void CProjectObj::RemoveAll()
 {
     RemoveAll_AlarmEvent();
     m_variablesOfDevice.clear();
+    m_devicesOfLink.clear();
     m_content = {};
     StoreVariableTable();
 }

@@ -144,6 +144,9 @@ public:
 
     /// Also answers for the names that stand for a device's link.
     double GetVariableValue(const QString& name) const;
+    /// The same, but nothing for an unknown name and until the device has first reported the value in this
+    /// run.
+    std::optional<double> GetArrivedValue(const QString& name) const;
     int GetVariableValue_Digital(const QString& name) const;
     double GetVariableValue_Analog(const QString& name) const;
     /// These change the variable until its device's next reply. Nothing is sent.
@@ -209,18 +212,44 @@ public:
     /// The occurrences, open and ended, and the entries of the links.
     AlarmEventList& GetAlarmEventRuningObjs() { return m_runningAlarms; }
     const AlarmEventList& GetAlarmEventRuningObjs() const { return m_runningAlarms; }
+    void EndOccurrences();
     void RemoveAll_AlarmEvent();
+
+    // A run (project_running.cpp)
+
+    /// Gives devices, variables and alarm definitions their starting state, and works out what must be
+    /// polled.
+    void PrepareForComm();
+    /// Starts or stops every element. Starting returns those that need timed processing.
+    std::vector<std::weak_ptr<CDiagramEntity>> SetEntityStart(bool start);
+    /// The first device that takes the record, or null. Its variables are left as they are.
+    CVexoDeviceV2Obj* UpdateRealtimeData(const SHAREMEMORYDATA& record);
+    /// The same for data from a server, which also reaches the variables.
+    CVexoDeviceV2Obj* UpdateRealtimeData(RecordKind kind, const QString& uniqueId, const QString& command,
+                                         QByteArrayView bytes);
+    /// Gives the elements' actions the present values of their variables.
+    void UpdateRealtimeDataToAction();
+
+    /// Queues a text for the alarm window, which takes all of them with `GetRunningAlarmEventObj`.
+    void AddEventToAlarmEventDialog(const QString& text);
+    QStringList GetRunningAlarmEventObj() { return std::exchange(m_queuedEvents, {}); }
+    CAlarmEventObj* GetRuningAlarmEventObjByCaption(AlarmEventType type, const QString& caption) const;
+    /// Gives the status to the device of that link and address (255 for all) and to its entry, and returns
+    /// those.
+    std::vector<CVexoDeviceV2Obj*> AddCommStatus(QByteArrayView link, int address, const QString& status);
 
 private:
     bool Load_V1(const QString& path, const QByteArray& bytes);
     bool Load_V2(const QString& path, const QByteArray& bytes);
     void InitAfterLoad();
     bool AddVariable(std::unique_ptr<CVariableObj> variable, bool digital);
-    void EndOccurrences();
+    void IndexDevices();
 
     ProjectContent m_content;
     AlarmEventList m_runningAlarms;
     std::unordered_map<const CVexoDeviceV2Obj*, std::vector<CVariableObj*>> m_variablesOfDevice;
+    QHash<QByteArray, std::vector<CVexoDeviceV2Obj*>> m_devicesOfLink;
+    QStringList m_queuedEvents;
 
     QString m_path;
     QString m_appPath;

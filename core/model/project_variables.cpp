@@ -14,6 +14,11 @@ namespace {
 
 constexpr QStringView kLinkVariablePrefix = u"__CommStatus_2016__(";
 
+QString DeviceIdOfLinkVariable(const QString& name)
+{
+    return name.sliced(kLinkVariablePrefix.size()).chopped(1);
+}
+
 QStringList NamesOf(const VariableList& variables)
 {
     QStringList names;
@@ -75,9 +80,18 @@ double CProjectObj::GetVariableValue(const QString& name) const
 {
     if (!IsVexoVariable(name))
         return ValueOf(GetVariableByName(name));
-    const CVexoDeviceV2Obj* device =
-        GetDeviceObjByOnlyOneID(name.sliced(kLinkVariablePrefix.size()).chopped(1));
+    const CVexoDeviceV2Obj* device = GetDeviceObjByOnlyOneID(DeviceIdOfLinkVariable(name));
     return device && device->IsCommOK() ? 1 : 0;
+}
+
+std::optional<double> CProjectObj::GetArrivedValue(const QString& name) const
+{
+    if (IsVexoVariable(name)) {
+        const CVexoDeviceV2Obj* device = GetDeviceObjByOnlyOneID(DeviceIdOfLinkVariable(name));
+        return device && device->IsCommStatusKnown() ? std::optional(GetVariableValue(name)) : std::nullopt;
+    }
+    const CVariableObj* variable = GetVariableByName(name);
+    return variable && variable->HasValue() ? std::optional(variable->GetRealtimeValue()) : std::nullopt;
 }
 
 int CProjectObj::GetVariableValue_Digital(const QString& name) const
@@ -200,6 +214,7 @@ void CProjectObj::SetDeviceToVariables()
     for (const auto& device : GetDeviceObjs())
         devices.try_emplace(device->GetOnlyOneID(), device.get());
 
+    IndexDevices();
     m_variablesOfDevice.clear();
     GetVariables().ForEach([&](CVariableObj& variable) {
         const auto found = variable.IsGlobal() ? devices.end() : devices.find(variable.GetDeviceID());

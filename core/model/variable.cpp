@@ -61,6 +61,13 @@ void CVariableObj::SetDeviceObj(CVexoDeviceV2Obj* device)
     m_item.reset();
 }
 
+void CVariableObj::Init()
+{
+    m_value = m_defaultValue;
+    if (m_item)
+        m_item->Reset(m_defaultValue);
+}
+
 void CVariableObj::BindItem()
 {
     m_item = m_device ? m_device->FindItem(m_itemName, m_source) : nullptr;

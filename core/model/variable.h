@@ -43,7 +43,10 @@ public:
 
     // A run
 
-    void Init() { m_value = m_defaultValue; }
+    /// Gives the variable, and its item, the default value.
+    void Init();
+    /// False until the device has first reported the item in this run.
+    bool HasValue() const { return IsGlobal() || (m_item && m_item->IsReported()); }
     double GetRealtimeValue() const { return m_value; }
     void SetRealtimeValue(double value) { m_value = value; }
     /// Looks the item up in the device, so that `TakeItemValue` need not.

@@ -1,0 +1,188 @@
+#include "core/engine/action_runner.h"
+
+#include "core/engine/linquevard_dll.h"
+#include "core/engine/task_file.h"
+#include "core/model/project.h"
+#include "core/platform/text.h"
+
+namespace vexo {
+namespace {
+
+constexpr int kMaxGlobalValueLength = 49;
+
+std::optional<std::vector<VariableWrite>> WritesOf(const CAction& action)
+{
+    switch (action.GetActionType()) {
+    case ActionType::SingleControl:
+    case ActionType::SetUp:
+    case ActionType::Regulation:
+        return std::vector<VariableWrite>{{action.GetActionVariant(), action.GetActionValue()}};
+    case ActionType::Task:
+        return ReadTask(action.GetActionVariant());
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void ReleaseOwner(const CAction& action)
+{
+    const std::shared_ptr<CDiagramEntity> owner = action.GetOwner();
+    if (owner && owner->GetRuning() && owner->IsNeedUpdateSuspend())
+        owner->SetCanUpdate(true);
+}
+
+ActionRunner::Sent::Sent(const QString& linkText, const QString& commandText)
+    : link(RecordLinkText(EncodeText(linkText)))
+    , command(RecordCommandText(EncodeText(commandText)))
+{}
+
+bool ActionRunner::Sent::IsAnsweredBy(const SHAREMEMORYDATA& record) const
+{
+    return !link.isEmpty() && link.compare(record.Link(), Qt::CaseInsensitive) == 0 &&
+           command.compare(record.Command(), Qt::CaseInsensitive) == 0;
+}
+
+ActionRunner::ActionRunner(CProjectObj& project, CLinquevardDll& comm, std::function<void(CAction&)> onEnded)
+    : m_project(project)
+    , m_comm(comm)
+    , m_onEnded(std::move(onEnded))
+{}
+
+ActionRunner::~ActionRunner()
+{
+    m_onEnded = nullptr;
+    for (const Waiting& entry : m_waiting)
+        End(*entry.action, false);
+}
+
+void ActionRunner::Execute(std::shared_ptr<CAction> action)
+{
+    if (action->GetActionType() == ActionType::MultipleControl) {
+        Wait({std::move(action)});  // no controller has such a command, so it runs into the time-out
+        return;
+    }
+    const auto writes = WritesOf(*action);
+    if (!writes) {
+        End(*action, false);
+        return;
+    }
+    Waiting entry{std::move(action)};
+    for (const VariableWrite& write : *writes)
+        entry.hasFailed |= !PushAction2Device(entry, write);
+    if (entry.unanswered.empty())
+        End(*entry.action, !entry.hasFailed);
+    else
+        Wait(std::move(entry));
+}
+
+bool ActionRunner::PushAction2Device(Waiting& entry, const VariableWrite& write)
+{
+    CVariableObj* variable = m_project.GetVariableByName(write.variable);
+    if (!variable)
+        return false;
+    if (variable->IsGlobal()) {
+        variable->SetRealtimeValue(ParseReal(write.value.left(kMaxGlobalValueLength)));
+        return true;
+    }
+    const CVexoDeviceV2Obj* device = variable->GetDeviceObj();
+    if (!device)
+        return false;
+    const QString& item = variable->GetDataSubName();
+    return Send(entry, *device, device->FormatActionCommand(item, write.value, entry.action->IsInvert()),
+                device->GetCommandByVariant(item));
+}
+
+bool ActionRunner::Send(Waiting& entry, const CVexoDeviceV2Obj& device, const QString& command,
+                        const QString& tag)
+{
+    const QString& link = device.GetCommunicationParameter();
+    if (link.isEmpty() || command.isEmpty() || m_comm.AddCommand_Once(link, command, tag) < 1)
+        return false;
+    entry.action->SetExecuteParams(link, command);
+    entry.unanswered.emplace_back(link, command);
+    return true;
+}
+
+std::shared_ptr<CAction> ActionRunner::Request(const CVexoDeviceV2Obj& device, const QString& command,
+                                               const QString& tagWord, const QString& caption)
+{
+    const auto action = std::make_shared<CAction>();
+    const QString tag = tagWord + ',' + QString::number(++m_lastRequest, 16).toUpper();
+    action->SetBlockParam(true);
+    action->SetAdditionalParams(tag);
+    action->SetCaption(caption);
+
+    Waiting entry{action};
+    if (!Send(entry, device, command, tag))
+        return nullptr;
+    Wait(std::move(entry));
+    return action;
+}
+
+void ActionRunner::AddActionToWaitArray(std::shared_ptr<CAction> action)
+{
+    const Sent sent(action->GetExecuteLink(), action->GetExecuteCommand());
+    Wait({std::move(action), {sent}});
+}
+
+void ActionRunner::Wait(Waiting entry)
+{
+    entry.action->SetExecuteTime(GetLocalTime());
+    entry.action->SetExecuteFlag(ExecuteState::Waiting);
+    entry.action->SetExecuteResult(false);
+    m_waiting.push_back(std::move(entry));
+}
+
+void ActionRunner::RemoveAction(const CAction* action)
+{
+    std::erase_if(m_waiting, [action](const Waiting& entry) { return entry.action.get() == action; });
+}
+
+void ActionRunner::UpdateActionData(const SHAREMEMORYDATA& record)
+{
+    const auto isAnswered = [&](const Sent& sent) { return sent.IsAnsweredBy(record); };
+    const auto entry = std::ranges::find_if(m_waiting, [&](const Waiting& waiting) {
+        return std::ranges::any_of(waiting.unanswered, isAnswered) &&
+               (!waiting.action->IsBlockParam() || waiting.action->FromAdditionalParams(record.Tag()));
+    });
+    if (entry == m_waiting.end())
+        return;
+
+    entry->unanswered.erase(std::ranges::find_if(entry->unanswered, isAnswered));
+    entry->hasFailed |= record.result != 1;
+    if (!entry->unanswered.empty()) {
+        // The time-out is for one reply, so that a long task on a slow line can succeed.
+        entry->action->SetExecuteTime(GetLocalTime());
+        return;
+    }
+    const Waiting answered = std::move(*entry);
+    m_waiting.erase(entry);
+    answered.action->UpdateBlockParamData(record);
+    End(*answered.action, !answered.hasFailed);
+}
+
+void ActionRunner::Scan_Action()
+{
+    std::vector<std::shared_ptr<CAction>> late;
+    for (const Waiting& entry : m_waiting) {
+        if (entry.action->GetWaitedMs() >= kTimeoutMs)
+            late.push_back(entry.action);
+    }
+    for (const auto& action : late) {
+        RemoveAction(action.get());
+        End(*action, false);
+    }
+}
+
+void ActionRunner::End(CAction& action, bool succeeded)
+{
+    action.SetExecuteFlag(ExecuteState::Ended);
+    action.SetExecuteResult(succeeded);
+    ReleaseOwner(action);
+    if (m_onEnded)
+        m_onEnded(action);
+}
+
+}  // namespace vexo

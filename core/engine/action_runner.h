@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vexo {
+
+class CAction;
+class CLinquevardDll;
+class CProjectObj;
+class CVexoDeviceV2Obj;
+struct SHAREMEMORYDATA;
+struct VariableWrite;
+
+/// Lets the element that made the action take values again. Whoever drops an action unsent calls it.
+void ReleaseOwner(const CAction& action);
+
+/// Carries out the actions of one run, and keeps each until its replies have come or its time is up.
+class ActionRunner
+{
+public:
+    static constexpr int kTimeoutMs = 2000;
+
+    /// `onEnded` hears of each action once, when it has its result.
+    ActionRunner(CProjectObj& project, CLinquevardDll& comm, std::function<void(CAction&)> onEnded);
+    /// What still waits ends as failed, unreported.
+    ~ActionRunner();
+    Q_DISABLE_COPY_MOVE(ActionRunner)
+
+    /// Writes the action's variable, or the variables of its task.
+    void Execute(std::shared_ptr<CAction> action);
+    /// Sends a command whose reply the caller will read from the action. Null when it cannot be sent.
+    std::shared_ptr<CAction> Request(const CVexoDeviceV2Obj& device, const QString& command,
+                                     const QString& tagWord, const QString& caption);
+    /// Keeps an action that someone else has sent, under its execute parameters.
+    void AddActionToWaitArray(std::shared_ptr<CAction> action);
+    /// Stops waiting for it, without a result.
+    void RemoveAction(const CAction* action);
+
+    /// Takes the reply to a one-time command.
+    void UpdateActionData(const SHAREMEMORYDATA& record);
+    /// Ends the actions whose time is up.
+    void Scan_Action();
+
+private:
+    /// A command under way, in the texts that its reply will carry.
+    struct Sent {
+        Sent(const QString& linkText, const QString& commandText);
+        bool IsAnsweredBy(const SHAREMEMORYDATA& record) const;
+
+        QByteArray link;
+        QByteArray command;
+    };
+
+    struct Waiting {
+        std::shared_ptr<CAction> action;
+        std::vector<Sent> unanswered;
+        bool hasFailed = false;
+    };
+
+    bool PushAction2Device(Waiting& entry, const VariableWrite& write);
+    bool Send(Waiting& entry, const CVexoDeviceV2Obj& device, const QString& command, const QString& tag);
+    void Wait(Waiting entry);
+    void End(CAction& action, bool succeeded);
+
+    CProjectObj& m_project;
+    CLinquevardDll& m_comm;
+    std::function<void(CAction&)> m_onEnded;
+    std::vector<Waiting> m_waiting;
+    uint32_t m_lastRequest = 0;
+};
+
+}  // namespace vexo

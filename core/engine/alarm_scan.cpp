@@ -1,0 +1,58 @@
+#include "core/engine/alarm_scan.h"
+
+#include "core/engine/win_app.h"
+#include "core/model/project.h"
+
+namespace vexo {
+namespace {
+
+bool ConditionsHold(const CProjectObj& project, const CAlarmEventObj& definition)
+{
+    std::array<double, CAlarmEventObj::kEvaluatedConditions> values{};
+    for (int i = 0; i < std::ssize(values); ++i) {
+        if (const QString& name = definition.GetCondition(i).variable; !name.isEmpty())
+            values[i] = project.GetArrivedValue(name).value_or(CAlarmEventObj::kNoValue);
+    }
+    return definition.UpdateVariableValue(values);
+}
+
+}  // namespace
+
+void Scan_Alarm(const CProjectObj& project, CVexoWinApp& app)
+{
+    project.ForEachElement([&](CDiagramEntity& element) {
+        if (!element.IsAlarmEnable())
+            return;
+        const std::optional<double> value = project.GetArrivedValue(element.GetVariable());
+        const AlarmChange change = value ? element.JudgeAlarm(*value) : AlarmChange::None;
+        if (change == AlarmChange::Began)
+            app.AddAlarm(element);
+        else if (change == AlarmChange::Ended)
+            app.RemoveAlarm(&element);
+    });
+}
+
+bool Scan_AlarmEvent(CProjectObj& project)
+{
+    AlarmEventList& occurrences = project.GetAlarmEventRuningObjs();
+    bool changed = false;
+    for (const auto& definition : project.GetAlarmEventObjs()) {
+        const bool holds = ConditionsHold(project, *definition);
+        if (holds == definition->GetProcessPosition())
+            continue;
+        changed = true;
+        if (holds) {
+            occurrences.emplace_back(std::make_unique<CAlarmEventObj>())->Start(definition.get());
+            continue;
+        }
+        // The list grows all through a run, and an open occurrence is most likely near its end.
+        const auto open = std::find_if(occurrences.rbegin(), occurrences.rend(), [&](const auto& entry) {
+            return entry->GetOriginalObj() == definition.get();
+        });
+        if (open != occurrences.rend())
+            (*open)->Stop();
+    }
+    return changed;
+}
+
+}  // namespace vexo

@@ -1,0 +1,16 @@
+#pragma once
+
+// The alarm steps of a scan. A variable raises no alarm before its first value has arrived.
+namespace vexo {
+
+class CProjectObj;
+class CVexoWinApp;
+
+/// Judges the alarms of the elements of all screens, open or not, and starts and stops their sounds.
+void Scan_Alarm(const CProjectObj& project, CVexoWinApp& app);
+
+/// Opens an occurrence for each definition whose conditions have come to hold, and ends it when they no
+/// longer do. True when the project's list of occurrences has changed.
+bool Scan_AlarmEvent(CProjectObj& project);
+
+}  // namespace vexo

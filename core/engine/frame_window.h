@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/engine/run_engine.h"
+
+#include <QMainWindow>
+
+namespace vexo {
+
+class CViewerObj;
+
+/// The base of the designer's and the station's main window. It owns the engine, and through it the project.
+class CVexoMDIFrameWnd : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    CVexoMDIFrameWnd(CVexoWinApp& app, RunEngine::Options options);
+
+    CVexoWinApp& App() const { return m_engine.App(); }
+    RunEngine& Engine() { return m_engine; }
+    /// Null when none is open.
+    CProjectObj* GetProject() const { return m_engine.GetProject(); }
+    bool IsRuning() const { return m_engine.IsRuning(); }
+
+    /// Gives the screen the size, and the new name if it still has the old one. Null when there is none.
+    virtual CViewerObj* SetViewName(int id, const QString& oldName, const QString& newName, QSize size);
+    /// Closes the window as `close` does, but without `CanClose`: for the action that ends the program.
+    void ExitSystem();
+
+protected:
+    /// Runs once, shortly after the event loop has begun. The base opens the history.
+    virtual void Init();
+    /// Asks the user whatever must be asked before the window closes; false keeps it open.
+    virtual bool CanClose() { return true; }
+
+    /// Stops the run and tells the data server.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    RunEngine m_engine;
+    bool m_isExiting = false;
+};
+
+}  // namespace vexo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/device/history_records.h"
+
+#include <chrono>
+
+namespace vexo {
+
+class CDatabaseDLL;
+class CProjectObj;
+class CVexoDeviceV2Obj;
+class DeviceBlock;
+struct SHAREMEMORYDATA;
+
+/// Decides which values of one run go into the history: a block when it changes and once a period, the global
+/// variables once a period, and the analog variables at each change of hour and day.
+class HistorySaver
+{
+public:
+    /// Makes the devices in use known to the history.
+    HistorySaver(CProjectObj& project, const CDatabaseDLL& database);
+
+    /// Notes a row for the block that the record has just changed.
+    void SaveRecordToHistory(const SHAREMEMORYDATA& record, CVexoDeviceV2Obj& device);
+    /// Hands the noted rows and those that are due to the library, which does not keep the scan waiting.
+    void Scan_DataToDatabase();
+
+private:
+    using Hour = std::chrono::local_time<std::chrono::hours>;
+
+    void InitDatabaseTable();
+    void AddBlockRow(const CVexoDeviceV2Obj& device, const QString& name, const QString& data);
+    void AddDueBlocks();
+    void AddHourRows(const SYSTEMTIME& now);
+    void AddAnalogRows(DataUnitKind kind, const SYSTEMTIME& time);
+    void AddDueGlobals();
+
+    CProjectObj& m_project;
+    const CDatabaseDLL& m_database;
+    std::vector<CDataUnit> m_rows;
+    Hour m_hour;
+    int64_t m_globalsDueMs = 0;
+};
+
+}  // namespace vexo

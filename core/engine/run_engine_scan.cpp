@@ -1,0 +1,119 @@
+// One tick of a run: records to devices and variables, then actions, history and alarms.
+
+#include "core/engine/alarm_scan.h"
+#include "core/engine/packet_link.h"
+#include "core/engine/run_state.h"
+#include "core/model/project.h"
+#include "core/platform/text.h"
+
+#include <QScopedValueRollback>
+
+#include <cstring>
+#include <unordered_set>
+
+namespace vexo {
+
+void RunEngine::Scan()
+{
+    if (!m_run || m_isBusy)
+        return;
+    Tick();
+    Announce();
+    if (m_run)
+        emit Scanned();
+}
+
+void RunEngine::Tick()
+{
+    const QScopedValueRollback busy(m_isBusy, true);
+    bool hasData = false;
+    if (m_packetLink && m_run->mode != CommMode::Local && m_packetLink->Scan_CS())
+        hasData = m_news.devicesChanged = m_news.alarmEventsChanged = true;
+
+    std::vector<CVexoDeviceV2Obj*> changed;
+    if (m_app.GetRealtimeData(m_run->buffer.data()) > 0) {
+        changed = Scan_RealtimeData();
+        hasData = true;
+    }
+    if (hasData)
+        m_project->UpdateRealtimeDataToAction();
+    if (PacketLink* clients = Clients())
+        clients->UpdateRealtimeDataToClient(changed);
+
+    m_run->actions.Scan_Action();
+    if (!IsClient())
+        m_run->history.Scan_DataToDatabase();
+    for (const CSaveEvent& notice : m_app.Database().TakeNotices())
+        ShowEvent(notice.type, notice.text);
+
+    Scan_Alarm(*m_project, m_app);
+    m_news.alarmEventsChanged |= Scan_AlarmEvent(*m_project);
+}
+
+/// Returns the devices that have changed.
+std::vector<CVexoDeviceV2Obj*> RunEngine::Scan_RealtimeData()
+{
+    char* const buffer = m_run->buffer.data();
+    SHAREMEMORYHEAD head;
+    std::memcpy(&head, buffer, sizeof head);
+    const size_t count = std::clamp(head.count, 0, kMaxRealtimeRecords);
+
+    std::unordered_set<CVexoDeviceV2Obj*> answered;
+    std::unordered_set<CVexoDeviceV2Obj*> changed;
+    SHAREMEMORYDATA record;
+    for (size_t i = 0; i < count; ++i) {
+        std::memcpy(&record, buffer + sizeof head + i * sizeof record, sizeof record);
+        CVexoDeviceV2Obj* device = OnGetRealtimeData(record);
+        if (!device)
+            continue;
+        answered.insert(device);
+        if (device->IsUpdateData()) {
+            changed.insert(device);
+            m_run->history.SaveRecordToHistory(record, *device);
+            device->SetUpdateData(false);
+        }
+    }
+    std::memset(buffer, 0, sizeof head + count * sizeof record);
+
+    // Once for each device, however many of its blocks have answered.
+    for (const CVexoDeviceV2Obj* device : answered)
+        m_project->PopupRealtimeDataToVariable(*device);
+    m_news.devicesChanged |= !changed.empty();
+    return {changed.begin(), changed.end()};
+}
+
+/// Returns the device that took values from the record, or null.
+CVexoDeviceV2Obj* RunEngine::OnGetRealtimeData(const SHAREMEMORYDATA& record)
+{
+    switch (record.kind) {
+    case RecordKind::CyclicReply:
+        return m_project->UpdateRealtimeData(record);
+    case RecordKind::Upload:
+        return m_options.takesUploads ? m_project->UpdateRealtimeData(record) : nullptr;
+    case RecordKind::Status:
+        doAdditionInfomation(record);
+        return m_project->UpdateRealtimeData(record);
+    case RecordKind::CommandReply:
+        UpdateActionData(record);
+        break;
+    }
+    return nullptr;
+}
+
+void RunEngine::doAdditionInfomation(const SHAREMEMORYDATA& record)
+{
+    if (record.result != 0)
+        return;
+    const QString text = DecodeText(record.StatusText());
+    for (CVexoDeviceV2Obj* device : m_project->AddCommStatus(record.Link(), record.address, text)) {
+        device->SetCommStatus(record.status);
+        AddEvent(kCommStatusEvent, QString("%1 opened %2").arg(device->GetDeviceName(), text), record.status);
+        m_news.devicesChanged = m_news.alarmEventsChanged = true;
+    }
+    if (PacketLink* clients = Clients())
+        clients->SendCommStatusToClient(record.Link(), record.address, text);
+}
+
+void RunEngine::Scan_Special() {}
+
+}  // namespace vexo
