@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <mutex>
 #include <tuple>
 
 namespace vexo {
@@ -38,6 +39,9 @@ std::strong_ordering SYSTEMTIME::operator<=>(const SYSTEMTIME& other) const
 
 QDateTime GetLocalDateTime()
 {
+    // Qt and the C library lock the time zone too, but the thread sanitizer cannot see their locks.
+    static std::mutex zoneMutex;
+    const std::scoped_lock lock(zoneMutex);
     return isManual ? QDateTime::fromMSecsSinceEpoch(manualEpochMs) : QDateTime::currentDateTime();
 }
 

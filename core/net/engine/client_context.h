@@ -26,7 +26,10 @@ public:
         : m_ID(id)
         , m_Peer(std::move(peer))
         , m_worker(worker)
-    {}
+    {
+        // Any thread uses the file under the lock, and it may outlive the one that made it.
+        m_File.moveToThread(nullptr);
+    }
 
     bool IsOpen() const { return m_open; }
 

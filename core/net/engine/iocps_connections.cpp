@@ -99,11 +99,13 @@ void IOCPS::ConnectLater(const QString& address, int port, int delayMs, std::fun
 {
     const auto attempt = std::make_shared<Attempt>();
     attempt->done = std::move(done);
-    if (QHostAddress(address).protocol() != QAbstractSocket::IPv4Protocol || !std::in_range<quint16>(port)) {
+    bool isDotted = false;
+    const quint32 ip = QHostAddress(address).toIPv4Address(&isDotted);
+    if (!isDotted || !std::in_range<quint16>(port)) {
         AppendLog("Connection Error: " + ErrorCode2Text(EINVAL));
         return;
     }
-    m_listenerThread.Post([this, attempt, address, port, delayMs] {
+    m_listenerThread.Post([this, attempt, ip, port, delayMs] {
         auto* socket = new QTcpSocket(m_listenerThread.Owner());
         socket->setProxy(QNetworkProxy::NoProxy);
         QObject::connect(socket, &QTcpSocket::connected, [this, socket, attempt] {
@@ -116,8 +118,8 @@ void IOCPS::ConnectLater(const QString& address, int port, int delayMs, std::fun
             AppendLog("Connection Error: " + socket->errorString());
             socket->deleteLater();
         });
-        QTimer::singleShot(delayMs, socket, [socket, address, port] {
-            socket->connectToHost(address, static_cast<quint16>(port));
+        QTimer::singleShot(delayMs, socket, [socket, ip, port] {
+            socket->connectToHost(QHostAddress(ip), static_cast<quint16>(port));
         });
     });
 }
