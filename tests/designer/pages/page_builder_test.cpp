@@ -60,7 +60,7 @@ TEST_F(PageFields, OkWritesOnlyWhatWasChangedAsOneUndoStep)
 
     EXPECT_EQ(element->GetBackColor(), kYellow);
     EXPECT_EQ(element->GetLogFontWidth(), 12);
-    EXPECT_EQ(element->GetRight(), 250.25);
+    EXPECT_EQ(element->GetLeft(), 10.5);
     EXPECT_EQ(element->GetFillMode(), 99);
     EXPECT_EQ(element->GetLogFontType(), "unheard of");
     EXPECT_TRUE(screen.IsModified());
