@@ -1,5 +1,6 @@
 #include "core/diagram/element_kinds.h"
 
+#include "core/device/report_column.h"
 #include "core/diagram/composite.h"
 #include "core/diagram/flowchart_lines.h"
 #include "core/diagram/flowchart_shapes.h"
@@ -32,7 +33,7 @@ ClassTable& AddElementClasses(ClassTable& classes)
 {
     for (const ElementKind& kind : AllElementKinds())
         classes.Add(kind.info.className, kind.create);
-    return classes;
+    return classes.Add<CColPro>();
 }
 
 const ClassTable& ElementClasses()

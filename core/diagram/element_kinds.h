@@ -27,7 +27,7 @@ std::span<const ElementKind> DiagramKinds();
 /// core/model/element_catalog.cpp defines it, because only there are all families known.
 std::span<const ElementKind> AllElementKinds();
 
-/// Lets an archive name every kind of element.
+/// Lets an archive name every kind of element, and the columns of a report.
 ClassTable& AddElementClasses(ClassTable& classes);
 /// For an archive that holds nothing but elements.
 const ClassTable& ElementClasses();

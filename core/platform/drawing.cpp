@@ -50,12 +50,14 @@ void UgDrawHKedu(Painter& painter, const Rect& rect, int divisions, Color color)
     }
 }
 
-void DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum, int labels)
+void DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum, int labels,
+                   double zoom)
 {
     constexpr int kSteps = 30;
     constexpr int64_t kUnitRadius = 8000;
-    const QPoint centre(rect.left + rect.Width() / 2, rect.bottom - 40);
-    const int radius = std::min(rect.Width() / 2 - 10, rect.Height() - 50);
+    const int margin = ToCoordinate(10 * zoom);
+    const QPoint centre(rect.left + rect.Width() / 2, rect.bottom - ToCoordinate(30 * zoom) - margin);
+    const int radius = std::min(rect.Width() / 2, centre.y() - rect.top) - margin;
     const auto scaled = [radius](double unit) {
         return static_cast<int>(Truncate<int64_t>(unit * kUnitRadius) * radius / kUnitRadius);
     };

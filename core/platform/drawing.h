@@ -12,7 +12,8 @@ void UgDrawVKedu(Painter& painter, const Rect& rect, int divisions, Color color)
 /// A scale along the bottom edge, with ticks across the rectangle.
 void UgDrawHKedu(Painter& painter, const Rect& rect, int divisions, Color color);
 /// The half circle of dots and labels of a meter, in the painter's font.
-void DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum, int labels);
+void DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum, int labels,
+                   double zoom = 1);
 /// The face of a push button that shows a colour.
 void DrawColorButton(Painter& painter, const Rect& rect, Color color, bool pressed, bool enabled);
 

@@ -1,0 +1,106 @@
+#include "core/elements/curves/chart.h"
+
+#include "core/diagram/fill.h"
+#include "core/platform/painter.h"
+
+#include <cmath>
+
+namespace vexo {
+
+namespace {
+
+/// How far labels may stand out from a chart, in pixels.
+constexpr int kLabelReach = 60;
+
+bool IsSeries(int number)
+{
+    return number >= 1 && number <= Chart::kSeries;
+}
+
+}  // namespace
+
+Chart::Chart()
+{
+    m_designColors.fore = kBlack;
+    m_designColors.fill = kWhite;
+    InitColor(&ElementColors::back, kWhite);
+    SetFillMode(kFillSolid);
+    m_variable.rangeHigh = 200;
+}
+
+Color Chart::GetSeriesColor(int number) const
+{
+    return IsSeries(number) ? m_colors[number - 1] : kBlack;
+}
+
+void Chart::SetSeriesColor(int number, Color color)
+{
+    if (IsSeries(number))
+        m_colors[number - 1] = color;
+}
+
+QString Chart::GetSeriesVariable(int number) const
+{
+    return IsSeries(number) ? m_variables[number - 1] : QString();
+}
+
+void Chart::SetSeriesVariable(int number, const QString& name)
+{
+    if (IsSeries(number))
+        m_variables[number - 1] = name;
+}
+
+QString Chart::GetVariable(int index) const
+{
+    return m_variables[std::clamp(index, 0, kSeries - 1)];
+}
+
+bool Chart::IsUseVariableValue() const
+{
+    return !std::ranges::all_of(m_variables, &QString::isEmpty);
+}
+
+Rect Chart::GetPaintBounds(double zoom) const
+{
+    const Rect rect = GetEdges().AtZoom(zoom).Normalized();
+    return Instrument::GetPaintBounds(zoom).United(rect.Inflated(kLabelReach, kLabelReach));
+}
+
+void Chart::SerializeSeries(Archive& archive)
+{
+    archive.Transfer(m_colors, m_wholeLow, m_wholeHigh, m_variables);
+}
+
+void Chart::ClipToReach(Painter& painter, const Rect& rect)
+{
+    painter.Clip(rect.Inflated(kLabelReach, kLabelReach));
+}
+
+void Chart::DrawBackground(Painter& painter, const Rect& rect, const ElementColors& colors) const
+{
+    const Fill fill{GetFillMode(), colors.back, colors.fill};
+    if (fill.IsGradient())
+        PaintFilledRect(painter, rect, fill);
+    else if (IsShowFrame())
+        painter.FillSolidRect(rect, colors.back);
+}
+
+void Chart::DrawScale(Painter& painter, const Rect& plot, QString (*format)(double)) const
+{
+    const double low = GetRangeLow();
+    const double span = GetRangeHigh() - low;
+    painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
+    for (int step = 0; step <= kScaleSteps; ++step) {
+        const double value = low + span * (kScaleSteps - step) / kScaleSteps;
+        painter.TextOut(plot.left - 2, plot.top + step * plot.Height() / kScaleSteps - 5, format(value));
+    }
+}
+
+double Chart::GetShare(double value) const
+{
+    const double span = double(GetRangeHigh()) - GetRangeLow();
+    const double share = (value - GetRangeLow()) / (span == 0 ? 1 : span);
+    return std::isnan(share) ? 0 : std::clamp(share, 0.0, 1.0);
+}
+
+}  // namespace vexo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/elements/instrument.h"
+
+namespace vexo {
+
+/// What the bar chart and the curves share: three series, each a variable with a colour, on a value scale.
+class Chart : public Instrument
+{
+public:
+    static constexpr int kSeries = 3;
+
+    /// Series count from 1. Another number sets nothing and gives black or an empty name.
+    Color GetSeriesColor(int number) const;
+    void SetSeriesColor(int number, Color color);
+    /// An empty name switches the series off.
+    QString GetSeriesVariable(int number) const;
+    void SetSeriesVariable(int number, const QString& name);
+
+    // The same as plain pairs, for the pages: `&Chart::GetColorOf<1>`.
+    template <int Number>
+    Color GetColorOf() const
+    {
+        return GetSeriesColor(Number);
+    }
+    template <int Number>
+    void SetColorOf(Color color)
+    {
+        SetSeriesColor(Number, color);
+    }
+    template <int Number>
+    QString GetVariableOf() const
+    {
+        return GetSeriesVariable(Number);
+    }
+    template <int Number>
+    void SetVariableOf(const QString& name)
+    {
+        SetSeriesVariable(Number, name);
+    }
+
+    /// The page's choice of a number format. It is stored, and does not change the drawing.
+    int GetFormat() const { return m_format; }
+    void SetFormat(int format) { m_format = format; }
+
+    int GetVariableCount() const override { return kSeries; }
+    QString GetVariable(int index = 0) const override;
+    bool IsUseVariableValue() const override;
+    Rect GetPaintBounds(double zoom) const override;
+
+protected:
+    /// The value scale has this many steps, and one label more.
+    static constexpr int kScaleSteps = 5;
+
+    Chart();
+
+    void SerializeSeries(Archive& archive);
+    /// Keeps what follows inside `GetPaintBounds`, however long the names and however small the chart.
+    static void ClipToReach(Painter& painter, const Rect& rect);
+    /// A gradient with an outline, or the plain back colour if the frame is shown.
+    void DrawBackground(Painter& painter, const Rect& rect, const ElementColors& colors) const;
+    /// Writes the labels left of `plot`, and leaves text right-aligned.
+    void DrawScale(Painter& painter, const Rect& plot, QString (*format)(double value)) const;
+    /// Where `value` lies in the range: 0 to 1. A range without extent counts as 1 wide.
+    double GetShare(double value) const;
+
+    std::array<Color, kSeries> m_colors{kRed, kGreen, kBlue};
+    std::array<QString, kSeries> m_variables;
+    /// The range as the oldest files hold it.
+    int32_t m_wholeLow = 0;
+    int32_t m_wholeHigh = 200;
+    int32_t m_format = 0;
+};
+
+}  // namespace vexo

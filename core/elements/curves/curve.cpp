@@ -1,0 +1,75 @@
+#include "core/elements/curves/curve.h"
+
+#include "core/platform/clock.h"
+#include "core/platform/painter.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr int kSecondsShown = 60;
+constexpr int kHistoryPoints = 288;
+constexpr int kHoursPerDay = 24;
+
+}  // namespace
+
+CDrawCurve::CDrawCurve()
+{
+    m_wholeHigh = 0;
+    ResetSamples(kSecondsShown);
+}
+
+void CDrawCurve::Serialize(Archive& archive)
+{
+    SerializePens(archive);
+    if (!m_curveFlags.Announces(kHasLegendFlag))
+        SetRange(static_cast<float>(m_wholeLow), static_cast<float>(m_wholeHigh));
+    SerializeOptions(archive);
+}
+
+void CDrawCurve::Draw(Painter& painter, const Rect& rect)
+{
+    DrawPlot(
+        painter, rect,
+        {.colors = m_currentColors, .edgeInset = 1, .legend = GetShowFlag(), .timeDivisions = kSecondsShown});
+}
+
+bool CDrawCurve::UpdateVariableValues(std::span<const double> values)
+{
+    if (!GetRuning())
+        return false;
+    const qint64 second = GetLocalDateTime().toSecsSinceEpoch();
+    if (std::exchange(*m_sampledSecond, second) == second)
+        return false;
+    TakeSamples(values);
+    return true;
+}
+
+void CDrawCurve::DrawXCoord(Painter& painter, const Rect& plot, const Rect& rect) const
+{
+    const int labels = rect.Width() <= 420 ? 3 : 6;
+    DrawClockLabels(painter, plot, labels, kSecondsShown / labels);
+}
+
+CDrawHisCurve::CDrawHisCurve()
+{
+    ResetSamples(kHistoryPoints);
+}
+
+void CDrawHisCurve::Serialize(Archive& archive)
+{
+    CDrawCurve::Serialize(archive);
+    archive.Transfer(m_historyFlags);
+}
+
+void CDrawHisCurve::DrawXCoord(Painter& painter, const Rect& plot, const Rect& rect) const
+{
+    const int labels = rect.Width() <= 480 ? 12 : 24;
+    for (int label = 1; label <= labels; ++label) {
+        painter.TextOut(plot.left + label * plot.Width() / labels + 5, plot.bottom + 5,
+                        QString::number(label * kHoursPerDay / labels));
+    }
+    painter.TextOut(plot.right, plot.top, "Date:" + m_day->toString(Qt::ISODate));
+}
+
+}  // namespace vexo

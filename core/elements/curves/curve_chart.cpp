@@ -1,0 +1,160 @@
+#include "core/elements/curves/curve_chart.h"
+
+#include "core/elements/thin_edge.h"
+#include "core/platform/clock.h"
+#include "core/platform/drawing.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr int kGridRows = 5;
+constexpr int kGridColumns = 6;
+constexpr int kValueDivisions = 50;
+constexpr int kTickLength = 5;
+
+void DrawGrid(Painter& painter, const Rect& plot)
+{
+    painter.SetPen({kLightGray, 1, PenStyle::Dot});
+    for (int row = 1; row < kGridRows; ++row) {
+        const int y = plot.top + row * plot.Height() / kGridRows;
+        painter.Line({plot.left, y}, {plot.right, y});
+    }
+    for (int column = 1; column < kGridColumns; ++column) {
+        const int x = plot.left + column * plot.Width() / kGridColumns;
+        painter.Line({x, plot.top}, {x, plot.bottom});
+    }
+}
+
+void DrawAxes(Painter& painter, const Rect& plot, int timeDivisions, Color color)
+{
+    painter.SetPen({kBlack});
+    painter.Polyline({plot.TopLeft(), {plot.right, plot.top}, plot.BottomRight()});
+    UgDrawVKedu(painter, {plot.left, plot.top, plot.left + kTickLength, plot.bottom}, kValueDivisions, color);
+    UgDrawHKedu(painter, {plot.left, plot.bottom - kTickLength, plot.right, plot.bottom},
+                std::min(timeDivisions, std::abs(plot.Width())), color);
+}
+
+}  // namespace
+
+CurveChart::CurveChart()
+{
+    InitColor(&ElementColors::fore, kBlack);
+    InitColor(&ElementColors::fill, kWhite);
+    SetAllowActionType(AllowedActions::None);
+
+    DYNAMICSHOWCOLOR dynamics = GetDynamicShowColor();
+    dynamics.back.color = kWhite;
+    SetDynamicShowColor(dynamics);
+}
+
+void CurveChart::SerializePens(Archive& archive)
+{
+    Chart::Serialize(archive);
+    archive.Transfer(m_curveFlags, {kHasLegendFlag, kHasFormat});
+    SerializeSeries(archive);
+}
+
+void CurveChart::SerializeOptions(Archive& archive)
+{
+    if (m_curveFlags.Announces(kHasLegendFlag))
+        archive.Transfer(m_showLegend);
+    if (m_curveFlags.Announces(kHasFormat))
+        archive.Transfer(m_format);
+}
+
+void CurveChart::ResetSamples(int pointCount)
+{
+    m_samples->fill(SampleRing(pointCount));
+}
+
+void CurveChart::TakeSamples(std::span<const double> values)
+{
+    for (size_t index = 0; index < std::min(values.size(), m_variables.size()); ++index) {
+        if (!m_variables[index].isEmpty())
+            (*m_samples)[index].Push(values[index]);
+    }
+}
+
+void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& style) const
+{
+    const Rect rect = area.Normalized();
+    const Rect plot{rect.left + 50, rect.top + (style.legend ? 35 : 15), rect.right - 10, rect.bottom - 30};
+
+    ClipToReach(painter, rect);
+    painter.SetBkMode(BkMode::Transparent);
+    painter.SetTextColor(style.colors.fore);
+    DrawBackground(painter, rect, style.colors);
+    DrawRaisedInnerEdge(painter, rect.Deflated(style.edgeInset, style.edgeInset));
+    if (plot.IsEmpty())
+        return;
+
+    if (style.legend)
+        DrawLegend(painter, plot, rect.top);
+    DrawPens(painter, plot, style.previewsUnusedPens);
+    DrawGrid(painter, plot);
+    DrawAxes(painter, plot, style.timeDivisions, style.colors.line);
+    DrawScale(painter, plot, [](double value) { return QString::number(Truncate<int64_t>(value)); });
+    DrawXCoord(painter, plot, rect);
+}
+
+void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart)
+{
+    // With more labels than pixels, none could be read.
+    if (count > plot.Width())
+        return;
+    const QDateTime now = GetLocalDateTime();
+    for (int age = 0; age < count; ++age) {
+        const int x = plot.left + static_cast<int>(int64_t{count - age} * plot.Width() / count);
+        const QTime time = now.addSecs(-int64_t{age} * secondsApart).time();
+        painter.TextOut(x, plot.bottom + 5, time.toString(u"HH:mm:ss"));
+    }
+}
+
+void CurveChart::DrawLegend(Painter& painter, const Rect& plot, int top) const
+{
+    painter.SetTextAlign(Qt::AlignLeft | Qt::AlignTop);
+    for (int index = 0; index < kSeries; ++index) {
+        const int x = plot.left + index * plot.Width() / kSeries;
+        painter.FillSolidRect(Rect::FromSize({x, top + 15}, {20, 10}), m_colors[index]);
+        painter.TextOut(x + 25, top + 12, m_variables[index]);
+    }
+}
+
+void CurveChart::DrawPens(Painter& painter, const Rect& plot, bool previewsUnusedPens) const
+{
+    for (int index = 0; index < kSeries; ++index) {
+        const bool used = !m_variables[index].isEmpty();
+        if (GetRuning() && used)
+            DrawCurve(painter, plot, (*m_samples)[index], m_colors[index]);
+        else if (!GetRuning() && (used || previewsUnusedPens || index == 0))
+            DrawCurve(painter, plot, MakePreview(index), m_colors[index]);
+    }
+}
+
+void CurveChart::DrawCurve(Painter& painter, const Rect& plot, const SampleRing& samples, Color color) const
+{
+    const double steps = std::max(1.0, double(samples.Size()) - 1);
+    std::vector<QPoint> points;
+    for (size_t i = 0; i < samples.Size(); ++i) {
+        const QPoint point(Truncate(plot.left + double(i) * plot.Width() / steps),
+                           Truncate(plot.bottom - GetShare(samples[i]) * plot.Height()));
+        if (points.empty() || point != points.back())
+            points.push_back(point);
+    }
+    painter.SetPen({color, GetLogFontWidth()});
+    painter.Polyline(points);
+}
+
+SampleRing CurveChart::MakePreview(int index) const
+{
+    const int64_t top = Truncate(GetRangeHigh());
+    SampleRing preview(GetPointCount());
+    for (int i = 0; i < GetPointCount(); ++i) {
+        const int patterns[kSeries] = {i % 10 * 4 - i % 15 + 100, i % 15 * 3 - i + 80, i + i % 20 * 3 + 60};
+        preview.Push(top == 0 ? 0 : double(patterns[index] % top));
+    }
+    return preview;
+}
+
+}  // namespace vexo

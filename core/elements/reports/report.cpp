@@ -1,0 +1,183 @@
+#include "core/elements/reports/report.h"
+
+#include "core/diagram/fill.h"
+#include "core/platform/painter.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr int kNewColumns = 8;
+constexpr int kTextInset = 5;
+/// How far texts may stand out from a table that is too small for them, in pixels.
+constexpr int kTextReach = 40;
+
+/// What a value is multiplied by under a column's format.
+double ScaleOf(const QString& format)
+{
+    if (format == u"###.#")
+        return 0.1;
+    if (format == u"##.##")
+        return 0.01;
+    return format == u"#.###" ? 0.001 : 1;
+}
+
+/// Cells of equal size in a rectangle.
+struct Cells {
+    Rect rect;
+    int columns;
+    int rows;
+
+    int X(int column) const { return Truncate(rect.left + double(column) * rect.Width() / columns); }
+    int Y(int row) const { return Truncate(rect.top + double(row) * rect.Height() / rows); }
+};
+
+void DrawGrid(Painter& painter, const Cells& cells)
+{
+    for (int column = 0; column <= cells.columns; ++column)
+        painter.Line({cells.X(column), cells.rect.top}, {cells.X(column), cells.rect.bottom});
+    for (int row = 0; row <= cells.rows; ++row)
+        painter.Line({cells.rect.left, cells.Y(row)}, {cells.rect.right, cells.Y(row)});
+}
+
+}  // namespace
+
+CDrawReport::CDrawReport()
+{
+    InitColor(&ElementColors::line, Rgb(96, 96, 96));
+    InitColor(&ElementColors::back, kLightGray);
+    InitColor(&ElementColors::fore, kBlack);
+    SetFillMode(kFillSolid);
+    for (int number = 1; number <= kNewColumns; ++number) {
+        CColPro& column = m_columns.emplace_back();
+        column.caption = QStringLiteral("Col%1").arg(number);
+        column.variable = QStringLiteral("Var%1").arg(number);
+    }
+}
+
+void CDrawReport::Serialize(Archive& archive)
+{
+    Instrument::Serialize(archive);
+    archive.Transfer(m_flags, m_statistics.mean, m_statistics.maximum, m_statistics.minimum);
+    archive.Transfer(m_type, m_showRowHead, m_monthDataType);
+    SerializeColumns(archive);
+}
+
+void CDrawReport::SerializeColumns(Archive& archive)
+{
+    if (archive.IsStoring()) {
+        archive.TransferCount(m_columns.size());
+        for (CColPro& column : m_columns)
+            archive.StoreObject(&column);
+        return;
+    }
+    std::vector<std::unique_ptr<CColPro>> loaded;
+    archive.TransferObjects(loaded, NullEntries::Drop);
+    m_columns.clear();
+    for (const auto& column : loaded)
+        m_columns.push_back(*column);
+}
+
+void CDrawReport::SetRuning(bool running)
+{
+    Instrument::SetRuning(running);
+    *m_contents = {};
+}
+
+QString CDrawReport::GetVariable(int index) const
+{
+    return index >= 0 && index < GetVariableCount() ? m_columns[index].variable : QString();
+}
+
+int CDrawReport::GetRowNum() const
+{
+    if (m_type == kMonthReport)
+        return 1 + kMostRows;
+    return m_type == kDayReport || m_type == kRealtimeReport ? 1 + 24 : 1;
+}
+
+bool CDrawReport::UpdateReportData(std::span<const REPORTDATA> records)
+{
+    const int rows = GetRowNum() - 1;
+    records = records.first(std::min(records.size(), m_columns.size()));
+    if (records.empty() || rows == 0)
+        return false;
+
+    m_contents->columns.resize(m_columns.size());
+    if (m_type == kRealtimeReport) {
+        AddSamples(records);
+        return true;
+    }
+    for (size_t column = 0; column < records.size(); ++column)
+        std::copy_n(records[column].values.begin(), rows, m_contents->columns[column].begin());
+    return true;
+}
+
+void CDrawReport::AddSamples(std::span<const REPORTDATA> records)
+{
+    const int rows = GetRowNum() - 1;
+    const bool full = m_contents->samples >= rows;
+    const int row = full ? rows - 1 : m_contents->samples++;
+    for (size_t column = 0; column < records.size(); ++column) {
+        if (m_columns[column].variable.isEmpty())
+            continue;
+        auto& values = m_contents->columns[column];
+        if (full)
+            std::shift_left(values.begin(), values.begin() + rows, 1);
+        values[row] = records[column].values.front();
+    }
+}
+
+QString CDrawReport::GetCellText(int column, int row) const
+{
+    const QString& format = m_columns.at(column).format;
+    if (!GetRuning())
+        return format;
+    const bool filled = column < std::ssize(m_contents->columns);
+    return FormatG(filled ? m_contents->columns[column].at(row) * ScaleOf(format) : 0);
+}
+
+QString CDrawReport::GetRowCaption(int row) const
+{
+    if (m_type == kMonthReport)
+        return QStringLiteral("%1Day").arg(row + 1);
+    return m_type == kDayReport ? QStringLiteral("%1Hour").arg(row) : QString::number(row);
+}
+
+Rect CDrawReport::GetPaintBounds(double zoom) const
+{
+    const Rect rect = GetEdges().AtZoom(zoom).Normalized();
+    return Instrument::GetPaintBounds(zoom).United(rect.Inflated(kTextReach, kTextReach));
+}
+
+void CDrawReport::Draw(Painter& painter, const Rect& rect)
+{
+    const int firstColumn = m_showRowHead ? 1 : 0;
+    const Cells cells{rect.Normalized(), std::max(1, firstColumn + GetVariableCount()), GetRowNum()};
+
+    painter.Clip(cells.rect.Inflated(kTextReach, kTextReach));
+    painter.SetBkMode(BkMode::Transparent);
+    painter.SetPen(GetPen());
+    if (const Fill fill = Fill::Of(*this); fill.IsGradient())
+        PaintGradient(painter, cells.rect, fill);
+    else
+        PaintFilledRect(painter, cells.rect, fill);
+    DrawGrid(painter, cells);
+    if (IsTemporary())
+        return;
+
+    painter.SetFont(GetLogFont().Scaled(GetZoom()));
+    painter.SetTextColor(m_currentColors.fore);
+    painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
+    for (int column = 0; column < GetVariableCount(); ++column) {
+        const int x = cells.X(firstColumn + column + 1) - kTextInset;
+        painter.TextOut(x, cells.Y(0) + kTextInset, m_columns[column].caption);
+        for (int row = 1; row < cells.rows; ++row)
+            painter.TextOut(x, cells.Y(row) + kTextInset, GetCellText(column, row - 1));
+    }
+    painter.SetTextAlign(Qt::AlignLeft | Qt::AlignTop);
+    for (int row = 1; m_showRowHead && row < cells.rows; ++row)
+        painter.TextOut(cells.X(0) + kTextInset, cells.Y(row) + kTextInset, GetRowCaption(row - 1));
+}
+
+}  // namespace vexo
