@@ -3,6 +3,7 @@
 #include "core/engine/alarm_scan.h"
 #include "core/engine/packet_link.h"
 #include "core/engine/run_state.h"
+#include "core/engine/timed_export.h"
 #include "core/model/project.h"
 #include "core/platform/text.h"
 
@@ -114,6 +115,12 @@ void RunEngine::doAdditionInfomation(const SHAREMEMORYDATA& record)
         clients->SendCommStatusToClient(record.Link(), record.address, text);
 }
 
-void RunEngine::Scan_Special() {}
+void RunEngine::Scan_Special()
+{
+    if (!m_run || m_isBusy)
+        return;
+    for (const QString& failure : RunDueExports(m_run->specialElements, *m_project, m_app))
+        AddEvent(kActionEvent, failure);
+}
 
 }  // namespace vexo

@@ -1,0 +1,122 @@
+#include "core/engine/element_refresher.h"
+
+#include "core/elements/reports/report.h"
+#include "core/engine/database_dll.h"
+#include "core/model/project.h"
+
+namespace vexo {
+namespace {
+
+constexpr uint32_t kDayReportPeriodMs = 30 * 60'000;
+constexpr uint32_t kMonthReportPeriodMs = 60 * 60'000;
+
+/// When a report whose query has failed counts as refreshed: in an hour, or in the first hour of the next day.
+SYSTEMTIME RetryTime(const CDrawReport& report, const SYSTEMTIME& now)
+{
+    const std::chrono::hours pause(report.GetReportType() == kDayReport ? 1 : 24 - now.hour);
+    return FromWallSeconds(ToWallSeconds(now) + pause);
+}
+
+}  // namespace
+
+ElementRefresher::ElementRefresher(const CProjectObj& project, const CDatabaseDLL& database)
+    : m_database(database)
+    , m_read([&project](const QString& name) { return project.GetVariableValue(name); })
+    , m_samplePeriodMs(project.GetTimeSaveDatabase())
+{}
+
+bool ElementRefresher::Refresh(CDiagramEntity& element) const
+{
+    if (element.IsSpecialProcessing())
+        return false;
+    bool changed = false;
+    if (element.IsCanUpdate() && element.IsUseVariableValue()) {
+        auto* report = dynamic_cast<CDrawReport*>(&element);
+        changed = report ? Fresh_VariableValue_Report(*report) : Fresh_VariableValue(element);
+    }
+    changed |= element.RefreshLogic(m_read);
+    changed |= element.RefreshDynamics(m_read);
+    return changed;
+}
+
+bool ElementRefresher::Fresh_VariableValue(CDiagramEntity& element) const
+{
+    bool changed = false;
+    if (const int count = element.GetVariableCount(); count > 1) {
+        std::vector<double> values(count);
+        for (int i = 0; i < count; ++i) {
+            if (const QString name = element.GetVariable(i); !name.isEmpty())
+                values[i] = m_read(name);
+        }
+        changed = element.UpdateVariableValues(values);
+    } else if (const QString name = element.GetVariable(); count == 1 && !name.isEmpty()) {
+        const double value = m_read(name);
+        const bool isNew = value != element.GetValue();
+        changed = element.UpdateVariableValue(name, value) && isNew;
+    }
+    element.DoSomethingAfterUpdateValue();
+    return changed;
+}
+
+bool ElementRefresher::IsDue(const CDrawReport& report, const SYSTEMTIME& now) const
+{
+    const SYSTEMTIME last = report.GetFlashTime();
+    const auto hasPassed = [&](uint32_t periodMs) {
+        return last <= now && GetSystemTimeSpan(now, last) >= periodMs;
+    };
+    switch (report.GetReportType()) {
+    case kDayReport:
+        return hasPassed(kDayReportPeriodMs);
+    case kMonthReport:
+        return hasPassed(kMonthReportPeriodMs);
+    case kRealtimeReport:
+        return hasPassed(m_samplePeriodMs);
+    default:
+        return false;
+    }
+}
+
+bool ElementRefresher::Fresh_VariableValue_Report(CDrawReport& report) const
+{
+    const SYSTEMTIME now = GetLocalTime();
+    if (!IsDue(report, now))
+        return false;
+
+    std::vector<REPORTDATA> columns;
+    for (int i = 0; i < report.GetVariableCount(); ++i) {
+        std::optional<REPORTDATA> column = ReadColumn(report, i, now);
+        if (!column) {
+            report.SetFlashTime(RetryTime(report, now));
+            return false;
+        }
+        columns.push_back(std::move(*column));
+    }
+    const bool changed = report.UpdateReportData(columns);
+    report.DoSomethingAfterUpdateValue();
+    report.SetFlashTime(now);
+    return changed;
+}
+
+std::optional<REPORTDATA> ElementRefresher::ReadColumn(const CDrawReport& report, int index,
+                                                       const SYSTEMTIME& now) const
+{
+    REPORTDATA column{.index = index, .name = report.GetVariable(index)};
+    if (column.name.isEmpty())
+        return column;
+    if (report.GetReportType() == kRealtimeReport) {
+        column.values[column.count++] = m_read(column.name);
+        return column;
+    }
+
+    const bool byHour = report.GetReportType() == kDayReport;
+    const HistoryResult history = byHour ? m_database.GetDayData(column.name, now.year, now.month, now.day)
+                                         : m_database.GetMonthData(column.name, now.year, now.month);
+    if (!history.complete)
+        return std::nullopt;
+    for (const CDataUnit& row : history.rows)
+        column.values.at(byHour ? row.time.hour : row.time.day - 1) = row.value;
+    column.count = static_cast<int>(history.rows.size());
+    return column;
+}
+
+}  // namespace vexo

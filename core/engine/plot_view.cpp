@@ -1,0 +1,125 @@
+#include "core/engine/plot_view.h"
+
+#include "core/model/viewer.h"
+#include "core/platform/painter.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace vexo {
+namespace {
+
+constexpr int kRefreshPeriodMs = 100;
+constexpr int kScrollStep = 20;
+
+/// The panels, with as much room after the last as before the first.
+QSize PageSize()
+{
+    const Rect first = CPlotAndParamsObj::GetPlotRect(0);
+    const Rect last = CPlotAndParamsObj::GetPlotRect(CVexoViewerObj::kPanels - 1);
+    return {last.right + first.left, last.bottom + first.top};
+}
+
+void SetUpScrollBar(QScrollBar& bar, int whole, int visible)
+{
+    bar.setRange(0, std::max(0, whole - visible));
+    bar.setPageStep(visible);
+    bar.setSingleStep(kScrollStep);
+}
+
+}  // namespace
+
+CMonitorPlotView::CMonitorPlotView(RunEngine& engine, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_document(engine)
+{
+    setObjectName("trend view");
+    connect(&m_document, &CMonitorDoc::Bound, this, &CMonitorPlotView::InitPlot);
+    connect(&engine, &RunEngine::RunStateChanged, &m_document, [this] { SetStartStop(); });
+    connect(&m_refresh, &QTimer::timeout, this, &CMonitorPlotView::Scan);
+}
+
+const PLOTPARAMS* CMonitorPlotView::ParamsOf(const CPlotAndParamsObj& panel) const
+{
+    const auto* page = dynamic_cast<const CVexoViewerObj*>(m_document.GetProjectElement());
+    return page ? page->GetPlotParam(panel.GetIndex()) : nullptr;
+}
+
+void CMonitorPlotView::InitPlot()
+{
+    setWindowTitle(m_document.GetTitle());
+    m_panels.clear();
+    for (int index = 0; index < CVexoViewerObj::kPanels; ++index) {
+        CPlotAndParamsObj& panel = *m_panels.emplace_back(std::make_unique<CPlotAndParamsObj>(index));
+        if (const PLOTPARAMS* params = ParamsOf(panel))
+            panel.InitPlot(*params);
+    }
+    SetStartStop();
+}
+
+void CMonitorPlotView::SetStartStop()
+{
+    const bool running = m_document.IsRuning();
+    for (const auto& panel : m_panels)
+        panel->SetRuning(running);
+    if (running)
+        m_refresh.start(kRefreshPeriodMs);
+    else
+        m_refresh.stop();
+    Scan();
+}
+
+void CMonitorPlotView::Scan()
+{
+    for (const auto& panel : m_panels) {
+        if (const PLOTPARAMS* params = ParamsOf(*panel); params && m_document.IsRuning())
+            panel->UpdatePlot(*params, m_document.GetEngine()->GetVariableValue(params->variable));
+    }
+    viewport()->update();
+}
+
+const CPlotAndParamsObj* CMonitorPlotView::GetPlotAndParamsObjByIndex(int index) const
+{
+    return index >= 0 && index < std::ssize(m_panels) ? m_panels[index].get() : nullptr;
+}
+
+const CPlotAndParamsObj* CMonitorPlotView::GetPlotAndParamsObjByPoint(QPoint point) const
+{
+    const auto found = std::ranges::find_if(m_panels, [&](const auto& panel) { return panel->GetRect().Contains(point); });
+    return found == m_panels.end() ? nullptr : found->get();
+}
+
+QSize CMonitorPlotView::sizeHint() const
+{
+    return PageSize().grownBy(contentsMargins());
+}
+
+QPoint CMonitorPlotView::ScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CMonitorPlotView::paintEvent(QPaintEvent*)
+{
+    Painter painter(viewport());
+    painter.FillSolidRect(Rect::FromSize({}, viewport()->size()), classic::kButtonFace);
+    painter.Translate(-ScrollPosition());
+    for (const auto& panel : m_panels)
+        panel->Draw(painter);
+}
+
+void CMonitorPlotView::resizeEvent(QResizeEvent*)
+{
+    SetUpScrollBar(*horizontalScrollBar(), PageSize().width(), viewport()->width());
+    SetUpScrollBar(*verticalScrollBar(), PageSize().height(), viewport()->height());
+}
+
+void CMonitorPlotView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint point = event->pos() + ScrollPosition();
+    const CPlotAndParamsObj* panel = GetPlotAndParamsObjByPoint(point);
+    if (event->button() == Qt::LeftButton && panel && panel->ClickOnButton(point))
+        emit PanelButtonClicked(panel->GetIndex());
+}
+
+}  // namespace vexo
