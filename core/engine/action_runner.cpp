@@ -29,7 +29,8 @@ std::optional<std::vector<VariableWrite>> WritesOf(const CAction& action)
 void ReleaseOwner(const CAction& action)
 {
     const std::shared_ptr<CDiagramEntity> owner = action.GetOwner();
-    if (owner && owner->GetRuning() && owner->IsNeedUpdateSuspend())
+    // One that the operator has taken hold of again is released when that gesture ends.
+    if (owner && owner->GetRuning() && owner->IsNeedUpdateSuspend() && !owner->IsWaitForMouse())
         owner->SetCanUpdate(true);
 }
 

@@ -10,7 +10,8 @@ namespace {
 constexpr uint32_t kDayReportPeriodMs = 30 * 60'000;
 constexpr uint32_t kMonthReportPeriodMs = 60 * 60'000;
 
-/// When a report whose query has failed counts as refreshed: in an hour, or in the first hour of the next day.
+/// When a report whose query has failed counts as refreshed: in an hour, or in the first hour of the next
+/// day.
 SYSTEMTIME RetryTime(const CDrawReport& report, const SYSTEMTIME& now)
 {
     const std::chrono::hours pause(report.GetReportType() == kDayReport ? 1 : 24 - now.hour);
@@ -25,7 +26,7 @@ ElementRefresher::ElementRefresher(const CProjectObj& project, const CDatabaseDL
     , m_samplePeriodMs(project.GetTimeSaveDatabase())
 {}
 
-bool ElementRefresher::Refresh(CDiagramEntity& element) const
+bool ElementRefresher::Refresh(CDiagramEntity& element)
 {
     if (element.IsSpecialProcessing())
         return false;
@@ -39,7 +40,7 @@ bool ElementRefresher::Refresh(CDiagramEntity& element) const
     return changed;
 }
 
-bool ElementRefresher::Fresh_VariableValue(CDiagramEntity& element) const
+bool ElementRefresher::Fresh_VariableValue(CDiagramEntity& element)
 {
     bool changed = false;
     if (const int count = element.GetVariableCount(); count > 1) {
@@ -51,8 +52,10 @@ bool ElementRefresher::Fresh_VariableValue(CDiagramEntity& element) const
         changed = element.UpdateVariableValues(values);
     } else if (const QString name = element.GetVariable(); count == 1 && !name.isEmpty()) {
         const double value = m_read(name);
-        const bool isNew = value != element.GetValue();
-        changed = element.UpdateVariableValue(name, value) && isNew;
+        const double shown = element.GetValue();
+        const auto [given, isFirst] = m_given.try_emplace(&element, value);
+        const bool isNew = std::exchange(given->second, value) != value || isFirst;
+        changed = element.UpdateVariableValue(name, value) && (isNew || element.GetValue() != shown);
     }
     element.DoSomethingAfterUpdateValue();
     return changed;

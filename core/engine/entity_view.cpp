@@ -41,13 +41,16 @@ CMonitorEntityView::CMonitorEntityView(RunEngine& engine, QWidget* parent)
     m_refresh.start(kRefreshPeriodMs);
 }
 
+CMonitorEntityView::~CMonitorEntityView() = default;
+
 void CMonitorEntityView::ShowScreen()
 {
     setWindowTitle(m_document.GetTitle());
     m_canvas->Clear();
     m_canvas->SetDiagramEntityContainer(m_document.GetData());
     if (CViewerObj* screen = m_document.GetProjectElement()) {
-        screen->GetEntityContainer().SetClipboardHandler(&m_document.GetEngine()->App().GetClipboardHandler());
+        screen->GetEntityContainer().SetClipboardHandler(
+            &m_document.GetEngine()->App().GetClipboardHandler());
         const bool wasModified = m_canvas->IsModified();
         m_canvas->SetVirtualSize(screen->GetSize());
         m_canvas->SetModified(wasModified);
@@ -65,20 +68,23 @@ void CMonitorEntityView::ShowScreen()
 void CMonitorEntityView::FollowRunState()
 {
     m_canvas->SetRuning(m_document.IsRuning());
+    m_refresher.reset();
+    if (m_document.IsRuning()) {
+        const RunEngine& engine = *m_document.GetEngine();
+        m_refresher = std::make_unique<ElementRefresher>(engine.Project(), engine.App().Database());
+    }
     Scan();
     m_canvas->viewport()->update();
 }
 
 void CMonitorEntityView::Scan()
 {
-    if (!m_document.IsRuning()) {
+    if (!m_refresher || !m_document.IsRuning()) {
         m_canvas->viewport()->update();
         return;
     }
-    const RunEngine& engine = *m_document.GetEngine();
-    const ElementRefresher refresher(engine.Project(), engine.App().Database());
     for (const auto& element : m_canvas->GetDiagramEntityContainer()->GetData()) {
-        if (refresher.Refresh(*element))
+        if (m_refresher->Refresh(*element))
             m_canvas->FlashEntityRect(*element);
     }
 }

@@ -7,15 +7,17 @@
 namespace vexo {
 
 class CFlowchartEditor;
+class ElementRefresher;
 
-/// The base of every screen window: the canvas on the document's screen. It follows the engine into and out of
-/// a run by itself, and in a run refreshes the elements twice a second.
+/// The base of every screen window: the canvas on the document's screen. It follows the engine into and out
+/// of a run by itself, and in a run refreshes the elements twice a second.
 class CMonitorEntityView : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit CMonitorEntityView(RunEngine& engine, QWidget* parent = nullptr);
+    ~CMonitorEntityView() override;
 
     CMonitorDoc& GetDocument() { return m_document; }
     CFlowchartEditor& GetCanvas() const { return *m_canvas; }
@@ -49,6 +51,7 @@ private:
 
     CMonitorDoc m_document;
     CFlowchartEditor* m_canvas;
+    std::unique_ptr<ElementRefresher> m_refresher;  ///< in a run
     QTimer m_refresh;
     int m_graphId = 0;
 };

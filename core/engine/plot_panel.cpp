@@ -11,28 +11,44 @@
 namespace vexo {
 namespace {
 
-enum GraphId { kButtonId = 501, kEditId = 505, kGroupId = 509, kTextId = 1001, kCurveId = 1009, kBarId = 1042 };
+enum GraphId {
+    kButtonId = 501,
+    kEditId = 505,
+    kGroupId = 509,
+    kTextId = 1001,
+    kCurveId = 1009,
+    kBarId = 1042
+};
 
 /// By slot.
 constexpr struct {
     GraphId graphId;
     const char* text = nullptr;
 } kParts[CPlotAndParamsObj::kSlots] = {
-    {kGroupId},            {kCurveId},               //
-    {kTextId, "Data"},     {kEditId},                //
-    {kTextId, "Max"},      {kEditId},                //
-    {kTextId, "Value"},    {kEditId},                //
-    {kTextId, "Progress"}, {kEditId},                //
-    {kTextId, "HI Alarm"}, {kEditId},                //
-    {kTextId, "LO Alarm"}, {kEditId},                //
-    {kBarId},              {kButtonId, "Property"},  //
+    {kGroupId},
+    {kCurveId},  //
+    {kTextId, "Data"},
+    {kEditId},  //
+    {kTextId, "Max"},
+    {kEditId},  //
+    {kTextId, "Value"},
+    {kEditId},  //
+    {kTextId, "Progress"},
+    {kEditId},  //
+    {kTextId, "HI Alarm"},
+    {kEditId},  //
+    {kTextId, "LO Alarm"},
+    {kEditId},  //
+    {kBarId},
+    {kButtonId, "Property"},  //
 };
 
 /// The value's share of the span, cut to two decimals.
 QString PercentText(const PLOTPARAMS& params, double value)
 {
     constexpr double kSpanOfEmptyRange = 1000;
-    const double span = params.maximum == params.minimum ? kSpanOfEmptyRange : params.maximum - params.minimum;
+    const double span =
+        params.maximum == params.minimum ? kSpanOfEmptyRange : params.maximum - params.minimum;
     // Multiplied first, or 57 of 100 would be cut to 56.99.
     return FormatG(Truncate<int64_t>(value * 10'000 / span) / 100.0) + '%';
 }
@@ -78,7 +94,8 @@ Rect CPlotAndParamsObj::GetEntityRect(Slot slot) const
     default:
         const int place = static_cast<int>(slot - kNameLabel);
         const bool isLabel = place % 2 == 0;
-        return Rect::FromSize({isLabel ? panel.left + 10 : fieldLeft, panel.top + 15 + place / 2 * 25}, {82, 20});
+        return Rect::FromSize({isLabel ? panel.left + 10 : fieldLeft, panel.top + 15 + place / 2 * 25},
+                              {82, 20});
     }
 }
 

@@ -85,7 +85,8 @@ const CPlotAndParamsObj* CMonitorPlotView::GetPlotAndParamsObjByIndex(int index)
 
 const CPlotAndParamsObj* CMonitorPlotView::GetPlotAndParamsObjByPoint(QPoint point) const
 {
-    const auto found = std::ranges::find_if(m_panels, [&](const auto& panel) { return panel->GetRect().Contains(point); });
+    const auto found =
+        std::ranges::find_if(m_panels, [&](const auto& panel) { return panel->GetRect().Contains(point); });
     return found == m_panels.end() ? nullptr : found->get();
 }
 
@@ -103,7 +104,7 @@ void CMonitorPlotView::paintEvent(QPaintEvent*)
 {
     Painter painter(viewport());
     painter.FillSolidRect(Rect::FromSize({}, viewport()->size()), classic::kButtonFace);
-    painter.Translate(-ScrollPosition());
+    painter.Native().translate(-ScrollPosition());
     for (const auto& panel : m_panels)
         panel->Draw(painter);
 }

@@ -7,8 +7,8 @@
 
 namespace vexo {
 
-/// Every trend window: six panels on the settings of the document's trend page. It follows the engine into and
-/// out of a run by itself.
+/// Every trend window: six panels on the settings of the document's trend page. It follows the engine into
+/// and out of a run by itself.
 class CMonitorPlotView : public QAbstractScrollArea
 {
     Q_OBJECT

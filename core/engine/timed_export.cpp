@@ -35,7 +35,8 @@ QString FileName(const CDrawButtonDbSearch& button, const CProjectObj& project)
     if (prefix.isEmpty())
         prefix = "vexoPlant";
     const SYSTEMTIME now = GetLocalTime();
-    return prefix + QString::asprintf("_%d_%d_%d_%d_%d.csv", now.year, now.month, now.day, now.hour, now.minute);
+    return prefix +
+           QString::asprintf("_%d_%d_%d_%d_%d.csv", now.year, now.month, now.day, now.hour, now.minute);
 }
 
 /// Gives each row its value as a text, and returns the summary line, if one is wanted.
@@ -71,7 +72,8 @@ Outcome Scan_Special_DbSearch(const CDrawButtonDbSearch& button, const CProjectO
     QDir().mkpath(folder);
 
     const QString& separator = app.GetCsvFengefu();
-    const QString summary = ExportFormat(project.IsVariableExist_Digital(variable), button, separator, history.rows);
+    const QString summary =
+        ExportFormat(project.IsVariableExist_Digital(variable), button, separator, history.rows);
     QString reason;
     if (!Export_Database(separator, *file, button.GetNote(), summary, button.GetColumnCaption(), history.rows,
                          &reason))

@@ -43,8 +43,9 @@ HistoryResult SearchFromDatabase(const CProjectObj& project, const CDatabaseDLL&
 
     const CVexoDeviceV2Obj* device = variable->GetDeviceObj();
     query.table = database.GetDeviceTableName(variable->GetDeviceID());
-    query.name = device ? device->GetCommandByVariant(variable->GetDataSubName(), variable->GetUpdateDataType())
-                        : variable->GetName();
+    query.name = device
+                     ? device->GetCommandByVariant(variable->GetDataSubName(), variable->GetUpdateDataType())
+                     : variable->GetName();
     HistoryResult result = database.Query(query);
     if (device)
         ParseForDatabaseSearch(*variable, result.rows);
