@@ -57,10 +57,10 @@ void CDrawWatch::Draw(Painter& painter, const Rect& area)
     PaintFilledRect(painter, rect, design.IsGradient() ? design : current);
 
     const QPoint centre(rect.Center().x(), std::max(rect.bottom - Scaled(30), rect.top + Scaled(10)));
+    DrawBezel(painter, rect);
     DrawNeedle(painter, rect, centre);
     DrawWatchFace(painter, rect, m_designColors.fore, Truncate(GetRangeHigh()), Truncate(GetRangeLow()),
                   m_scaleNumber, GetZoom());
-    DrawBezel(painter, rect);
     DrawCaption(painter, rect, centre);
 }
 

@@ -104,6 +104,7 @@ QDateEdit* ReportPanel::AddDate(const QString& caption, const QString& name, int
 void ReportPanel::AddReportArea()
 {
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
     const auto addButton = [&](const QString& caption, ReportRequest request) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(caption.toLower());

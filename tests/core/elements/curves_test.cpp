@@ -1,0 +1,121 @@
+#include "core/elements/curves/bar_chart.h"
+#include "core/elements/curves/curve.h"
+#include "core/elements/curves/wide_curve.h"
+#include "core/platform/clock.h"
+#include "tests/core/elements/instrument_fixtures.h"
+
+namespace vexo {
+namespace {
+
+bool Feed(CDiagramEntity& chart, double value)
+{
+    return chart.UpdateVariableValues(std::array{value, value, value});
+}
+
+/// The samples of a pen that are not 0, oldest first.
+std::vector<double> Taken(const CurveChart& curve, int pen)
+{
+    std::vector<double> taken;
+    for (int i = 0; i < curve.GetPointCount(); ++i) {
+        if (curve.GetSamples(pen)[i] != 0)
+            taken.push_back(curve.GetSamples(pen)[i]);
+    }
+    return taken;
+}
+
+TEST(BarChart, PacksTheNamedBarsAndScalesThem)
+{
+    // The plot is (50, 20) to (140, 220): one pixel for each unit of the range. Bars have an outline.
+    CDrawBar chart;
+    chart.SetBarVariable(1, {});
+    chart.SetBarVariable(3, {});
+    const auto bar = [&] { return BoundsOf(DrawnAt(chart, {150, 250}), Rgb(0, 192, 0)); };
+    EXPECT_EQ(bar(), (Rect{81, 220 - 164 + 1, 109, 220}));
+
+    chart.SetRuning(true);
+    Feed(chart, 50.9);
+    EXPECT_EQ(bar(), (Rect{81, 171, 109, 220}));
+    Feed(chart, 1e30);
+    EXPECT_EQ(bar(), (Rect{81, 21, 109, 220}));
+    Feed(chart, -3);
+    EXPECT_EQ(bar(), Rect{});
+}
+
+TEST(Curve, TakesOneSampleASecondAndNeverItsPreview)
+{
+    ManualClock clock;
+    CDrawCurve curve;
+    curve.SetCurveVariable(1, "Level");
+    EXPECT_GT(DrawnAt(curve, {300, 200}).Count(kRed), 300);
+    EXPECT_FALSE(Feed(curve, 1));
+
+    curve.SetRuning(true);
+    EXPECT_TRUE(Feed(curve, 2));
+    clock.Advance(500);
+    EXPECT_FALSE(Feed(curve, 3));
+    clock.Advance(500);
+    EXPECT_TRUE(Feed(curve, 4));
+    EXPECT_EQ(Taken(curve, 1), (std::vector<double>{2, 4}));
+    EXPECT_EQ(curve.GetSamples(1)[59], 4);
+    EXPECT_TRUE(Taken(curve, 2).empty());
+    EXPECT_TRUE(Taken(*CloneOf(curve), 1).empty());
+}
+
+TEST(Curve, PlotsTheLastMinuteAcrossItsAxis)
+{
+    ManualClock clock;
+    CDrawCurve curve;
+    curve.SetCurveVariable(1, "Level");
+    curve.SetShowFlag(false);
+    curve.SetRuning(true);
+    for (int second = 0; second < 90; ++second) {
+        clock.Advance(1000);
+        Feed(curve, second < 30 ? 190 : 50);
+    }
+    // The plot is (50, 15) to (290, 215). The ruler's ticks may cover its first five pixels.
+    const Rect line = BoundsOf(DrawnAt(curve, {300, 245}), kRed);
+    EXPECT_EQ((Rect{std::max(line.left, 55), line.top, line.right, line.bottom}), (Rect{55, 165, 290, 166}));
+}
+
+TEST(WideCurve, HasAsManyPointsAsCoverItsHours)
+{
+    const struct {
+        int hours;
+        int count;
+        int unit;
+        int points;
+    } cases[] = {{8, 5, 1, 96},   {8, 7, 1, 69},   {8, 2, 2, 4},           {1, 1, 2, 2},
+                 {2, 0, 0, 7200}, {0, 5, 1, 3600}, {1 << 30, 1, 0, 43'200}};
+    CDrawWidthTimeCurve curve;
+    for (const auto& c : cases) {
+        curve.SetHourNum(c.hours);
+        curve.SetOffsetTime(c.count);
+        curve.SetTimeUnit(c.unit);
+        EXPECT_EQ(curve.GetPointCount(), c.points) << c.hours << " " << c.count;
+    }
+}
+
+TEST(WideCurve, SamplesEachPeriodWhateverTheLocalClockDoes)
+{
+    ManualClock clock;
+    CDrawWidthTimeCurve curve;
+    curve.SetCurveVariable(2, "Level");
+    DrawnAt(curve, {300, 200});
+    curve.SetRuning(true);
+
+    clock.Advance(299'999);
+    EXPECT_FALSE(Feed(curve, 1));
+    clock.Advance(401);
+    EXPECT_TRUE(Feed(curve, 2));
+    clock.SetLocalTime(GetLocalDateTime().addSecs(-3600));
+    clock.Advance(299'600);
+    EXPECT_TRUE(Feed(curve, 3));
+
+    curve.SetHourNum(8);
+    EXPECT_EQ(Taken(curve, 2), (std::vector<double>{2, 3}));
+    curve.SetHourNum(4);
+    EXPECT_TRUE(Taken(curve, 2).empty());
+}
+
+}  // namespace
+}  // namespace vexo

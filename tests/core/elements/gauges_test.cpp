@@ -1,0 +1,108 @@
+#include "core/elements/gauges/dial.h"
+#include "core/elements/gauges/progress.h"
+#include "core/elements/gauges/single_bar.h"
+#include "core/elements/gauges/vessels.h"
+#include "tests/core/elements/instrument_fixtures.h"
+
+namespace vexo {
+namespace {
+
+TEST(SingleBar, FillsItsTroughInAllEightDirections)
+{
+    // Upright, the trough spans 4 to 104 and, with ticks of 7, either 2 to 29 or 12 to 36.
+    const Rect levels[] = {{5, 79, 26, 101}, {5, 7, 26, 31},    {15, 79, 33, 101}, {15, 7, 33, 31},
+                           {7, 15, 31, 33},  {79, 15, 101, 33}, {7, 5, 31, 26},    {79, 5, 101, 26}};
+    CDrawSingleBar bar;
+    bar.SetShowNumber(false);
+    RunWith(bar, 250);
+    for (int direction = 0; direction < 8; ++direction) {
+        bar.SetDirect(direction);
+        const QSize size = direction < 4 ? QSize(40, 108) : QSize(108, 40);
+        EXPECT_EQ(BoundsOf(DrawnAt(bar, size), kRed), levels[direction]) << direction;
+    }
+
+    RunWith(bar, 0);
+    EXPECT_EQ(DrawnAt(bar, {108, 40}).Count(kRed), 0);
+}
+
+TEST(Progress, GrowsFromEachEdgeAndLeavesOutABlockThatDoesNotFit)
+{
+    constexpr Color kBar = Rgb(0, 200, 0);
+    // The outline covers the outermost pixels.
+    const struct {
+        int direction;
+        int type;
+        double value;
+        Rect filled;
+    } cases[] = {
+        {0, 0, 250, {1, 1, 25, 99}},
+        {1, 0, 250, {75, 1, 99, 99}},
+        {2, 0, 250, {1, 75, 99, 99}},
+        {3, 0, 250, {1, 1, 99, 25}},
+        {0, 1, 250, {2, 1, 24, 99}},
+        {0, 1, 235, {2, 1, 12, 99}},
+        {2, 1, 250, {1, 76, 99, 98}},
+        {0, 0, 5000, {1, 1, 99, 99}},
+        {0, 0, -1, {}},
+        {4, 0, 250, {}},
+    };
+    CDrawProgress progress;
+    for (const auto& c : cases) {
+        progress.SetDirect(c.direction);
+        progress.SetProgressType(c.type);
+        RunWith(progress, c.value);
+        EXPECT_EQ(BoundsOf(DrawnAt(progress, {100, 100}), kBar), c.filled) << c.direction << " " << c.value;
+    }
+}
+
+TEST(Rod, ShowsAQuarterInDesignAndItsValueInARun)
+{
+    constexpr Color kLevel = Rgb(121, 121, 255);
+    CDrawRod rod;
+    EXPECT_EQ(BoundsOf(DrawnAt(rod, {10, 100}), kLevel), (Rect{0, 75, 10, 100}));
+    rod.SetRuning(true);
+    EXPECT_EQ(DrawnAt(rod, {10, 100}).Count(kLevel), 0);
+    RunWith(rod, 600);
+    EXPECT_EQ(BoundsOf(DrawnAt(rod, {10, 100}), kLevel), (Rect{0, 40, 10, 100}));
+}
+
+TEST(Tank, IsDarkAtItsSidesAndBrightAlongItsAxis)
+{
+    CDrawTank tank;
+    const TestImage upright = DrawnAt(tank, {40, 100});
+    EXPECT_EQ(upright.At(0, 50), Rgb(64, 64, 64));
+    EXPECT_EQ(upright.At(20, 50), kWhite);
+    EXPECT_EQ(upright.At(0, 0), TestImage::kGround);
+    EXPECT_NE(upright.At(20, 2), TestImage::kGround);
+
+    tank.SetDirect(0);
+    const TestImage lying = DrawnAt(tank, {100, 40});
+    EXPECT_EQ(lying.At(50, 0), Rgb(64, 64, 64));
+    EXPECT_EQ(lying.At(50, 20), kWhite);
+}
+
+TEST(Dial, PointsItsNeedleAndKeepsItsScaleAroundTheHubAtAnyZoom)
+{
+    // In 200 x 160 the hub is at (100, 120) and the needle is 75 long.
+    const struct {
+        double value;
+        int format;
+        QPoint onNeedle;
+    } cases[] = {{-10, 0, {45, 120}}, {300, 0, {100, 65}}, {900, 0, {155, 120}}, {1500, 1, {72, 92}}};
+    CDrawWatch dial;
+    dial.SetNeedleColor(kBlue);
+    dial.SetCaption({});
+    dial.SetUnits({});
+    for (const int zoom : {1, 2}) {
+        for (const auto& c : cases) {
+            dial.SetFormat(c.format);
+            RunWith(dial, c.value);
+            const TestImage image = DrawnAt(dial, {200, 160}, zoom);
+            EXPECT_EQ(image.At(c.onNeedle.x() * zoom, c.onNeedle.y() * zoom), kBlue) << c.value;
+            EXPECT_EQ(BoundsOf(image, kRed), (Rect{10 * zoom, 30 * zoom, 190 * zoom + 2, 120 * zoom + 2}));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vexo
