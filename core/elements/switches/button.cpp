@@ -1,0 +1,34 @@
+#include "core/elements/switches/button.h"
+
+#include "core/elements/switches/bevel_button.h"
+#include "core/platform/painter.h"
+
+namespace vexo {
+
+CDrawButton::CDrawButton()
+{
+    m_designColors.fore = m_currentColors.fore = kWhite;
+    m_designColors.back = m_currentColors.back = kLightGray;
+    m_variable.useValue = false;
+    m_variable.name = QStringLiteral("Button");
+    SetAllowActionType(AllowedActions::All);
+}
+
+void CDrawButton::Serialize(Archive& archive)
+{
+    SerializeHead(archive, {kHasDownWithValue});
+    if (m_flags.Announces(kHasDownWithValue))
+        archive.Transfer(m_downWithValue);
+}
+
+void CDrawButton::Draw(Painter& painter, const Rect& rect)
+{
+    constexpr qsizetype kLongestCaption = 99;
+    const bool sunken = m_downWithValue ? m_variable.useValue && GetValue() != 0 : IsButtonDown();
+    PaintBevelButton(painter, rect, m_currentColors.back, m_designColors.back, sunken);
+    painter.SetBkMode(BkMode::Transparent);
+    DrawText(painter, BevelCaptionRect(rect, IsButtonDown()), m_currentColors.fore,
+             GetVariableShow().left(kLongestCaption));
+}
+
+}  // namespace vexo
