@@ -66,8 +66,9 @@ void CDrawBreaker::Draw(Painter& painter, const Rect& rect)
     painter.Line(axes(box.left + 3 * box.Width() / 4, middle), axes(box.right, middle));
 
     const Rect body = axes(box.Deflated(lead, 0));
-    const Fill fill = IsValuePositive() ? Fill{m_onMode, m_colors[kOnBack].current, m_colors[kOnFill].current}
-                                        : Fill{m_offMode, m_colors[kOffBack].current, m_colors[kOffFill].current};
+    const Fill fill = IsValuePositive()
+                          ? Fill{m_onMode, m_colors[kOnBack].current, m_colors[kOnFill].current}
+                          : Fill{m_offMode, m_colors[kOffBack].current, m_colors[kOffFill].current};
     if (fill.mode > kFillLastHatch) {
         PaintFilledRect(painter, body, fill);
     } else {

@@ -36,9 +36,15 @@ public:
 
     /// The formulas that replace those colours in a run, for the on or the off state.
     const DynamicColor& GetDynamic_Back(bool on) const { return m_colors[on ? kOnBack : kOffBack].dynamic; }
-    void SetDynamic_Back(bool on, const DynamicColor& rule) { m_colors[on ? kOnBack : kOffBack].dynamic = rule; }
+    void SetDynamic_Back(bool on, const DynamicColor& rule)
+    {
+        m_colors[on ? kOnBack : kOffBack].dynamic = rule;
+    }
     const DynamicColor& GetDynamic_Fill(bool on) const { return m_colors[on ? kOnFill : kOffFill].dynamic; }
-    void SetDynamic_Fill(bool on, const DynamicColor& rule) { m_colors[on ? kOnFill : kOffFill].dynamic = rule; }
+    void SetDynamic_Fill(bool on, const DynamicColor& rule)
+    {
+        m_colors[on ? kOnFill : kOffFill].dynamic = rule;
+    }
 
 protected:
     /// The line colour, then the four colours of the states.

@@ -7,7 +7,8 @@ namespace vexo {
 namespace {
 
 /// Towards the middles of the sides and the corners, counter-clockwise from 3 o'clock.
-constexpr std::array<QPoint, 8> kSpokes{{{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+constexpr std::array<QPoint, 8> kSpokes{
+    {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 
 }  // namespace
 

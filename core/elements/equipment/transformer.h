@@ -5,7 +5,8 @@
 
 namespace vexo {
 
-/// The symbol of a transformer: two linked circles, each with a colour for a positive value and one for any other.
+/// The symbol of a transformer: two linked circles, each with a colour for a positive value and one for any
+/// other.
 class CDrawTransfer : public Element<CDrawTransfer, PlantElement>
 {
 public:

@@ -81,7 +81,8 @@ void CDrawValve::Serialize(Archive& archive)
     if (m_flags.Announces(kHasDirection))
         archive.Transfer(m_direction);
     if (m_flags.Announces(kHasColors))
-        archive.Transfer(m_actuatorOuter, m_actuatorInner, m_stem, m_firstFlange, m_secondFlange, m_bodyOn, m_bodyOff);
+        archive.Transfer(m_actuatorOuter, m_actuatorInner, m_stem, m_firstFlange, m_secondFlange, m_bodyOn,
+                         m_bodyOff);
 }
 
 void CDrawValve::Draw(Painter& painter, const Rect& rect)

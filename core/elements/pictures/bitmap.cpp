@@ -15,7 +15,8 @@ bool HasType(const QString& file, const char* type)
 Rect NaturalRect(const PictureFile& picture, const Rect& rect, double zoom)
 {
     const QSize size = picture.GetSize();
-    return Rect::FromSize(rect.Normalized().TopLeft(), {Zoomed(size.width(), zoom), Zoomed(size.height(), zoom)});
+    return Rect::FromSize(rect.Normalized().TopLeft(),
+                          {Zoomed(size.width(), zoom), Zoomed(size.height(), zoom)});
 }
 
 }  // namespace

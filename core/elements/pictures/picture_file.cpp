@@ -11,7 +11,8 @@ PictureFile::PictureFile(const QString& programFolder, const QString& name)
 {
     if (name.isEmpty())
         return;
-    const QString folder = ResolvePath(programFolder.isEmpty() ? GetProgramFolder() : programFolder, "Bitmap");
+    const QString folder =
+        ResolvePath(programFolder.isEmpty() ? GetProgramFolder() : programFolder, "Bitmap");
     if (const std::optional<QString> path = ResolveInside(folder, name))
         m_picture = LoadPicture(*path);
 }
@@ -26,7 +27,8 @@ size_t PictureFile::GetDueFrame() const
     return m_picture && m_picture->IsAnimated() ? m_picture->FrameAt(GetMonotonicMs()) : 0;
 }
 
-void PictureFile::Draw(Painter& painter, const Rect& rect, bool playing, std::optional<Color> transparent) const
+void PictureFile::Draw(Painter& painter, const Rect& rect, bool playing,
+                       std::optional<Color> transparent) const
 {
     if (m_picture)
         painter.DrawImage(rect, m_picture->frames[playing ? GetDueFrame() : 0].image, transparent);

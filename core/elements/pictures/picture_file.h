@@ -18,8 +18,8 @@ class PictureFile
 {
 public:
     PictureFile() = default;
-    /// An empty `programFolder` is that of the running program. A name that leaves "Bitmap/", a missing file and
-    /// a damaged one give a picture that draws nothing.
+    /// An empty `programFolder` is that of the running program. A name that leaves "Bitmap/", a missing file
+    /// and a damaged one give a picture that draws nothing.
     PictureFile(const QString& programFolder, const QString& name);
 
     bool IsLoaded() const { return m_picture != nullptr; }

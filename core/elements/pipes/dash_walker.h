@@ -31,8 +31,8 @@ public:
     /// `phase` is the unzoomed distance to the first whole dash.
     DashWalker(int phase, double zoom);
 
-    /// Reports the dashes of the next leg as distances from its start. One that begins on the leg may end up to
-    /// `overrun` beyond it.
+    /// Reports the dashes of the next leg as distances from its start. One that begins on the leg may end up
+    /// to `overrun` beyond it.
     void Walk(int length, int overrun, const std::function<void(int from, int to)>& onDash);
 
 private:

@@ -11,7 +11,8 @@ namespace {
 QPoint Squared(QPoint last, QPoint point)
 {
     const QPoint step = point - last;
-    return std::abs(step.x()) > std::abs(step.y()) ? QPoint(point.x(), last.y()) : QPoint(last.x(), point.y());
+    return std::abs(step.x()) > std::abs(step.y()) ? QPoint(point.x(), last.y())
+                                                   : QPoint(last.x(), point.y());
 }
 
 /// Closes the walls around the start of `leg`, wherever neither it nor the leg before opens into that square.
@@ -72,7 +73,8 @@ bool FlowRoute::UpdateLogicVariableValue(std::span<const double> results)
 
 bool FlowRoute::Animate()
 {
-    // At the pace of the refresh the dashes would jump half a period, which looks the same in both directions.
+    // At the pace of the refresh the dashes would jump half a period, which looks the same in both
+    // directions.
     constexpr int64_t kRepaintMs = 100;
     if (*m_motion == Motion::Standing)
         return false;
@@ -113,8 +115,9 @@ void CDrawFlow::DrawFlow(Painter& painter, std::span<const RouteLeg> legs, DashW
 {
     const int half = std::max(1, GetThickness() / 2);
     for (const RouteLeg& leg : legs) {
-        dashes.Walk(leg.length, half,
-                    [&](int from, int to) { painter.FillSolidRect(leg.Band(from, to, half), m_currentColors.line); });
+        dashes.Walk(leg.length, half, [&](int from, int to) {
+            painter.FillSolidRect(leg.Band(from, to, half), m_currentColors.line);
+        });
     }
 }
 

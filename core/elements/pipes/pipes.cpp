@@ -24,10 +24,13 @@ Color ShadeFromWall(Color wall, int line, int radius)
 /// A straight run that is `run.count` lines thick.
 void PaintLeg(Painter& painter, const StripeRun& run, int from, int to, Color wall)
 {
-    PaintStripes(painter, run, [&](int i) { return Stripe{from, to, ShadeFromWall(wall, i, run.count / 2)}; });
+    PaintStripes(painter, run, [&](int i) {
+        return Stripe{from, to, ShadeFromWall(wall, i, run.count / 2)};
+    });
 }
 
-/// A run that is painted from its axis outwards, to both sides alike. `extent` gives the ends of a pair of lines.
+/// A run that is painted from its axis outwards, to both sides alike. `extent` gives the ends of a pair of
+/// lines.
 void PaintAroundAxis(Painter& painter, Axes axes, int axis, int radius, Color wall,
                      const std::function<std::pair<int, int>(int line)>& extent)
 {
@@ -55,7 +58,8 @@ void CDrawPipe::Draw(Painter& painter, const Rect& rect)
 
     // An upright pipe lies one pixel to the left, as the legs of the elbows do that it meets.
     if (direction == kVertical)
-        PaintLeg(painter, {kColumns, box.left - 1, 1, box.Width()}, box.top, box.bottom, m_currentColors.back);
+        PaintLeg(painter, {kColumns, box.left - 1, 1, box.Width()}, box.top, box.bottom,
+                 m_currentColors.back);
     else if (direction == kHorizontal)
         PaintLeg(painter, {kRows, box.top, 1, box.Height()}, box.left, box.right, m_currentColors.back);
 }
@@ -104,13 +108,15 @@ void CDrawYPipe::DrawLegs(Painter& painter, const Rect& rect, Color color) const
         PaintAroundAxis(painter, kRows, mainAxis, box.Width() / 4, color,
                         [&](int) { return std::pair(box.top, box.bottom); });
     } else {
-        const StripeRun columns{kColumns, mainFirst ? box.left : box.right - 1, mainFirst ? 1 : -1, box.Width() / 2};
+        const StripeRun columns{kColumns, mainFirst ? box.left : box.right - 1, mainFirst ? 1 : -1,
+                                box.Width() / 2};
         PaintLeg(painter, columns, box.top, box.bottom, color);
     }
 
     PaintAroundAxis(painter, axes, box.Center().y(), box.Height() / 4, color, [&](int i) {
         const double seam = double(i) * box.Width() / box.Height();
-        return mainFirst ? std::pair(Truncate(mainAxis + seam), box.right) : std::pair(box.left, Truncate(mainAxis - seam));
+        return mainFirst ? std::pair(Truncate(mainAxis + seam), box.right)
+                         : std::pair(box.left, Truncate(mainAxis - seam));
     });
 }
 

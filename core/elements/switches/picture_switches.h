@@ -47,7 +47,8 @@ private:
 class CDrawButtonSwitch : public Element<CDrawButtonSwitch, PictureSwitch>
 {
 public:
-    static constexpr KindInfo kInfo{1033, "CDrawButtonSwitch", "ButtonSwitch", "ButtonSwitch", "ButtonSwitch"};
+    static constexpr KindInfo kInfo{1033, "CDrawButtonSwitch", "ButtonSwitch", "ButtonSwitch",
+                                    "ButtonSwitch"};
 
     CDrawButtonSwitch();
 
@@ -58,7 +59,8 @@ public:
 class CDrawInstantSwitch : public Element<CDrawInstantSwitch, PictureSwitch>
 {
 public:
-    static constexpr KindInfo kInfo{1045, "CDrawInstantSwitch", "InstantSwitch", "InstantSwitch", "InstantSwitch"};
+    static constexpr KindInfo kInfo{1045, "CDrawInstantSwitch", "InstantSwitch", "InstantSwitch",
+                                    "InstantSwitch"};
 
     CDrawInstantSwitch();
 

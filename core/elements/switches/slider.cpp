@@ -32,7 +32,8 @@ void CDrawSlider::SetRuning(bool running)
 int CDrawSlider::GetMerginWidth() const
 {
     constexpr int kByTextLength[] = {15, 15, 25, 35};
-    const qsizetype length = m_showValues ? std::max(FormatG(GetRangeLow()).size(), FormatG(GetRangeHigh()).size()) : 0;
+    const qsizetype length =
+        m_showValues ? std::max(FormatG(GetRangeLow()).size(), FormatG(GetRangeHigh()).size()) : 0;
     return kByTextLength[std::min<size_t>(length, std::size(kByTextLength) - 1)];
 }
 
@@ -43,7 +44,9 @@ float CDrawSlider::GetFillRate(float rate) const
     const double value = *m_choice * rate;
     if (!(value > GetRangeLow()))
         return 0;
-    return value >= GetRangeHigh() ? 1 : float((value - GetRangeLow()) / (double(GetRangeHigh()) - GetRangeLow()));
+    return value >= GetRangeHigh()
+               ? 1
+               : float((value - GetRangeLow()) / (double(GetRangeHigh()) - GetRangeLow()));
 }
 
 QString CDrawSlider::GetLogicVariable(int /*index*/) const
@@ -85,7 +88,8 @@ float CDrawSlider::GetActionVariantValue(QPoint point) const
         return GetRangeLow();
     if (travelled >= length)
         return GetRangeHigh();
-    return static_cast<float>(std::lerp(double(GetRangeLow()), double(GetRangeHigh()), double(travelled) / length));
+    return static_cast<float>(
+        std::lerp(double(GetRangeLow()), double(GetRangeHigh()), double(travelled) / length));
 }
 
 bool CDrawSlider::IsOperable() const

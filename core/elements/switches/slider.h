@@ -4,8 +4,8 @@
 
 namespace vexo {
 
-/// A knob on a track, with which the operator sets an analog variable. The value is written once, when the knob
-/// is released inside the element; releasing it elsewhere takes the change back.
+/// A knob on a track, with which the operator sets an analog variable. The value is written once, when the
+/// knob is released inside the element; releasing it elsewhere takes the change back.
 class CDrawSlider : public Element<CDrawSlider, PlantElement>
 {
 public:

@@ -79,7 +79,8 @@ void CDrawSlider::DrawLevelTexts(Painter& painter, const Rect& box, int margin) 
     const int half = painter.GetTextExtent(low).height() / 2;
     const Rect band{box.left, middle.y() - half, box.right, middle.y() + half};
     painter.DrawText(low, {band.left, band.top, band.left + margin, band.bottom}, Qt::AlignCenter);
-    painter.DrawText(FormatG(GetRangeHigh()), {band.right - margin, band.top, band.right, band.bottom}, Qt::AlignCenter);
+    painter.DrawText(FormatG(GetRangeHigh()), {band.right - margin, band.top, band.right, band.bottom},
+                     Qt::AlignCenter);
 
     const QString value = GetKnobText();
     painter.SetFont(ValueFont(8, 4, GetZoom(), false));

@@ -33,7 +33,8 @@ void CDrawDatabox::Serialize(Archive& archive)
 
 bool CDrawDatabox::UpdateVariableValue(const QString& name, double value)
 {
-    // Dividing is exact where multiplying by 0.1 is not, and a reading that equals a limit must raise its alarm.
+    // Dividing is exact where multiplying by 0.1 is not, and a reading that equals a limit must raise its
+    // alarm.
     return PlantElement::UpdateVariableValue(name, value / std::pow(10.0, std::max(m_decimals, 0)));
 }
 

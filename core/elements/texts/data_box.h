@@ -5,8 +5,8 @@
 
 namespace vexo {
 
-/// A segment read-out of a variable that carries implied decimals. Its value, on which the alarm is judged, is
-/// the scaled one.
+/// A segment read-out of a variable that carries implied decimals. Its value, on which the alarm is judged,
+/// is the scaled one.
 class CDrawDatabox : public Element<CDrawDatabox, PlantElement>
 {
 public:
