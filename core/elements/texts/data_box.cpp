@@ -31,11 +31,15 @@ void CDrawDatabox::Serialize(Archive& archive)
         archive.Transfer(m_transparent);
 }
 
+double CDrawDatabox::ScaleValue(double raw) const
+{
+    // Dividing is exact where multiplying by 0.1 is not, and a reading at a limit must raise its alarm.
+    return raw / std::pow(10.0, std::max(m_decimals, 0));
+}
+
 bool CDrawDatabox::UpdateVariableValue(const QString& name, double value)
 {
-    // Dividing is exact where multiplying by 0.1 is not, and a reading that equals a limit must raise its
-    // alarm.
-    return PlantElement::UpdateVariableValue(name, value / std::pow(10.0, std::max(m_decimals, 0)));
+    return PlantElement::UpdateVariableValue(name, ScaleValue(value));
 }
 
 bool CDrawDatabox::UpdateVariableValues(std::span<const double> values)
