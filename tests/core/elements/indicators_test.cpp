@@ -116,8 +116,8 @@ TEST(DataBox, ShowsAndJudgesTheScaledValue)
         int decimals;
         double raw;
         const char* text;
-    } cases[] = {{2, 12345, "123.45"}, {0, 12.9, "12"},  {3, -5, "-0.005"},
-                 {5, 123456, "1"},     {-1, 7.5, "7"}, {2, 99999999, "999999.99"}};
+    } cases[] = {{2, 12345, "123.45"}, {0, 12.9, "12"}, {3, -5, "-0.005"},
+                 {5, 123456, "1"},     {-1, 7.5, "7"},  {2, 99999999, "999999.99"}};
     CDrawDatabox box;
     for (const auto& c : cases) {
         box.SetDataFormat(c.decimals);
@@ -219,8 +219,9 @@ TEST(Pictures, GifPlaysInARun)
 TEST(Pictures, ShippedArtworkLoads)
 {
     const ScratchProgramFolder folder;
-    const QString names = "blank full hline vline fflash flash grid fgrid left right middle top bottom center start "
-                          "switchon1 switchoff1 switchon2 switchoff2 switchon3 switchoff3 plant pc_1 plc_1 jrx_12";
+    const QString names =
+        "blank full hline vline fflash flash grid fgrid left right middle top bottom center start "
+        "switchon1 switchoff1 switchon2 switchoff2 switchon3 switchoff3 plant pc_1 plc_1 jrx_12";
     for (const QString& name : names.split(' '))
         EXPECT_TRUE(PictureFile({}, name + ".bmp").IsLoaded()) << name;
     for (int index = -1; index <= kAlarmIconCount; ++index)

@@ -12,7 +12,8 @@ TEST(MomentarySwitch, WritesOneThenZeroAndLooksOnWhileHeld)
     momentary.SetRect(Rect{0, 0, 80, 80});
     momentary.InitAction("start", "plc.Q001");
     momentary.SetRuning(true);
-    for (const auto& [slot, value] : {std::pair(ActionSlot::Press, "1"), std::pair(ActionSlot::Release, "0")}) {
+    for (const auto& [slot, value] :
+         {std::pair(ActionSlot::Press, "1"), std::pair(ActionSlot::Release, "0")}) {
         const auto action = momentary.GetAction(slot, {});
         ASSERT_TRUE(action);
         EXPECT_EQ(action->GetActionVariant(), "start");
@@ -92,9 +93,12 @@ TEST_F(Slider, WritesPlainDecimalsWithinItsRange)
         float high;
         QPoint release;
         const char* value;
-    } cases[] = {{{0, 0, 120, 40}, 100, 200, {2, 20}, "100"},      {{0, 0, 120, 40}, 0, 2'469'134, {60, 20}, "1234567"},
-                 {{0, 0, 120, 40}, 0, 0.00001F, {119, 20}, "0.00001"}, {{0, 0, 120, 40}, 7, 7, {60, 20}, "7"},
-                 {{0, 0, 40, 120}, 100, 200, {20, 45}, "180"},     {{0, 0, 70, 20}, 100, 200, {35, 10}, "100"}};
+    } cases[] = {{{0, 0, 120, 40}, 100, 200, {2, 20}, "100"},
+                 {{0, 0, 120, 40}, 0, 2'469'134, {60, 20}, "1234567"},
+                 {{0, 0, 120, 40}, 0, 0.00001F, {119, 20}, "0.00001"},
+                 {{0, 0, 120, 40}, 7, 7, {60, 20}, "7"},
+                 {{0, 0, 40, 120}, 100, 200, {20, 45}, "180"},
+                 {{0, 0, 70, 20}, 100, 200, {35, 10}, "100"}};
     for (const auto& c : cases) {
         m_slider.SetRect(c.rect);
         m_slider.SetRange(c.low, c.high);

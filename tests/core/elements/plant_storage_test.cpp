@@ -47,7 +47,8 @@ TEST(PlantStorage, NewElementsEndWithTheirOwnLevel)
         {1029, Level("", Hex("00"))},
         {1033, Level("55", Hex("00000000 00 00"))},
         {1034, Level("55", Hex("01000000 01000000"))},
-        {1035, Level("55 55", Hex("02000000 20802000 80FF8000 80808000 80808000 80808000 FF000000 00FF0000"))},
+        {1035,
+         Level("55 55", Hex("02000000 20802000 80FF8000 80808000 80808000 80808000 FF000000 00FF0000"))},
         {1036, Level("55", Hex("03000000"))},
         {1037, Level("55", Hex("00000000 01000000 00000000"))},
         {1040, Level("", Hex("00 00 00 00000000 00000000"))},
@@ -91,7 +92,8 @@ TEST(PlantStorage, PolygonRepeatsItsPointsAndRefusesTooMany)
 {
     CDrawPoly polygon;
     AddPoints(polygon, {{1, 2}, {1, 2}, {2, 2}});
-    EXPECT_TRUE(StoreRecord(polygon).endsWith(Level("", Hex("0200 0000 01000000 02000000 02000000 02000000"))));
+    EXPECT_TRUE(
+        StoreRecord(polygon).endsWith(Level("", Hex("0200 0000 01000000 02000000 02000000 02000000"))));
     EXPECT_THROW(LoadOlder(polygon, 20, Level("", Hex("6500 0000") + QByteArray(808, '\0'))), ArchiveError);
 }
 

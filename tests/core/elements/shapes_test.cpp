@@ -12,7 +12,8 @@ namespace {
 constexpr Color kGround = TestImage::kGround;
 constexpr Color kPipeWall = Rgb(64, 64, 64);
 
-/// Which quarters of a 100 x 100 figure show ink at `reach` from its centre, counter-clockwise from top right.
+/// Which quarters of a 100 x 100 figure show ink at `reach` from its centre, counter-clockwise from top
+/// right.
 QString InkedQuarters(const TestImage& image, int reach)
 {
     QString quarters;
@@ -131,7 +132,8 @@ TEST(Pipes, FittingsOpenInTheirDirection)
     // Whether the axis of a pipe reaches the left, top, right and bottom edge of (10, 10, 50, 50).
     const auto openings = [](const TestImage& image) {
         QString sides;
-        for (const Rect& edge : {Rect{11, 10, 12, 50}, {10, 11, 50, 12}, {48, 10, 49, 50}, {10, 48, 50, 49}}) {
+        for (const Rect& edge :
+             {Rect{11, 10, 12, 50}, {10, 11, 50, 12}, {48, 10, 49, 50}, {10, 48, 50, 49}}) {
             const QImage strip = image.Image().copy(edge.ToQRect());
             const TestImage part(strip.size(), [&](Painter& painter) { painter.DrawImage(QPoint(), strip); });
             sides += part.Count(kWhite) > 0 ? 'o' : '.';
