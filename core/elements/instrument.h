@@ -1,17 +1,12 @@
 #pragma once
 
-#include "core/diagram/flowchart_entity.h"
+#include "core/elements/plant_element.h"
 
 namespace vexo {
 
-/// The base of gauges, charts and reports: solid to a click, and set up on pages of their own.
-class Instrument : public CFlowchartEntity
+/// The base of gauges, charts and reports, which start with colours of their own.
+class Instrument : public PlantElement
 {
-public:
-    bool IsHollow() const override { return false; }
-    bool IsHaveTitle() const override { return false; }
-    bool IsHaveColor() const override { return false; }
-
 protected:
     /// Gives a new element one of its colours, both to keep and to paint with.
     void InitColor(Color ElementColors::*which, Color color)

@@ -12,8 +12,7 @@ CDrawBar::CDrawBar()
 
 void CDrawBar::Serialize(Archive& archive)
 {
-    Chart::Serialize(archive);
-    archive.Transfer(m_flags, {kHasDirection, kHasFormat});
+    SerializeHead(archive, {kHasDirection, kHasFormat});
     SerializeSeries(archive);
     archive.Transfer(m_dynamicBack);
     if (m_flags.Announces(kHasDirection))

@@ -35,7 +35,6 @@ private:
     void DrawBars(Painter& painter, const Rect& plot) const;
     int GetShownValue(int index) const;
 
-    FlagBlock<100> m_flags{kFlagFill, {kHasDirection, kHasFormat}};
     Color m_dynamicBack = kWhite;
     int32_t m_direction = 2;
     Uncopied<std::array<int, kSeries>> m_values;

@@ -22,7 +22,7 @@ CDrawCurve::CDrawCurve()
 void CDrawCurve::Serialize(Archive& archive)
 {
     SerializePens(archive);
-    if (!m_curveFlags.Announces(kHasLegendFlag))
+    if (!m_flags.Announces(kHasLegendFlag))
         SetRange(static_cast<float>(m_wholeLow), static_cast<float>(m_wholeHigh));
     SerializeOptions(archive);
 }

@@ -50,16 +50,15 @@ CurveChart::CurveChart()
 
 void CurveChart::SerializePens(Archive& archive)
 {
-    Chart::Serialize(archive);
-    archive.Transfer(m_curveFlags, {kHasLegendFlag, kHasFormat});
+    SerializeHead(archive, {kHasLegendFlag, kHasFormat});
     SerializeSeries(archive);
 }
 
 void CurveChart::SerializeOptions(Archive& archive)
 {
-    if (m_curveFlags.Announces(kHasLegendFlag))
+    if (m_flags.Announces(kHasLegendFlag))
         archive.Transfer(m_showLegend);
-    if (m_curveFlags.Announces(kHasFormat))
+    if (m_flags.Announces(kHasFormat))
         archive.Transfer(m_format);
 }
 

@@ -32,8 +32,7 @@ CDrawWatch::CDrawWatch()
 
 void CDrawWatch::Serialize(Archive& archive)
 {
-    Instrument::Serialize(archive);
-    archive.Transfer(m_flags, {kHasFace, kHasFormat});
+    SerializeHead(archive, {kHasFace, kHasFormat});
     if (m_flags.Announces(kHasFace))
         archive.Transfer(m_scaleDecimals, m_valueDecimals, m_caption, m_units, m_needleColor, m_scaleNumber);
     if (m_flags.Announces(kHasFormat))

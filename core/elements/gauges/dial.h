@@ -44,7 +44,6 @@ private:
     void DrawBezel(Painter& painter, const Rect& rect) const;
     void DrawCaption(Painter& painter, const Rect& rect, QPoint centre) const;
 
-    FlagBlock<100> m_flags{kFlagFill, {kHasFace, kHasFormat}};
     int32_t m_scaleDecimals = 1;
     int32_t m_valueDecimals = 3;
     QString m_caption = QStringLiteral("Volts");

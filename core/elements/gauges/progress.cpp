@@ -1,6 +1,5 @@
 #include "core/elements/gauges/progress.h"
 
-#include "core/elements/gauges/axis.h"
 #include "core/platform/painter.h"
 #include "core/platform/value_text.h"
 
@@ -14,7 +13,7 @@ constexpr QStringView kDefaultFace = u"MS Sans Serif";
 
 /// Indexed by the direction. A bar that grows backwards starts at the right or at the bottom.
 constexpr struct {
-    Axis axis;
+    Axes axis;
     bool backwards;
 } kWays[] = {{{true}, false}, {{true}, true}, {{false}, true}, {{false}, false}};
 
@@ -49,8 +48,7 @@ CDrawProgress::CDrawProgress()
 
 void CDrawProgress::Serialize(Archive& archive)
 {
-    Instrument::Serialize(archive);
-    archive.Transfer(m_flags, {kHasPercentage, kHasDirection});
+    SerializeHead(archive, {kHasPercentage, kHasDirection});
     archive.Transfer(m_progressType);
     if (m_flags.Announces(kHasPercentage))
         archive.Transfer(m_decimals, m_showPercentage);
@@ -62,7 +60,7 @@ void CDrawProgress::Draw(Painter& painter, const Rect& area)
 {
     const Rect rect = area.Normalized();
     painter.FillSolidRect(rect, m_currentColors.back);
-    if (m_direction >= 0 && m_direction < std::ssize(kWays)) {
+    if (IsKnown(m_direction)) {
         const float rate = GetRuning() ? GetFillRate() : 0.5F;
         DrawBar(painter, rect, rate);
         if (m_showPercentage)
@@ -73,7 +71,7 @@ void CDrawProgress::Draw(Painter& painter, const Rect& area)
 
 void CDrawProgress::DrawBar(Painter& painter, const Rect& rect, float rate) const
 {
-    const auto& way = kWays[m_direction];
+    const auto& way = kWays[size_t(m_direction)];
     const Rect track = way.axis(rect);
     const int start = way.backwards ? track.bottom : track.top;
     const int sign = way.backwards ? -1 : 1;
@@ -100,7 +98,7 @@ void CDrawProgress::DrawPercentage(Painter& painter, const Rect& rect, float rat
 
     const QSize size = painter.GetTextExtent(text);
     const QPoint middle = rect.Center();
-    if (kWays[m_direction].axis.lying) {
+    if (!IsUpOrDown(m_direction)) {
         painter.SetTextAlign(Qt::AlignHCenter | Qt::AlignTop);
         painter.TextOut(middle.x(), middle.y() - size.height() / 2 - 1, text);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/elements/direction.h"
 #include "core/elements/instrument.h"
 
 namespace vexo {
@@ -20,9 +21,9 @@ public:
     /// The decimals of the percentage.
     int GetFormat() const { return m_decimals; }
     void SetFormat(int decimals) { m_decimals = decimals; }
-    /// The bar grows: 0 rightwards, 1 leftwards, 2 upwards, 3 downwards.
-    int GetDirect() const { return m_direction; }
-    void SetDirect(int direction) { m_direction = direction; }
+    /// The way in which the bar grows.
+    Direction GetDirect() const { return m_direction; }
+    void SetDirect(Direction direction) { m_direction = direction; }
 
     void Serialize(Archive& archive) override;
     void Draw(Painter& painter, const Rect& rect) override;
@@ -34,11 +35,10 @@ private:
     void DrawBar(Painter& painter, const Rect& rect, float rate) const;
     void DrawPercentage(Painter& painter, const Rect& rect, float rate) const;
 
-    FlagBlock<100> m_flags{kFlagFill, {kHasPercentage, kHasDirection}};
     int32_t m_progressType = 0;
     int32_t m_decimals = 0;
     bool m_showPercentage = false;
-    int32_t m_direction = 2;
+    Direction m_direction = Direction::Up;
 };
 
 }  // namespace vexo

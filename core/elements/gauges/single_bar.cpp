@@ -1,6 +1,6 @@
 #include "core/elements/gauges/single_bar.h"
 
-#include "core/elements/gauges/axis.h"
+#include "core/elements/direction.h"
 #include "core/elements/thin_edge.h"
 
 namespace vexo {
@@ -9,7 +9,7 @@ namespace {
 
 /// A direction as it is drawn once a lying bar has been stood up.
 struct Arrangement {
-    Axis axis;
+    Axes axis;
     bool rulerLeft;
     bool upwards;
 };
@@ -38,8 +38,11 @@ public:
         : m_painter(painter)
         , m_bar(bar)
         , m_way(kArrangements[bar.GetDirect()])
-        , m_number(m_way.axis(painter.GetTextExtent("1000.00")).expandedTo({1, 1}))
-    {}
+        , m_number(painter.GetTextExtent("1000.00").expandedTo({1, 1}))
+    {
+        if (m_way.axis.swapped)
+            m_number.transpose();
+    }
 
     void Draw(const Rect& shown) const
     {
@@ -61,12 +64,12 @@ private:
     {
         if (!m_bar.IsShowNumber())
             return rect;
-        const int room = m_number.width() + (m_way.axis.lying ? kNumberGap : 0);
+        const int room = m_number.width() + (m_way.axis.swapped ? kNumberGap : 0);
         if (m_way.rulerLeft)
             rect.left += room;
         else
             rect.right -= room;
-        return rect.Deflated(0, m_way.axis.lying ? m_number.height() / 2 : kNumberOverhang).Normalized();
+        return rect.Deflated(0, m_way.axis.swapped ? m_number.height() / 2 : kNumberOverhang).Normalized();
     }
 
     Rect GetRuler(const Rect& panel, int tick) const
@@ -126,7 +129,7 @@ private:
 
         const int x = base + outwards * kNumberGap;
         const QString text = value == 0 ? QStringLiteral("0") : FormatG(value);
-        if (m_way.axis.lying) {
+        if (m_way.axis.swapped) {
             m_painter.SetTextAlign(Qt::AlignHCenter | (m_way.rulerLeft ? Qt::AlignBottom : Qt::AlignTop));
             m_painter.TextOut(y, x, text);
         } else {
@@ -168,8 +171,7 @@ CDrawSingleBar::CDrawSingleBar()
 
 void CDrawSingleBar::Serialize(Archive& archive)
 {
-    Instrument::Serialize(archive);
-    archive.Transfer(m_flags, {kHasShowNumbers, kHasDirection, kHasScaleRatio});
+    SerializeHead(archive, {kHasShowNumbers, kHasDirection, kHasScaleRatio});
     if (m_flags.Announces(kHasShowNumbers))
         archive.Transfer(m_showNumbers);
     if (m_flags.Announces(kHasDirection))

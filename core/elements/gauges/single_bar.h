@@ -44,7 +44,6 @@ private:
     static constexpr size_t kHasDirection = 2;
     static constexpr size_t kHasScaleRatio = 3;
 
-    FlagBlock<100> m_flags{kFlagFill, {kHasShowNumbers, kHasDirection, kHasScaleRatio}};
     bool m_showNumbers = true;
     int32_t m_direction = kLeftUpwards;
     float m_scaleRatio = 0.3F;

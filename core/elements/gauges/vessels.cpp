@@ -1,6 +1,5 @@
 #include "core/elements/gauges/vessels.h"
 
-#include "core/elements/gauges/axis.h"
 #include "core/platform/gradient.h"
 #include "core/platform/painter.h"
 
@@ -13,7 +12,7 @@ constexpr int kMostRings = 512;
 /// What a rod shows outside a run.
 constexpr double kPreviewLevel = 250;
 
-void DrawCap(Painter& painter, Axis axis, const Rect& cap, Color rim, Color middle)
+void DrawCap(Painter& painter, Axes axis, const Rect& cap, Color rim, Color middle)
 {
     const int rings = cap.Width() / 2;
     const int step = rings / kMostRings + 1;
@@ -24,9 +23,9 @@ void DrawCap(Painter& painter, Axis axis, const Rect& cap, Color rim, Color midd
     }
 }
 
-void DrawBodyHalf(Painter& painter, Axis axis, const Rect& half, Color first, Color second)
+void DrawBodyHalf(Painter& painter, Axes axis, const Rect& half, Color first, Color second)
 {
-    if (axis.lying)
+    if (axis.swapped)
         CGradient::VerticalGradient(painter, axis(half), first, second);
     else
         CGradient::HorizontalGradient(painter, half, first, second);
@@ -42,13 +41,13 @@ CDrawTank::CDrawTank()
 
 void CDrawTank::Serialize(Archive& archive)
 {
-    Instrument::Serialize(archive);
-    archive.Transfer(m_flags, m_direction);
+    SerializeHead(archive);
+    archive.Transfer(m_direction);
 }
 
 void CDrawTank::Draw(Painter& painter, const Rect& rect)
 {
-    const Axis axis{.lying = m_direction != 2 && m_direction != 3};
+    const Axes axis{.swapped = !IsUpOrDown(m_direction)};
     const Rect tank = axis(rect.Normalized());
     const int cap = std::min(tank.Height() / 4, tank.Width() / 2);
     const Color shade = m_designColors.fill;
@@ -68,12 +67,6 @@ CDrawRod::CDrawRod()
     InitColor(&ElementColors::back, Rgb(125, 158, 192));
     InitColor(&ElementColors::fill, Rgb(121, 121, 255));
     m_kindValue = 42;
-}
-
-void CDrawRod::Serialize(Archive& archive)
-{
-    Instrument::Serialize(archive);
-    archive.Transfer(m_flags);
 }
 
 void CDrawRod::Draw(Painter& painter, const Rect& rect)

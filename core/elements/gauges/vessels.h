@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/elements/direction.h"
 #include "core/elements/instrument.h"
 
 namespace vexo {
@@ -12,16 +13,15 @@ public:
 
     CDrawTank();
 
-    /// 2 and 3 stand upright; all others lie.
-    int GetDirect() const { return m_direction; }
-    void SetDirect(int direction) { m_direction = direction; }
+    /// Up and down stand upright; all others lie.
+    Direction GetDirect() const { return m_direction; }
+    void SetDirect(Direction direction) { m_direction = direction; }
 
     void Serialize(Archive& archive) override;
     void Draw(Painter& painter, const Rect& rect) override;
 
 private:
-    FlagBlock<100> m_flags{kFlagFill};
-    int32_t m_direction = 2;
+    Direction m_direction = Direction::Up;
 };
 
 /// A rectangle that fills from the bottom with its variable.
@@ -32,12 +32,8 @@ public:
 
     CDrawRod();
 
-    void Serialize(Archive& archive) override;
     void Draw(Painter& painter, const Rect& rect) override;
     bool IsHaveColor() const override { return true; }
-
-private:
-    FlagBlock<100> m_flags{kFlagFill};
 };
 
 }  // namespace vexo

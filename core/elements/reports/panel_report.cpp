@@ -30,8 +30,7 @@ QString PanelReport::GetRvmReport_Market() const
 
 void PanelReport::Serialize(Archive& archive)
 {
-    Instrument::Serialize(archive);
-    archive.Transfer(m_flags, {0});
+    SerializeHead(archive, {0});
 }
 
 QString PanelReport::Export() const

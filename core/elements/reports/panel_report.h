@@ -46,6 +46,8 @@ public:
     void OnViewMoved() override { PlacePanel(); }
 
 protected:
+    PanelReport() { m_flags = FlagBlock<100>(0); }
+
     void OnShownRectChanged() override { PlacePanel(); }
     virtual bool HasZones() const = 0;
 
@@ -60,7 +62,6 @@ private:
     void PlacePanel();
     void Ask(ReportRequest request);
 
-    FlagBlock<100> m_flags{0, {0}};
     Uncopied<PanelOwner> m_window;
 };
 

@@ -48,8 +48,8 @@ void CDrawButtonDbSearch::SetColumnCaption(const QStringList& captions)
 
 void CDrawButtonDbSearch::Serialize(Archive& archive)
 {
-    Instrument::Serialize(archive);
-    archive.Transfer(m_flags, m_captions, m_decimals, m_schedule, m_folder, m_fileTitle);
+    SerializeHead(archive);
+    archive.Transfer(m_captions, m_decimals, m_schedule, m_folder, m_fileTitle);
     archive.Transfer(m_interval, m_intervalUnit, m_recordCount, m_beforeTotal, m_afterTotal, m_note);
     archive.Transfer(m_start.used, m_useInterval, m_end.used, m_useRecordCount, m_withTotal);
     archive.Transfer(m_time, m_start.time, m_end.time);

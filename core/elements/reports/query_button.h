@@ -127,7 +127,6 @@ private:
 
     bool IsScheduledHour(const SYSTEMTIME& now) const;
 
-    FlagBlock<100> m_flags{kFlagFill};
     int32_t m_schedule = kExportHourly;
     SYSTEMTIME m_time{.dayOfWeek = 1, .day = 1};
 

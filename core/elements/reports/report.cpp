@@ -57,8 +57,8 @@ CDrawReport::CDrawReport()
 
 void CDrawReport::Serialize(Archive& archive)
 {
-    Instrument::Serialize(archive);
-    archive.Transfer(m_flags, m_statistics.mean, m_statistics.maximum, m_statistics.minimum);
+    SerializeHead(archive);
+    archive.Transfer(m_statistics.mean, m_statistics.maximum, m_statistics.minimum);
     archive.Transfer(m_type, m_showRowHead, m_monthDataType);
     SerializeColumns(archive);
 }

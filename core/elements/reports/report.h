@@ -73,7 +73,6 @@ private:
     void AddSamples(std::span<const REPORTDATA> records);
     QString GetRowCaption(int row) const;
 
-    FlagBlock<100> m_flags{kFlagFill};
     Statistics m_statistics;
     int32_t m_type = kDayReport;
     bool m_showRowHead = true;

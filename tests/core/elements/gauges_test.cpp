@@ -48,7 +48,7 @@ TEST(Progress, GrowsFromEachEdgeAndLeavesOutABlockThatDoesNotFit)
     };
     CDrawProgress progress;
     for (const auto& c : cases) {
-        progress.SetDirect(c.direction);
+        progress.SetDirect(Direction(c.direction));
         progress.SetProgressType(c.type);
         RunWith(progress, c.value);
         EXPECT_EQ(BoundsOf(DrawnAt(progress, {100, 100}), kBar), c.filled) << c.direction << " " << c.value;
@@ -75,7 +75,7 @@ TEST(Tank, IsDarkAtItsSidesAndBrightAlongItsAxis)
     EXPECT_EQ(upright.At(0, 0), TestImage::kGround);
     EXPECT_NE(upright.At(20, 2), TestImage::kGround);
 
-    tank.SetDirect(0);
+    tank.SetDirect(Direction::Right);
     const TestImage lying = DrawnAt(tank, {100, 40});
     EXPECT_EQ(lying.At(50, 0), Rgb(64, 64, 64));
     EXPECT_EQ(lying.At(50, 20), kWhite);
