@@ -99,13 +99,12 @@ void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& s
 
 void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart)
 {
-    // With more labels than pixels, none could be read.
-    if (count > plot.Width())
-        return;
+    // A narrow plot leaves out labels that would run into each other.
+    const int64_t stride = int64_t{painter.GetTextExtent("00:00:00").width()} * count / plot.Width() + 1;
     const QDateTime now = GetLocalDateTime();
-    for (int age = 0; age < count; ++age) {
-        const int x = plot.left + static_cast<int>(int64_t{count - age} * plot.Width() / count);
-        const QTime time = now.addSecs(-int64_t{age} * secondsApart).time();
+    for (int64_t age = 0; age < count; age += stride) {
+        const int x = plot.left + static_cast<int>((count - age) * plot.Width() / count);
+        const QTime time = now.addSecs(-age * secondsApart).time();
         painter.TextOut(x, plot.bottom + 5, time.toString(u"HH:mm:ss"));
     }
 }

@@ -52,7 +52,6 @@ protected:
     /// Writes `count` times of day, `secondsApart` from each other, the present one at the right end.
     static void DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart);
 
-
 private:
     void DrawLegend(Painter& painter, const Rect& plot, int top) const;
     void DrawPens(Painter& painter, const Rect& plot, bool previewsUnusedPens) const;

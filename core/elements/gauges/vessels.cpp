@@ -9,6 +9,10 @@ namespace {
 
 /// No colour changes faster than this, so a huge cap takes fewer and wider rings.
 constexpr int kMostRings = 512;
+/// A tank with a longer side keeps no picture.
+constexpr int kLargestPicture = 1500;
+/// The pens of the caps stand out from the rectangle.
+constexpr int kPictureMargin = 2;
 /// What a rod shows outside a run.
 constexpr double kPreviewLevel = 250;
 
@@ -45,10 +49,32 @@ void CDrawTank::Serialize(Archive& archive)
     archive.Transfer(m_direction);
 }
 
-void CDrawTank::Draw(Painter& painter, const Rect& rect)
+void CDrawTank::Draw(Painter& painter, const Rect& area)
+{
+    const Rect rect = area.Normalized();
+    if (std::max(rect.Width(), rect.Height()) > kLargestPicture)
+        return DrawShell(painter, rect);
+    const Rect box = rect.Inflated(kPictureMargin, kPictureMargin);
+    painter.DrawImage(box.TopLeft(), GetPicture(box.Size()));
+}
+
+const QImage& CDrawTank::GetPicture(QSize size)
+{
+    Picture& picture = *m_picture;
+    if (picture.image.size() != size || picture.colors != m_designColors ||
+        picture.direction != m_direction) {
+        picture = {QImage(size, QImage::Format_ARGB32_Premultiplied), m_designColors, m_direction};
+        picture.image.fill(Qt::transparent);
+        Painter painter(&picture.image);
+        DrawShell(painter, Rect::FromSize({}, size).Deflated(kPictureMargin, kPictureMargin));
+    }
+    return picture.image;
+}
+
+void CDrawTank::DrawShell(Painter& painter, const Rect& rect) const
 {
     const Axes axis{.swapped = !IsUpOrDown(m_direction)};
-    const Rect tank = axis(rect.Normalized());
+    const Rect tank = axis(rect);
     const int cap = std::min(tank.Height() / 4, tank.Width() / 2);
     const Color shade = m_designColors.fill;
 

@@ -21,7 +21,18 @@ public:
     void Draw(Painter& painter, const Rect& rect) override;
 
 private:
+    /// The tank as it was last drawn, and what that depended on. Its many rings are slow to paint.
+    struct Picture {
+        QImage image;
+        ElementColors colors;
+        Direction direction = Direction::Up;
+    };
+
+    void DrawShell(Painter& painter, const Rect& rect) const;
+    const QImage& GetPicture(QSize size);
+
     Direction m_direction = Direction::Up;
+    Uncopied<Picture> m_picture;
 };
 
 /// A rectangle that fills from the bottom with its variable.

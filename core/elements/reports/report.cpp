@@ -163,10 +163,13 @@ void CDrawReport::Draw(Painter& painter, const Rect& rect)
     else
         PaintFilledRect(painter, cells.rect, fill);
     DrawGrid(painter, cells);
-    if (IsTemporary())
+
+    // Texts that lie more than three deep on each other would only blacken the grid.
+    const LOGFONT font = GetLogFont().Scaled(GetZoom());
+    if (IsTemporary() || 3.0 * cells.rect.Height() / cells.rows < std::abs(double(font.height)))
         return;
 
-    painter.SetFont(GetLogFont().Scaled(GetZoom()));
+    painter.SetFont(font);
     painter.SetTextColor(m_currentColors.fore);
     painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
     for (int column = 0; column < GetVariableCount(); ++column) {

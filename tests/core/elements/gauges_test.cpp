@@ -79,6 +79,11 @@ TEST(Tank, IsDarkAtItsSidesAndBrightAlongItsAxis)
     const TestImage lying = DrawnAt(tank, {100, 40});
     EXPECT_EQ(lying.At(50, 0), Rgb(64, 64, 64));
     EXPECT_EQ(lying.At(50, 20), kWhite);
+
+    tank.SetFillColor(kBlue);
+    EXPECT_EQ(DrawnAt(tank, {100, 40}).At(50, 0), kBlue);
+    tank.SetDirect(Direction::Down);
+    EXPECT_EQ(DrawnAt(tank, {100, 40}).At(0, 20), kBlue);
 }
 
 TEST(Dial, PointsItsNeedleAndKeepsItsScaleAroundTheHubAtAnyZoom)
