@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/model/project.h"
+#include "tests/support/test_support.h"
+#include "workbench/forms/text_grid.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+// Works a window by the names of its widgets, as a user would.
+namespace vexo::form {
+
+template <class Widget = QWidget>
+Widget& Find(const QWidget& window, const QString& name)
+{
+    auto* widget = window.findChild<Widget*>(name);
+    if (!widget)
+        throw std::logic_error("no widget named " + name.toStdString());
+    return *widget;
+}
+
+inline void Click(const QWidget& window, const QString& button)
+{
+    Find<QAbstractButton>(window, button).click();
+}
+
+inline void Type(const QWidget& window, const QString& edit, const QString& text)
+{
+    Find<QLineEdit>(window, edit).setText(text);
+}
+
+/// A text that is not listed chooses nothing.
+inline void Choose(const QWidget& window, const QString& comboBox, const QString& text)
+{
+    auto& box = Find<QComboBox>(window, comboBox);
+    box.setCurrentIndex(box.findText(text));
+}
+
+/// Whether OK closes the dialog.
+inline bool PressOk(QDialog& dialog)
+{
+    dialog.show();
+    Click(dialog, "ok");
+    return !dialog.isVisible();
+}
+
+/// The cells, with a bar between them.
+inline QString RowText(const TextGrid& grid, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < grid.model()->columnCount(); ++column)
+        cells << grid.model()->index(row, column).data().toString();
+    return cells.join('|');
+}
+
+inline QStringList Rows(const QWidget& window, const QString& gridName)
+{
+    const auto& grid = Find<TextGrid>(window, gridName);
+    QStringList rows;
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        rows << RowText(grid, row);
+    return rows;
+}
+
+inline void DefineVariables(CProjectObj& project, const QStringList& digital, const QStringList& analog)
+{
+    const auto make = [](const QStringList& names, bool isDigital) {
+        VariableList variables;
+        for (const QString& name : names)
+            variables.push_back(std::make_unique<CVariableObj>(name, isDigital));
+        return variables;
+    };
+    project.VariableDefine(make(digital, true), make(analog, false));
+}
+
+}  // namespace vexo::form

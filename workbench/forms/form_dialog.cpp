@@ -1,0 +1,126 @@
+#include "workbench/forms/form_dialog.h"
+
+#include "core/platform/numbers.h"
+#include "core/platform/prompts.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace vexo {
+
+QWidget* MakeFieldRow(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins({});
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    layout->setStretch(0, 1);
+    row->setFocusProxy(*widgets.begin());
+    return row;
+}
+
+QAbstractButton* MakeBrowseButton(const QString& name, const QString& toolTip)
+{
+    auto* button = MakeWidget<QToolButton>(name, toolTip);
+    button->setText("...");
+    return button;
+}
+
+FormDialog::FormDialog(const QString& name, const QString& title, QWidget* parent,
+                       QDialogButtonBox::StandardButtons buttons)
+    : QDialog(parent)
+    , m_body(new QVBoxLayout)
+    , m_buttons(MakeWidget<QDialogButtonBox>("buttons", {}, buttons))
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setMinimumWidth(320);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_body, 1);
+    layout->addWidget(m_buttons);
+
+    OkButton().setObjectName("ok");
+    if (QPushButton* cancel = m_buttons->button(QDialogButtonBox::Cancel))
+        cancel->setObjectName("cancel");
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+bool FormDialog::DoModal()
+{
+    return RunDialog(*this);
+}
+
+void FormDialog::accept()
+{
+    if (Commit())
+        QDialog::accept();
+}
+
+QPushButton& FormDialog::OkButton() const
+{
+    return *m_buttons->button(QDialogButtonBox::Ok);
+}
+
+QFormLayout& FormDialog::AddForm()
+{
+    auto* form = new QFormLayout;
+    m_body->addLayout(form);
+    return *form;
+}
+
+QFormLayout& FormDialog::AddGroup(const QString& title)
+{
+    auto* group = MakeWidget<QGroupBox>(title.toLower() + " group", {}, title);
+    m_body->addWidget(group);
+    return *new QFormLayout(group);
+}
+
+bool FormDialog::Refuse(const QString& reason, QLineEdit* field)
+{
+    ShowError(reason, kRefusalCaption);
+    field->setFocus();
+    field->selectAll();
+    return false;
+}
+
+std::optional<int> FormDialog::ReadInteger(QLineEdit* field, int minimum, int maximum)
+{
+    bool isInteger = false;
+    const int value = field->text().toInt(&isInteger);
+    if (isInteger && value >= minimum && value <= maximum)
+        return value;
+    Refuse(tr("Enter an integer between %1 and %2.").arg(minimum).arg(maximum), field);
+    return std::nullopt;
+}
+
+std::optional<double> FormDialog::ReadNumber(QLineEdit* field)
+{
+    const std::optional<double> value = ParseWholeReal(field->text());
+    if (!value)
+        Refuse(tr("Enter a number."), field);
+    return value;
+}
+
+// The buttons were made before the body, so they would come first in the tab order and take the focus.
+void FormDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (focusWidget() && !m_buttons->isAncestorOf(focusWidget()))
+        return;
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        const bool takesFocus = next->isEnabled() && (next->focusPolicy() & Qt::TabFocus);
+        if (takesFocus && next->isVisibleTo(this) && !m_buttons->isAncestorOf(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+}  // namespace vexo

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QDialogButtonBox>
+
+#include <optional>
+
+class QBoxLayout;
+class QFormLayout;
+class QLineEdit;
+
+namespace vexo {
+
+/// The caption of a message that refuses what the user entered.
+inline const QString kRefusalCaption = QStringLiteral("ERR");
+
+/// A new widget with its object name and tool tip. The layout that it joins gives it its parent.
+template <class Widget, class... Arguments>
+Widget* MakeWidget(const QString& name, const QString& toolTip, const Arguments&... arguments)
+{
+    auto* widget = new Widget(arguments...);
+    widget->setObjectName(name);
+    widget->setToolTip(toolTip);
+    return widget;
+}
+
+/// Widgets side by side as one field of a form. The first takes the spare room and the label's mnemonic.
+QWidget* MakeFieldRow(std::initializer_list<QWidget*> widgets);
+/// The small "..." button that opens a dialog for the field beside it.
+QAbstractButton* MakeBrowseButton(const QString& name, const QString& toolTip);
+
+/// The base of the small modal dialogs: a body above a row of buttons, and an OK that may be refused.
+class FormDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// True when the user chose OK.
+    virtual bool DoModal();
+    void accept() override;
+
+protected:
+    FormDialog(const QString& name, const QString& title, QWidget* parent,
+               QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+
+    QBoxLayout& Body() const { return *m_body; }
+    QPushButton& OkButton() const;
+    /// These append to the body.
+    QFormLayout& AddForm();
+    QFormLayout& AddGroup(const QString& title);
+
+    /// Takes what was entered. False keeps the dialog open.
+    virtual bool Commit() { return true; }
+    /// Says why and selects the field. Always false, for `Commit` to return.
+    static bool Refuse(const QString& reason, QLineEdit* field);
+    /// Nothing, after refusing it, for a text that is not such a number.
+    static std::optional<int> ReadInteger(QLineEdit* field, int minimum, int maximum);
+    static std::optional<double> ReadNumber(QLineEdit* field);
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QBoxLayout* m_body;
+    QDialogButtonBox* m_buttons;
+};
+
+}  // namespace vexo

@@ -1,0 +1,172 @@
+#include "workbench/forms/text_grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace vexo {
+
+class TextGrid::Model : public QAbstractTableModel
+{
+public:
+    Model(std::vector<Column> columns, CellText cellText, QObject* parent)
+        : QAbstractTableModel(parent)
+        , m_columns(std::move(columns))
+        , m_cellText(std::move(cellText))
+    {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const Column& column = m_columns[index.column()];
+        if (role == Qt::DisplayRole)
+            return m_cellText(index.row(), index.column());
+        if (role == Qt::TextAlignmentRole)
+            return AlignmentOf(column);
+        if (role == Qt::BackgroundRole && column.look == Column::Look::Index)
+            return QApplication::palette().button();
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return AlignmentOf(m_columns[section]);
+        return role == Qt::DisplayRole ? m_columns[section].caption : QVariant();
+    }
+
+    void Reset(int rows)
+    {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    }
+
+    void GrowTo(int rows)
+    {
+        if (rows <= m_rows)
+            return;
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    }
+
+private:
+    static QVariant AlignmentOf(const Column& column)
+    {
+        return (Qt::AlignVCenter | (column.look == Column::Look::Text ? Qt::AlignLeft : Qt::AlignHCenter))
+            .toInt();
+    }
+
+    std::vector<Column> m_columns;
+    CellText m_cellText;
+    int m_rows = 0;
+};
+
+TextGrid::TextGrid(const QString& name, const std::vector<Column>& columns, CellText cellText,
+                   QWidget* parent)
+    : QTableView(parent)
+    , m_model(new Model(columns, std::move(cellText), this))
+{
+    setObjectName(name);
+    setModel(m_model);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+
+    // A header that knows the selection examines every selected row each time that it is painted.
+    horizontalHeader()->setSelectionModel(new QItemSelectionModel(m_model, this));
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setStretchLastSection(true);
+    for (int index = 0; const Column& column : columns) {
+        setColumnWidth(index++, column.width);
+        m_columnsWidth += column.width;
+    }
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TextGrid::SelectionChanged);
+}
+
+int TextGrid::GetRowCount() const
+{
+    return m_model->rowCount();
+}
+
+void TextGrid::ResetRows(int count)
+{
+    m_model->Reset(count);
+}
+
+void TextGrid::GrowTo(int count)
+{
+    m_model->GrowTo(count);
+}
+
+void TextGrid::RowChanged(int row)
+{
+    emit m_model->dataChanged(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
+}
+
+int TextGrid::GetChosenRow() const
+{
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty())
+        return -1;
+    return selection.contains(currentIndex()) ? currentIndex().row() : selection.first().top();
+}
+
+std::vector<int> TextGrid::GetSelectedRows() const
+{
+    std::vector<int> rows;
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void TextGrid::ChooseRow(int row)
+{
+    const QModelIndex index = m_model->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+QSize TextGrid::sizeHint() const
+{
+    constexpr int kRowsInView = 12;
+    return {m_columnsWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+            (kRowsInView + 1) * verticalHeader()->defaultSectionSize()};
+}
+
+// A row that was chosen before the grid had its size may not be in view.
+void TextGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (const int row = GetChosenRow(); row >= 0) {
+        updateGeometries();
+        scrollTo(m_model->index(row, 0), PositionAtCenter);
+    }
+}
+
+}  // namespace vexo

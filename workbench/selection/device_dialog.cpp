@@ -1,0 +1,32 @@
+#include "workbench/selection/device_dialog.h"
+
+#include "core/model/project.h"
+#include "workbench/forms/text_grid.h"
+
+#include <QBoxLayout>
+
+namespace vexo {
+
+CSelectDeviceDlg::CSelectDeviceDlg(const CProjectObj& project, QWidget* parent)
+    : FormDialog("device selection", tr("Device select"), parent)
+    , m_names(project.GetDeviceNameArray())
+    , m_grid(new TextGrid("devices", {{tr("Device"), 260}, {tr("Description"), 110}},
+                          [this](int row, int column) { return column == 0 ? m_names[row] : QString(); }))
+{
+    Body().addWidget(m_grid);
+    m_grid->setShowGrid(false);
+    m_grid->ResetRows(static_cast<int>(m_names.size()));
+    connect(m_grid, &TextGrid::doubleClicked, this, &QDialog::accept);
+}
+
+void CSelectDeviceDlg::SetName(const QString& name)
+{
+    m_grid->ChooseRow(static_cast<int>(m_names.indexOf(name)));
+}
+
+QString CSelectDeviceDlg::GetName() const
+{
+    return m_names.value(m_grid->GetChosenRow());
+}
+
+}  // namespace vexo
