@@ -31,8 +31,11 @@ std::span<const ElementKind> DiagramKinds()
 
 ClassTable& AddElementClasses(ClassTable& classes)
 {
-    for (const ElementKind& kind : AllElementKinds())
+    for (const ElementKind& kind : AllElementKinds()) {
         classes.Add(kind.info.className, kind.create);
+        if (kind.addPartClasses)
+            kind.addPartClasses(classes);
+    }
     return classes.Add<CColPro>();
 }
 

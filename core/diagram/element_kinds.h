@@ -9,14 +9,19 @@ struct ElementKind {
     KindInfo info;
     std::unique_ptr<CDiagramEntity> (*create)();
     bool hasTextForm;
+    /// Adds the classes of objects that the kind stores inside its record; may be null.
+    void (*addPartClasses)(ClassTable&) = nullptr;
 };
 
 /// The row of `Kind`. Without a text form it is never made from a line of text.
 template <class Kind>
 constexpr ElementKind KindRow(bool hasTextForm = false)
 {
-    return {Kind::kInfo, []() -> std::unique_ptr<CDiagramEntity> { return std::make_unique<Kind>(); },
-            hasTextForm};
+    ElementKind row{Kind::kInfo, []() -> std::unique_ptr<CDiagramEntity> { return std::make_unique<Kind>(); },
+                    hasTextForm};
+    if constexpr (requires { &Kind::AddPartClasses; })
+        row.addPartClasses = &Kind::AddPartClasses;
+    return row;
 }
 constexpr bool kWithTextForm = true;
 

@@ -140,7 +140,8 @@ void CDiagramMeter::DrawFace(Painter& painter, const Dial& dial) const
     painter.SetBrush({m_currentColors.fore});
     painter.Polygon(dial.outline);
     for (const int degrees : {75, kMiddleDegrees, 105})
-        painter.Line(dial.At(degrees, dial.outer), dial.At(degrees, dial.outer - (dial.outer - dial.inner) * 0.1));
+        painter.Line(dial.At(degrees, dial.outer),
+                     dial.At(degrees, dial.outer - (dial.outer - dial.inner) * 0.1));
 
     const Rect& box = dial.valueBox;
     painter.Draw3dRect({box.left, box.top, box.right + 1, box.bottom + 1}, classic::kButtonShadow,

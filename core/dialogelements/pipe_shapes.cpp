@@ -47,9 +47,11 @@ void CDiagramRect::Draw(Painter& painter, const Rect& rect)
     painter.FillSolidRect(box, m_background);
 
     const int direction = GetFillDirect();
-    const Band band = BandOf(box, direction == kBandAuto ? box.Width() > box.Height() : direction == kBandHorizontal);
+    const Band band =
+        BandOf(box, direction == kBandAuto ? box.Width() > box.Height() : direction == kBandHorizontal);
     for (int i = 0; i <= band.lines / 2 * 2; ++i)
-        DrawShadeLine(painter, band.line, band.first + i, band.from, band.from + band.length, BandColor(i, band.lines));
+        DrawShadeLine(painter, band.line, band.first + i, band.from, band.from + band.length,
+                      BandColor(i, band.lines));
 }
 
 void CDiagramEllipse::Serialize(Archive& archive)
@@ -68,14 +70,16 @@ void CDiagramEllipse::Draw(Painter& painter, const Rect& rect)
     painter.Ellipse(box);
 
     const int direction = GetFillDirect();
-    const Band band = BandOf(box, direction == kBandAuto ? box.Width() <= box.Height() : direction == kBandHorizontal);
+    const Band band =
+        BandOf(box, direction == kBandAuto ? box.Width() <= box.Height() : direction == kBandHorizontal);
     const int across = band.lines / 2;
     const int along = band.length / 2;
     for (int i = 1; i < 2 * across; ++i) {
         const double offset = double(i - across) / across;
         const int reach = Truncate(along * std::sqrt(1 - offset * offset));
         const int middle = band.from + along;
-        DrawShadeLine(painter, band.line, band.first + i, middle - reach, middle + reach, BandColor(i, band.lines));
+        DrawShadeLine(painter, band.line, band.first + i, middle - reach, middle + reach,
+                      BandColor(i, band.lines));
     }
 }
 
@@ -108,7 +112,8 @@ void CDiagramElbow::Draw(Painter& painter, const Rect& rect)
     for (int k = 0; k < 2 * half; k += step) {
         const Color color = k < half ? Shade(m_start, m_middle, 3.0 * k, shorter)
                                      : Shade(m_middle, m_end, 3.0 * (k - half), shorter);
-        const Rect ellipse = Rect::FromCorners(center, center).Inflated(box.Width() - 1 - k, box.Height() - 1 - k);
+        const Rect ellipse =
+            Rect::FromCorners(center, center).Inflated(box.Width() - 1 - k, box.Height() - 1 - k);
         painter.SetPen({color, 2 * step});
         painter.Arc(ellipse, startsAtSide ? side : pole, startsAtSide ? pole : side);
     }

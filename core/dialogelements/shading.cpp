@@ -9,7 +9,8 @@ Color Shade(Color from, Color to, double step, double steps)
     if (step >= steps)
         return steps > 0 ? to : from;
     const auto channel = [=](int a, int b) { return a + Truncate(step * (b - a) / steps); };
-    return Rgb(channel(from.Red(), to.Red()), channel(from.Green(), to.Green()), channel(from.Blue(), to.Blue()));
+    return Rgb(channel(from.Red(), to.Red()), channel(from.Green(), to.Green()),
+               channel(from.Blue(), to.Blue()));
 }
 
 void DrawShadeLine(Painter& painter, Qt::Orientation line, int position, int from, int to, Color color)

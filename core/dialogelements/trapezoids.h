@@ -52,8 +52,8 @@ private:
 class CDiagramTrapezoidStandard : public Element<CDiagramTrapezoidStandard, OutlinedShape>
 {
 public:
-    static constexpr KindInfo kInfo{515, "CDiagramTrapezoidStandard", "StandardTrapezoid", "StandardTrapezoid",
-                                    "StandardTrapezoid"};
+    static constexpr KindInfo kInfo{515, "CDiagramTrapezoidStandard", "StandardTrapezoid",
+                                    "StandardTrapezoid", "StandardTrapezoid"};
 
     CDiagramTrapezoidStandard() { SetDirect(3); }
 

@@ -21,7 +21,8 @@ void CDiagramCurve::Init()
 void CDiagramCurve::Serialize(Archive& archive)
 {
     DialogElement::Serialize(archive);
-    archive.Transfer(m_backColor, m_timing.startMs, m_timing.spanSeconds, m_timing.keptSeconds, m_reserved[0]);
+    archive.Transfer(m_backColor, m_timing.startMs, m_timing.spanSeconds, m_timing.keptSeconds,
+                     m_reserved[0]);
     archive.Transfer(m_timing.rate, m_reserved[1], m_reserved[2], m_timing.labelDivisions, m_periodMs);
     archive.Transfer(m_boundary, m_axisTitles, m_grid, m_memoryDraw);
     if (archive.IsLoading())

@@ -93,7 +93,8 @@ void CGraphics::PrintString(Painter& painter, QPoint point, Qt::Alignment alignm
 QString CGraphics::Format(int decimals, double value)
 {
     constexpr int kMostDecimals = 5;
-    const QString fixed = FormatFixed(value, decimals < 0 ? kMostDecimals : std::min(decimals, kMostDecimals));
+    const QString fixed =
+        FormatFixed(value, decimals < 0 ? kMostDecimals : std::min(decimals, kMostDecimals));
     if (decimals == 0)
         return fixed;
     if (std::abs(value) > 0.99999)
@@ -134,7 +135,8 @@ void CGraphics::XAxis(Painter& painter) const
         const int x = Division(m_plot.left, m_plot.Width(), i, m_xTicks);
         const bool labelled = i % (m_xTicks / kLabelledDivisions) == 0;
         if (labelled)
-            DrawXLabel(painter, x, Qt::AlignHCenter, Format(m_xDecimals, m_xMin + i * (m_xMax - m_xMin) / m_xTicks));
+            DrawXLabel(painter, x, Qt::AlignHCenter,
+                       Format(m_xDecimals, m_xMin + i * (m_xMax - m_xMin) / m_xTicks));
         if (i > 0 && i < m_xTicks)
             DrawXTick(painter, x, labelled);
     }
@@ -173,7 +175,8 @@ void CGraphics::LogarithmicAxis(Painter& painter) const
         return ToCoordinate(m_plot.bottom - m_plot.Height() * decades / m_rightDecades);
     };
     for (int decade = 0; decade <= m_rightDecades; ++decade)
-        DrawYLabel(painter, Side::Right, heightOf(decade), Format(m_yDecimals, std::pow(10, m_yMin + decade)));
+        DrawYLabel(painter, Side::Right, heightOf(decade),
+                   Format(m_yDecimals, std::pow(10, m_yMin + decade)));
     for (int decade = 0; decade < m_rightDecades; ++decade) {
         for (int step = decade == 0 ? 2 : 1; step < 10; ++step)
             DrawYTick(painter, Side::Right, heightOf(decade + std::log10(step)), step == 1);

@@ -10,7 +10,9 @@ void DrawMarker(Painter& painter, QPoint center, Marker marker, int size)
 {
     using std::numbers::sqrt2;
     using std::numbers::sqrt3;
-    const auto at = [&](double x, double y) { return center + QPoint(Truncate(x * size), Truncate(y * size)); };
+    const auto at = [&](double x, double y) {
+        return center + QPoint(Truncate(x * size), Truncate(y * size));
+    };
     const auto stroke = [&](double x, double y) { painter.Line(at(-x, -y), at(x, y)); };
 
     const Painter::Scope restore(painter);

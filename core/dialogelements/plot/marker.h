@@ -20,7 +20,8 @@ enum class Marker {
     FilledSquare,
 };
 
-/// Marks a point of a plot with the selected pen and brush. `size` is the distance from the centre to an edge.
+/// Marks a point of a plot with the selected pen and brush. `size` is the distance from the centre to an
+/// edge.
 void DrawMarker(Painter& painter, QPoint center, Marker marker, int size);
 
 }  // namespace vexo

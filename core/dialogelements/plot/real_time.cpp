@@ -182,7 +182,8 @@ std::vector<QPoint> CRealTime::GetLinePoints(const CALine& line) const
         const std::optional<double> value = line.GetSample(slot);
         const int x = TimeToX(m_stamps[slot]);
         if (value && x >= plot.left && x <= plot.right)
-            points.emplace_back(x, ToCoordinate(plot.bottom - (*value - m_yMin) * plot.Height() / (m_yMax - m_yMin)));
+            points.emplace_back(
+                x, ToCoordinate(plot.bottom - (*value - m_yMin) * plot.Height() / (m_yMax - m_yMin)));
     }
     return points;
 }
@@ -278,8 +279,10 @@ void CRealTime::PrintTime(Painter& painter) const
 {
     const Rect& plot = GetPlotRect();
     const int y = GetPixelRect().bottom - 5 * GetScale() - 1;
-    PrintString(painter, {plot.left, y}, Qt::AlignLeft | Qt::AlignBottom, TimeCaption("指针时间", m_cursorSeconds));
-    PrintString(painter, {plot.right, y}, Qt::AlignRight | Qt::AlignBottom, TimeCaption("测试时间", m_testSeconds));
+    PrintString(painter, {plot.left, y}, Qt::AlignLeft | Qt::AlignBottom,
+                TimeCaption("指针时间", m_cursorSeconds));
+    PrintString(painter, {plot.right, y}, Qt::AlignRight | Qt::AlignBottom,
+                TimeCaption("测试时间", m_testSeconds));
 }
 
 }  // namespace vexo

@@ -34,7 +34,8 @@ public:
     const LineSettings& Settings() const { return m_settings; }
     Pen GetPen() const
     {
-        return {m_settings.color, m_settings.width, std::clamp(m_settings.style, PenStyle::Solid, PenStyle::Dot)};
+        return {m_settings.color, m_settings.width,
+                std::clamp(m_settings.style, PenStyle::Solid, PenStyle::Dot)};
     }
 
     /// Forgets all samples.
