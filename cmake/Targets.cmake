@@ -8,6 +8,9 @@
 
 include(GoogleTest)
 
+# The complete program folder, without tests and benchmarks.
+add_custom_target(vexo_suite)
+
 # Qt Test would define two macros that hold the build folder, which would keep checkouts from sharing a cache.
 set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 
@@ -82,17 +85,23 @@ function(vexo_add_service name)
     _vexo_set_up(${name} vexo_precompiled LINK Ganthorix ${ARGN})
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
     target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL)
+    add_dependencies(vexo_suite ${name})
 endfunction()
 
-# A program in the program folder.
-function(vexo_add_program name)
+function(_vexo_add_executable name)
     add_executable(${name})
     _vexo_set_up(${name} vexo_precompiled LINK Ganthorix NEEDS vexo_program_files ${ARGN})
 endfunction()
 
+# A program in the program folder.
+function(vexo_add_program name)
+    _vexo_add_executable(${name} ${ARGN})
+    add_dependencies(vexo_suite ${name})
+endfunction()
+
 # A program for developers, in build/tests.
 function(vexo_add_driver name)
-    vexo_add_program(${name} ${ARGN})
+    _vexo_add_executable(${name} ${ARGN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
 endfunction()
 
@@ -107,7 +116,7 @@ endfunction()
 
 # A benchmark, in build/benchmarks. `./bench NAME` builds and runs the target NAME_bench.
 function(vexo_add_benchmark name)
-    vexo_add_program(${name} LINK vexo_bench_support ${ARGN})
+    _vexo_add_executable(${name} LINK vexo_bench_support ${ARGN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/benchmarks)
 endfunction()
 

@@ -37,7 +37,6 @@ namespace vexo {
 std::span<const ElementKind> PlantKinds()
 {
     static const std::vector<ElementKind> kKinds = {
-        // One row for each kind.
         KindRow<CDraw3dCircle>(),
         KindRow<CDrawArc>(),
         KindRow<CDrawArrow>(),
