@@ -1,8 +1,8 @@
 #include "core/dialogelements/pictures.h"
 
+#include "core/elements/pictures/picture_file.h"
 #include "core/platform/clock.h"
 #include "core/platform/painter.h"
-#include "core/platform/paths.h"
 
 namespace vexo {
 
@@ -10,13 +10,6 @@ namespace {
 
 /// Animations play faster than their files ask: each frame gets this share of its time.
 constexpr double kFrameTimeShare = 0.6;
-
-PicturePtr LoadFromPictureFolder(const QString& appPath, const QString& name)
-{
-    const QString folder = ResolvePath(appPath.isEmpty() ? GetProgramFolder() : appPath, "Bitmap");
-    const std::optional<QString> path = ResolveInside(folder, name);
-    return path ? LoadPicture(*path) : nullptr;
-}
 
 QImage Turned(const QImage& image, int degrees, Color corners)
 {
@@ -69,7 +62,7 @@ void CDiagramBitmap::SetColorMask(Color color)
 
 void CDiagramBitmap::LoadBitmap()
 {
-    m_picture = LoadFromPictureFolder(GetAppPath(), m_fileName);
+    m_picture = PictureFile(GetAppPath(), m_fileName).GetPicture();
     m_imageSize = m_picture ? m_picture->Size() : QSize(0, 0);
     Turn();
 }
@@ -112,7 +105,7 @@ void CDEDiagramGif::SetRuning(bool running)
 
 void CDEDiagramGif::LoadFile()
 {
-    m_picture = LoadFromPictureFolder(GetAppPath(), m_fileName);
+    m_picture = PictureFile(GetAppPath(), m_fileName).GetPicture();
     m_frame = 0;
     m_frameShownAtMs = GetMonotonicMs();
 }

@@ -16,6 +16,7 @@ public:
     void SetDirect(int direction) { m_direction = direction; }
 
 protected:
+    OutlinedShape() { m_currentColors.line = kBlack; }
     void DrawOutline(Painter& painter, std::initializer_list<QPoint> corners) const;
 
 private:

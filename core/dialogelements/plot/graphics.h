@@ -97,7 +97,6 @@ protected:
 
     /// The print scale while printing, else 1.
     int GetScale() const { return m_printing ? m_printScale : 1; }
-    bool IsPrinting() const { return m_printing; }
     bool HasLegend() const { return m_legend; }
     bool HasLegendShadow() const { return m_legendShadow; }
 

@@ -277,12 +277,16 @@ QString CRealTime::TimeCaption(const QString& label, int64_t seconds) const
 
 void CRealTime::PrintTime(Painter& painter) const
 {
+    const QString cursor = TimeCaption("指针时间", m_cursorSeconds);
+    const QString test = TimeCaption("测试时间", m_testSeconds);
     const Rect& plot = GetPlotRect();
+    // Printed over each other, neither could be read.
+    if (painter.GetTextExtent(cursor + test).width() > plot.Width())
+        return;
+
     const int y = GetPixelRect().bottom - 5 * GetScale() - 1;
-    PrintString(painter, {plot.left, y}, Qt::AlignLeft | Qt::AlignBottom,
-                TimeCaption("指针时间", m_cursorSeconds));
-    PrintString(painter, {plot.right, y}, Qt::AlignRight | Qt::AlignBottom,
-                TimeCaption("测试时间", m_testSeconds));
+    PrintString(painter, {plot.left, y}, Qt::AlignLeft | Qt::AlignBottom, cursor);
+    PrintString(painter, {plot.right, y}, Qt::AlignRight | Qt::AlignBottom, test);
 }
 
 }  // namespace vexo

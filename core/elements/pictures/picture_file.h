@@ -23,6 +23,8 @@ public:
     PictureFile(const QString& programFolder, const QString& name);
 
     bool IsLoaded() const { return m_picture != nullptr; }
+    /// Null unless it is loaded.
+    const std::shared_ptr<const Picture>& GetPicture() const { return m_picture; }
     QSize GetSize() const;
     /// The frame of an animation that is due by the clock; 0 for a still picture.
     size_t GetDueFrame() const;
