@@ -48,7 +48,8 @@ TEST(Plot, ScrollsPastItsCapacityWithoutASpike)
     EXPECT_EQ(image.At(200, 250 - 64), kGreen);
 
     plot.UpdateTimeRange(70'000);
-    EXPECT_EQ(plot.GetLinePoints(*plot.GetLine(0)), Ramp(60, 69)) << "no value leaves a gap, not an old value";
+    EXPECT_EQ(plot.GetLinePoints(*plot.GetLine(0)), Ramp(60, 69))
+        << "no value leaves a gap, not an old value";
 }
 
 TEST(Plot, PagesAndItsCursorStayWithinTheKeptSamples)
@@ -100,8 +101,8 @@ TEST(Plot, FormatsAxisLabels)
         int decimals;
         double value;
         const char* text;
-    } cases[] = {{0, 27.2, "27"}, {2, 12.5, "12.5"}, {2, 30, "30"},
-                 {3, 0.25, "0.25"}, {2, 1e-12, "0"}, {9, 1.23456789, "1.23457"}};
+    } cases[] = {{0, 27.2, "27"},   {2, 12.5, "12.5"}, {2, 30, "30"},
+                 {3, 0.25, "0.25"}, {2, 1e-12, "0"},   {9, 1.23456789, "1.23457"}};
     for (const auto& c : cases)
         EXPECT_EQ(CGraphics::Format(c.decimals, c.value), c.text);
 }

@@ -45,8 +45,9 @@ TEST(DialogRecords, NewElementsStoreTheirDefaults)
     } cases[] = {
         {{501, 502, 503, 505, 509, 510, 512, 517, 518, 519}, kZeros},
         {{500}, kZeros + Hex("00000000 00000000 09") + "plc_1.bmp" + Hex("00000000 FFFFFF00 01000000")},
-        {{504}, kZeros + Hex("FFFFFF00 00000000 1E000000 78000000 00000000 0000000000001040 00000000 00000000"
-                             "06000000 FA000000 00000000 01000000 01000000 01000000")},
+        {{504},
+         kZeros + Hex("FFFFFF00 00000000 1E000000 78000000 00000000 0000000000001040 00000000 00000000"
+                      "06000000 FA000000 00000000 01000000 01000000 01000000")},
         {{506}, kZeros + band + Hex("00000000")},
         {{507}, kAnnounced + Hex("10000000 10000000") + band + Hex("00808000")},
         {{508}, Hex("0000") + kZeros + Hex("02000000 03000000 00000000 00000000")},
@@ -59,8 +60,9 @@ TEST(DialogRecords, NewElementsStoreTheirDefaults)
         {{521}, kLabelAndFill + Hex("00000000 01000000")},
         {{522}, kZeros + Hex("07") + "dog.gif"},
         {{523}, kLabelAndFill + Hex("01000000")},
-        {{524}, kAnnounced + Hex("00 FFFFFFFF 00000000 FFFFFFFF 00 00000000 00000000 01000000") +
-                    QByteArray(56, '\0') + Hex("01000000")},
+        {{524},
+         kAnnounced + Hex("00 FFFFFFFF 00000000 FFFFFFFF 00 00000000 00000000 01000000") +
+             QByteArray(56, '\0') + Hex("01000000")},
     };
     for (const auto& c : cases) {
         for (const int id : c.ids)
@@ -108,16 +110,22 @@ TEST(DialogRecords, ExportsOneLineOfHtml)
         {{500, 501, 504, 506, 507, 508, 513, 514, 515, 516, 518, 519, 522, 524},
          "\t<input " + start +
              " type=button onclick='JavaScript:buttonHandler(this)' name='n %3' value='A&nbsp;B'></input>"},
-        {{502}, "\t<div " + start + "><input type=checkbox onfocus='blur()' "
-                "onclick='JavaScript:checkboxHandler(this)' name='n %3' >A&nbsp;B</input></div>"},
-        {{512}, "\t<div " + start + "><input onfocus='blur()' onclick='JavaScript:radiobuttonHandler(this)' "
-                "type=radio name='n %3'>A&nbsp;B</input></div>"},
+        {{502},
+         "\t<div " + start +
+             "><input type=checkbox onfocus='blur()' "
+             "onclick='JavaScript:checkboxHandler(this)' name='n %3' >A&nbsp;B</input></div>"},
+        {{512},
+         "\t<div " + start +
+             "><input onfocus='blur()' onclick='JavaScript:radiobuttonHandler(this)' "
+             "type=radio name='n %3'>A&nbsp;B</input></div>"},
         {{503}, "\t<select " + start + " onchange='JavaScript:comboboxHandler(this)' name='n %3'></select>"},
-        {{510}, "\t<select size=2 " + start + " onchange='JavaScript:listboxHandler(this)' name='n %3'></select>"},
+        {{510},
+         "\t<select size=2 " + start + " onchange='JavaScript:listboxHandler(this)' name='n %3'></select>"},
         {{505}, "\t<input " + start + " type=text name='n %3'></input>"},
-        {{509}, "\t<div class='controls' style='border-width:2;border-style:groove;" + place +
-                "><div class='controls' style='position:absolute;left:6;top:-6;background-color:#c0c0c0;'>"
-                "A&nbsp;B</div></div>"},
+        {{509},
+         "\t<div class='controls' style='border-width:2;border-style:groove;" + place +
+             "><div class='controls' style='position:absolute;left:6;top:-6;background-color:#c0c0c0;'>"
+             "A&nbsp;B</div></div>"},
         {{511, 517, 520}, "\t<div " + start + ">A&nbsp;B</div>"},
         {{521, 523}, ""},
     };
@@ -136,7 +144,8 @@ TEST(BlockParam, ActsOnlyWithACompleteAddress)
 {
     CDiagramBlockParam element;
     EXPECT_FALSE(element.IsDeviceInUse(""));
-    for (const BlockAddress& address : {BlockAddress{-1, 16, 0}, BlockAddress{3, 0, 0}, BlockAddress{3, 16, -1}}) {
+    for (const BlockAddress& address :
+         {BlockAddress{-1, 16, 0}, BlockAddress{3, 0, 0}, BlockAddress{3, 16, -1}}) {
         element.SetBlockTypeNo(address.block, address.type, address.parameter, "ab");
         EXPECT_FALSE(element.GetAction(ActionSlot::Press, {}));
     }
@@ -159,9 +168,10 @@ TEST(BlockParam, LoadsItsFlagsAsTruthValues)
 
 TEST(Grid, KeepsCountsColourAndCellsThroughLoadingAndCopying)
 {
-    const QByteArray cell = Hex("FFFF 0000 0B00") + "CMyGridCell" + kZeros +
-                            Hex("04000000 01 78 01000000 02000000 03000000");
-    const QByteArray row = Hex("FFFF 0000 0A00") + "CMyGridRow" + Hex("0100") + cell + kZeros + Hex("03000000");
+    const QByteArray cell =
+        Hex("FFFF 0000 0B00") + "CMyGridCell" + kZeros + Hex("04000000 01 78 01000000 02000000 03000000");
+    const QByteArray row =
+        Hex("FFFF 0000 0A00") + "CMyGridRow" + Hex("0100") + cell + kZeros + Hex("03000000");
     const QByteArray record = Hex("0100") + row + kZeros + Hex("04000000 05000000 FF000000 09000000");
     CDiagramGrid loaded;
     LoadOwnRecord(loaded, record);

@@ -110,7 +110,7 @@ TEST(Meter, NeedleAndTextFollowTheScaledValue)
         double angle;
         const char* text;
     } cases[] = {
-        {0, 50, 0, -3.7, 120, "-3 [V]"},     {0, 50, 0, 25, 90, "25 [V]"},    {0, 50, 0, 80, 60, "80 [V]"},
+        {0, 50, 0, -3.7, 120, "-3 [V]"},    {0, 50, 0, 25, 90, "25 [V]"},    {0, 50, 0, 80, 60, "80 [V]"},
         {0, 50, 2, 1250, 105, "12.50 [V]"}, {10, 10, 0, 10.5, 90, "10 [V]"},
     };
     for (const auto& c : cases) {
@@ -181,9 +181,10 @@ TEST(Gif, PlaysOnlyWhileItsVariableIsOnAndGoesOnWhenMoved)
 {
     // One pixel, red and then blue, each for 100 ms.
     const ScratchProgramFolder folder;
-    folder.Write("Bitmap/two.gif", "GIF89a" + Hex("0100 0100 80 00 00 FF0000 0000FF"
-                                                  "21F904 00 0A00 00 00 2C 0000 0000 0100 0100 00 02 02 4401 00"
-                                                  "21F904 00 0A00 00 00 2C 0000 0000 0100 0100 00 02 02 4C01 00 3B"));
+    folder.Write("Bitmap/two.gif",
+                 "GIF89a" + Hex("0100 0100 80 00 00 FF0000 0000FF"
+                                "21F904 00 0A00 00 00 2C 0000 0000 0100 0100 00 02 02 4401 00"
+                                "21F904 00 0A00 00 00 2C 0000 0000 0100 0100 00 02 02 4C01 00 3B"));
     ManualClock clock;
     CDEDiagramGif gif;
     gif.SetFileName("two.gif");
