@@ -18,13 +18,6 @@ void TransferTime(Archive& archive, SYSTEMTIME& t)
     archive.Transfer(t.year, t.month, t.day, t.hour, t.minute, t.second, t.dayOfWeek, t.milliseconds);
 }
 
-QString FormatTime(const SYSTEMTIME& time)
-{
-    if (time.year < 2000 || time.year > 2999)
-        return {};
-    return time.ToString() + ' ' + QString::number(time.milliseconds);
-}
-
 bool Holds(const ALARMEVENTLOGIC& condition, double value)
 {
     if (std::isnan(value))
@@ -184,6 +177,13 @@ void CAlarmEventObj::Stop()
         m_definition->SetProcessPosition(false);
     m_definition = nullptr;
     m_end = GetLocalTime();
+}
+
+QString CAlarmEventObj::FormatTime(const SYSTEMTIME& time)
+{
+    if (time.year < 2000 || time.year > 2999)
+        return {};
+    return time.ToString() + ' ' + QString::number(time.milliseconds);
 }
 
 QString CAlarmEventObj::FormatTime_Begin() const

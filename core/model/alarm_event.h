@@ -51,6 +51,7 @@ public:
     const ALARMEVENTLOGIC& GetCondition(int index) const { return m_conditions.at(index); }
     /// The word that joins that condition to the next.
     const QString& GetConditionLogic(int index) const { return m_words.at(index); }
+    void SetConditionLogic(int index, const QString& word) { m_words.at(index) = word; }
     int GetVariableCount() const { return kEvaluatedConditions; }
     QString GetVariable(int index) const;
     /// As "T1 > 80 && P1 == 0".
@@ -77,6 +78,7 @@ public:
     const SYSTEMTIME& GetTimeEnd() const { return m_end; }
     void SetTimeEnd(const SYSTEMTIME& time) { m_end = time; }
     /// Empty for no time.
+    static QString FormatTime(const SYSTEMTIME& time);
     QString FormatTime_Begin() const;
     QString FormatTime_End() const;
     bool IsSame(const CAlarmEventObj& other) const;

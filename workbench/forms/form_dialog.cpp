@@ -11,6 +11,11 @@
 #include <QToolButton>
 
 namespace vexo {
+namespace {
+
+constexpr int kNarrowestBody = 300;
+
+}  // namespace
 
 QWidget* MakeFieldRow(std::initializer_list<QWidget*> widgets)
 {
@@ -39,9 +44,9 @@ FormDialog::FormDialog(const QString& name, const QString& title, QWidget* paren
 {
     setObjectName(name);
     setWindowTitle(title);
-    setMinimumWidth(320);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addStrut(kNarrowestBody);
     layout->addLayout(m_body, 1);
     layout->addWidget(m_buttons);
 

@@ -111,6 +111,7 @@ int TextGrid::GetRowCount() const
 
 void TextGrid::ResetRows(int count)
 {
+    m_rowToShow = -1;
     m_model->Reset(count);
 }
 
@@ -149,7 +150,18 @@ void TextGrid::ChooseRow(int row)
 {
     const QModelIndex index = m_model->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(index);
+    ScrollToRow(row);
+}
+
+void TextGrid::ScrollToRow(int row)
+{
+    if (!isVisible()) {
+        m_rowToShow = row;
+        return;
+    }
+    // The scroll range would follow new rows, or a new size, only with the next layout.
+    updateGeometries();
+    scrollTo(m_model->index(row, 0));
 }
 
 QSize TextGrid::sizeHint() const
@@ -159,14 +171,15 @@ QSize TextGrid::sizeHint() const
             (kRowsInView + 1) * verticalHeader()->defaultSectionSize()};
 }
 
-// A row that was chosen before the grid had its size may not be in view.
+QSize TextGrid::minimumSizeHint() const
+{
+    return {sizeHint().width(), QTableView::minimumSizeHint().height()};
+}
+
 void TextGrid::showEvent(QShowEvent* event)
 {
     QTableView::showEvent(event);
-    if (const int row = GetChosenRow(); row >= 0) {
-        updateGeometries();
-        scrollTo(m_model->index(row, 0), PositionAtCenter);
-    }
+    ScrollToRow(std::exchange(m_rowToShow, -1));
 }
 
 }  // namespace vexo

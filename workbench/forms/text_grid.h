@@ -38,8 +38,11 @@ public:
     std::vector<int> GetSelectedRows() const;
     /// Selects the row alone and brings it into view.
     void ChooseRow(int row);
+    /// A hidden grid does it when it is shown.
+    void ScrollToRow(int row);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void SelectionChanged();
@@ -52,6 +55,7 @@ private:
 
     Model* m_model;
     int m_columnsWidth = 0;
+    int m_rowToShow = -1;
 };
 
 }  // namespace vexo

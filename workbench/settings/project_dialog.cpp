@@ -30,7 +30,7 @@ CProjectProperty::CProjectProperty(const CProjectObj& project, QWidget* parent)
     QFormLayout& database = AddGroup(tr("Database"));
     database.addRow(tr("&Database save time"), MakeFieldRow({m_saveTime, m_saveUnit}));
     database.addRow(note);
-    setMinimumWidth(420);
+    Body().addStrut(400);
     SetProperty(project.GetProjectProperty());
 }
 

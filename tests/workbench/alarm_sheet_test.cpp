@@ -1,0 +1,207 @@
+#include "tests/workbench/form_driver.h"
+#include "workbench/alarms/alarm_item_dialog.h"
+#include "workbench/alarms/alarm_sheet.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace vexo {
+namespace {
+
+using namespace form;
+
+class AlarmSheet : public testing::Test
+{
+protected:
+    /// Each holds when the level is above 80.
+    void Define(const QStringList& captions)
+    {
+        AlarmEventList definitions;
+        for (const QString& caption : captions) {
+            definitions.push_back(std::make_unique<CAlarmEventObj>());
+            definitions.back()->SetCaption(caption);
+            definitions.back()->AddCondition("Level", ">", "80");
+        }
+        project.SetAlarmEventObjs(std::move(definitions));
+    }
+
+    QStringList Definitions() const
+    {
+        QStringList texts;
+        for (const auto& definition : project.GetAlarmEventObjs())
+            texts << definition->FormatCondition() + ": " + definition->GetCaption();
+        return texts;
+    }
+
+    CAlarmEventObj& Raise(int definition)
+    {
+        auto& occurrence = project.GetAlarmEventRuningObjs().emplace_back(std::make_unique<CAlarmEventObj>());
+        occurrence->Start(project.GetAlarmEventObjs()[definition].get());
+        return *occurrence;
+    }
+
+    void WillEnter(const QString& value, const QString& caption)
+    {
+        prompter.dialogs.push_back([=](QDialog& item) {
+            Type(item, "variable 1", "Level");
+            Choose(item, "comparison 1", "<");
+            Type(item, "value 1", value);
+            Find<QPlainTextEdit>(item, "caption").setPlainText(caption);
+            Click(item, "ok");
+        });
+    }
+
+    ManualClock clock;
+    CProjectObj project;
+    ScriptedPrompter prompter;
+};
+
+TEST_F(AlarmSheet, EditAndDeleteActOnTheSelectedTwinAndReachTheProjectOnOk)
+{
+    Define({"High", "Other", "High", "High"});
+    const QStringList before = Definitions();
+    CPropertyAlarmEvent sheet(project, false);
+    auto& grid = Find<TextGrid>(sheet, "definitions");
+
+    Click(sheet, "delete");
+    grid.ChooseRow(3);
+    WillEnter("10", "Low");
+    Click(sheet, "edit");
+    grid.ChooseRow(2);
+    prompter.answers = {Answer::Yes};
+    Click(sheet, "delete");
+    WillEnter("1", "Dry");
+    Click(sheet, "add");
+    Click(sheet, "add");  // cancelled
+
+    EXPECT_EQ(prompter.Texts(), QStringList({"Must select one record", "Delete [Level > 80],[High] ?"}));
+    EXPECT_EQ(Definitions(), before);
+    ASSERT_TRUE(PressOk(sheet));
+    EXPECT_EQ(Definitions(),
+              QStringList({"Level > 80: High", "Level > 80: Other", "Level < 10: Low", "Level < 1: Dry"}));
+}
+
+TEST_F(AlarmSheet, WritesNothingOnCancelOrDuringARun)
+{
+    Define({"High"});
+    const CAlarmEventObj& occurrence = Raise(0);
+    project.SetModified(false);
+
+    CPropertyAlarmEvent(project, false).reject();
+    CPropertyAlarmEvent(project, true).accept();
+    CPropertyAlarmEvent overtakenByARun(project, false);
+    overtakenByARun.SetRunning(true);
+    overtakenByARun.accept();
+
+    EXPECT_FALSE(project.IsModified());
+    EXPECT_EQ(occurrence.GetOriginalObj(), project.GetAlarmEventObjs()[0].get());
+}
+
+TEST_F(AlarmSheet, FollowsARunByItselfAndKeepsItsRowsWhenClosed)
+{
+    Define({"High"});
+    project.AddDevice()->SetDeviceName("Boiler");
+    CPropertyAlarmEvent sheet(project, true);
+    sheet.Create();
+    EXPECT_EQ(Rows(sheet, "links"), QStringList("01|Boiler|UNKNOWN"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+        QTest::keyClick(&Find(sheet, "alarms"), key);
+    EXPECT_TRUE(sheet.isVisible());
+    sheet.close();
+
+    CAlarmEventObj& first = Raise(0);
+    project.AddEventToAlarmEventDialog("system startup...");
+    project.GetDeviceObjs()[0]->SetCommStatus(QString("OK"));
+    clock.Advance(2500);
+    ASSERT_TRUE(WaitFor([&] { return !Rows(sheet, "alarms").isEmpty(); }));
+    EXPECT_EQ(Rows(sheet, "alarms"), QStringList("01|2024-01-02 03:04:05 0||High"));
+    EXPECT_EQ(Rows(sheet, "events"), QStringList("01|2024-01-02 03:04:07|system startup..."));
+    EXPECT_EQ(Rows(sheet, "links"), QStringList("01|Boiler|OK"));
+
+    first.Stop();
+    sheet.Refresh();
+    project.GetAlarmEventRuningObjs().clear();
+    Raise(0);
+    sheet.Create();
+    EXPECT_EQ(Rows(sheet, "alarms"), QStringList({"01|2024-01-02 03:04:05 0|2024-01-02 03:04:07 500|High",
+                                                  "02|2024-01-02 03:04:07 500||High"}));
+}
+
+TEST_F(AlarmSheet, RowSharedByTwoAlarmsStaysOpenUntilBothHaveEnded)
+{
+    Define({"High", "HIGH"});
+    CAlarmEventObj& first = Raise(0);
+    Raise(1).Stop();
+    CPropertyAlarmEvent sheet(project, true);
+    sheet.Refresh();
+    EXPECT_EQ(Rows(sheet, "alarms"), QStringList("01|2024-01-02 03:04:05 0||High"));
+
+    clock.Advance(1000);
+    first.Stop();
+    sheet.Refresh();
+    EXPECT_EQ(Rows(sheet, "alarms"), QStringList("01|2024-01-02 03:04:05 0|2024-01-02 03:04:06 0|High"));
+}
+
+TEST_F(AlarmSheet, ShowsTheNewestRowOfAPageThatWasHiddenWhenItCame)
+{
+    CPropertyAlarmEvent sheet(project, true);
+    for (int i = 0; i < 500; ++i)
+        project.AddEventToAlarmEventDialog("event");
+    sheet.Create();
+    sheet.SetActivePage(sheet.GetPages()[1]);
+    const auto& grid = Find<TextGrid>(sheet, "events");
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.model()->index(499, 0)).center()));
+}
+
+TEST_F(AlarmSheet, LogicWordStaysWithItsCondition)
+{
+    const struct {
+        QStringList variables;
+        QStringList words;
+        QStringList stored;
+    } cases[] = {
+        {{"A", "B", "C"}, {"AND", "OR"}, {"A", "AND", "B", "OR", "C"}},
+        {{"", "B", "C"}, {"AND", "OR"}, {"B", "OR", "C", "", ""}},
+        {{"A", "", "C"}, {"AND", "OR"}, {"A", "OR", "C", "", ""}},
+        {{"A", "", "C"}, {"AND", ""}, {"A", "AND", "C", "", ""}},
+        {{"A", "B", "C"}, {"", "OR"}, {"A", "", "B", "OR", "C"}},
+        {{"A", "", ""}, {"AND", "OR"}, {"A", "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        CAlarmEventObj alarm;
+        CChangeAlarmItemDialog dialog(alarm, project);
+        for (int i = 0; i < 3; ++i) {
+            Type(dialog, QString("variable %1").arg(i + 1), c.variables[i]);
+            Choose(dialog, QString("comparison %1").arg(i + 1), ">");
+        }
+        Choose(dialog, "word 1", c.words[0]);
+        Choose(dialog, "word 2", c.words[1]);
+        ASSERT_TRUE(PressOk(dialog));
+        EXPECT_EQ(QStringList({alarm.GetVariable(0), alarm.GetConditionLogic(0), alarm.GetVariable(1),
+                               alarm.GetConditionLogic(1), alarm.GetVariable(2)}),
+                  c.stored);
+    }
+}
+
+TEST_F(AlarmSheet, DigitalVariableOffersOnlyEquality)
+{
+    DefineVariables(project, {"Pump"}, {"Level"});
+    Define({"High"});
+    CChangeAlarmItemDialog dialog(*project.GetAlarmEventObjs()[0], project);
+    const auto& comparison = Find<QComboBox>(dialog, "comparison 1");
+    EXPECT_EQ(comparison.currentText(), ">");
+
+    prompter.dialogs.push_back([](QDialog& selection) {
+        Click(selection, "digital");
+        Find<TextGrid>(selection, "variables").ChooseRow(0);
+        Click(selection, "ok");
+    });
+    Click(dialog, "browse 1");
+    EXPECT_EQ(comparison.count(), 2);
+    EXPECT_EQ(comparison.currentIndex(), -1);
+    dialog.reject();
+    EXPECT_EQ(Definitions(), QStringList("Level > 80: High"));
+}
+
+}  // namespace
+}  // namespace vexo

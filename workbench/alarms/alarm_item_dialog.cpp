@@ -1,0 +1,127 @@
+#include "workbench/alarms/alarm_item_dialog.h"
+
+#include "core/model/project.h"
+#include "core/platform/text.h"
+#include "workbench/selection/variable_dialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace vexo {
+namespace {
+
+QString Numbered(const char* name, int index)
+{
+    return QStringLiteral("%1 %2").arg(name).arg(index + 1);
+}
+
+}  // namespace
+
+CChangeAlarmItemDialog::CChangeAlarmItemDialog(CAlarmEventObj& definition, const CProjectObj& project,
+                                               QWidget* parent)
+    : FormDialog("alarm item", tr("alarm item"), parent)
+    , m_definition(definition)
+    , m_project(project)
+    , m_caption(MakeWidget<QPlainTextEdit>("caption", tr("What the operator reads when the conditions hold"),
+                                           ToEditorLineEnds(definition.GetCaption())))
+{
+    for (int index = 0; index < std::ssize(m_conditions); ++index) {
+        if (index > 0)
+            AddWord(index);
+        AddCondition(index);
+    }
+    m_caption->setTabChangesFocus(true);
+    m_caption->setMaximumHeight(5 * fontMetrics().height());
+    AddForm().addRow(tr("Ca&ption"), m_caption);
+}
+
+void CChangeAlarmItemDialog::AddWord(int index)
+{
+    auto* word =
+        MakeWidget<QComboBox>(Numbered("word", index - 1), tr("Without it, what follows is not looked at"));
+    word->addItems({"AND", "OR"});
+    word->setCurrentIndex(word->findText(m_definition.GetConditionLogic(index - 1)));
+    m_conditions[index].word = word;
+
+    auto* row = new QHBoxLayout;
+    Body().addLayout(row);
+    row->addStretch();
+    row->addWidget(new QLabel(tr("Logic between")));
+    row->addWidget(word);
+    row->addStretch();
+}
+
+void CChangeAlarmItemDialog::AddCondition(int index)
+{
+    const ALARMEVENTLOGIC& stored = m_definition.GetCondition(index);
+    ConditionFields& fields = m_conditions[index];
+    fields.variable =
+        MakeWidget<QLineEdit>(Numbered("variable", index), tr("Empty for no condition"), stored.variable);
+    fields.comparison = MakeWidget<QComboBox>(Numbered("comparison", index), {});
+    fields.value = MakeWidget<QLineEdit>(Numbered("value", index), tr("A number"), stored.value);
+    fields.variable->setMinimumWidth(170);
+    fields.comparison->setMinimumWidth(60);
+    ListComparisons(index);
+
+    QAbstractButton* browse = MakeBrowseButton(Numbered("browse", index), tr("Choose a variable"));
+    connect(browse, &QAbstractButton::clicked, this, [this, index] { BrowseVariable(index); });
+
+    auto* group = MakeWidget<QGroupBox>(Numbered("condition", index), {}, tr("Condition %1").arg(index + 1));
+    Body().addWidget(group);
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(new QLabel(tr("Variable")));
+    row->addWidget(MakeFieldRow({fields.variable, browse}), 2);
+    row->addWidget(new QLabel(tr("Logic")));
+    row->addWidget(fields.comparison);
+    row->addWidget(new QLabel(tr("Value")));
+    row->addWidget(fields.value, 1);
+}
+
+void CChangeAlarmItemDialog::ListComparisons(int index)
+{
+    QComboBox& comparison = *m_conditions[index].comparison;
+    comparison.clear();
+    if (!m_project.IsVariableExist_Digital(m_conditions[index].variable->text()))
+        comparison.addItems({">", "<", ">=", "<="});
+    comparison.addItems({"==", "!="});
+    comparison.setCurrentIndex(comparison.findText(m_definition.GetCondition(index).compare));
+}
+
+void CChangeAlarmItemDialog::BrowseVariable(int index)
+{
+    QLineEdit& variable = *m_conditions[index].variable;
+    if (const auto name = ChooseVariable(m_project, variable.text(), VariableKinds::Both, this)) {
+        variable.setText(*name);
+        ListComparisons(index);
+    }
+}
+
+// Conditions that are not filled in are left out. Those after them move up, each with the nearest word above.
+bool CChangeAlarmItemDialog::Commit()
+{
+    m_definition.Clear();
+    m_definition.SetCaption(ToStoredLineEnds(m_caption->toPlainText()));
+
+    int stored = 0;
+    QString word;
+    for (const ConditionFields& fields : m_conditions) {
+        if (fields.word && fields.word->currentIndex() >= 0)
+            word = fields.word->currentText();
+        if (fields.variable->text().isEmpty() || fields.comparison->currentIndex() < 0)
+            continue;
+        m_definition.AddCondition(fields.variable->text(), fields.comparison->currentText(),
+                                  fields.value->text());
+        if (stored > 0)
+            m_definition.SetConditionLogic(stored - 1, word);
+        word.clear();
+        ++stored;
+    }
+    return true;
+}
+
+}  // namespace vexo

@@ -1,0 +1,62 @@
+#include "workbench/alarms/alarm_sheet.h"
+
+#include "core/model/project.h"
+#include "workbench/alarms/definitions_page.h"
+#include "workbench/alarms/event_page.h"
+#include "workbench/alarms/link_page.h"
+#include "workbench/alarms/occurrences_page.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace vexo {
+namespace {
+
+constexpr std::chrono::seconds kRefreshPeriod(1);
+
+AlarmSheetPage* MakeAlarmPage(CProjectObj& project, bool running)
+{
+    if (running)
+        return new AlarmOccurrencesPage(project.GetAlarmEventRuningObjs());
+    return new CPropertyAlarmEvent_Alarm(project);
+}
+
+}  // namespace
+
+CPropertyAlarmEvent::CPropertyAlarmEvent(CProjectObj& project, bool running, QWidget* parent)
+    : CDiagramPropertyDlg(parent)
+{
+    setObjectName("alarm sheet");
+    setWindowTitle(tr("Alarm/Event"));
+    SetRunning(running);
+    AddPage(MakeAlarmPage(project, running), tr("Alarm"));
+    AddPage(new CPropertyAlarmEvent_Event(project), tr("Event"));
+    AddPage(new CPropertyAlarmEvent_Comm(project), tr("Comm state"));
+
+    auto* buttons = findChild<QDialogButtonBox*>();
+    buttons->button(QDialogButtonBox::Help)->hide();
+    setTabOrder(findChild<TextGrid*>("links"), buttons->button(QDialogButtonBox::Ok));
+    setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
+    if (!running)
+        return;
+
+    buttons->hide();
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &CPropertyAlarmEvent::Refresh);
+    timer->start(kRefreshPeriod);
+}
+
+void CPropertyAlarmEvent::Refresh()
+{
+    for (AlarmSheetPage* page : findChildren<AlarmSheetPage*>())
+        page->Refresh();
+}
+
+void CPropertyAlarmEvent::showEvent(QShowEvent* event)
+{
+    CDiagramPropertyDlg::showEvent(event);
+    Refresh();
+}
+
+}  // namespace vexo
