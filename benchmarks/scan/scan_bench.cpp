@@ -1,0 +1,102 @@
+// One tick of the engine on a large plant. The records are made here; the history is the real one.
+
+#include "benchmarks/support/large_plant.h"
+#include "benchmarks/support/measure.h"
+#include "core/engine/run_engine.h"
+#include "core/engine/win_app.h"
+#include "core/model/project.h"
+#include "core/platform/paths.h"
+#include "core/platform/text.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <thread>
+
+namespace vexo {
+namespace {
+
+constexpr int kDevices = 250;
+constexpr int kTicks = 41;
+
+/// Delivers prepared records in place of the communication library.
+class RecordFeed : public CVexoWinApp
+{
+public:
+    /// The next tick gets a reply for every block, with `value` in each register.
+    void Prepare(const CProjectObj& project, char value)
+    {
+        for (const auto& device : project.GetDeviceObjs()) {
+            for (int block = 0; block < device->GetCommandCount(); ++block) {
+                SHAREMEMORYDATA& record = m_records.emplace_back();
+                record.address = device->GetAddress();
+                record.SetLink(device->GetRecordLink());
+                record.SetCommand(EncodeText(device->GetCommand(block)));
+                record.SetData(QByteArray(1, '\0').append(value).repeated(device->GetDatas()[block].GetData().count));
+            }
+        }
+    }
+
+    void CommStart() override {}
+    int GetRealtimeData(char* buffer) override
+    {
+        const SHAREMEMORYHEAD head{static_cast<int32_t>(m_records.size())};
+        std::memcpy(buffer, &head, sizeof head);
+        std::memcpy(buffer + sizeof head, m_records.data(), m_records.size() * sizeof(SHAREMEMORYDATA));
+        m_records.clear();
+        return head.count;
+    }
+
+private:
+    std::vector<SHAREMEMORYDATA> m_records;
+};
+
+struct Figures {
+    double busyMs = 0;
+    double idleMs = 0;
+};
+
+Figures Measure(int devices)
+{
+    RecordFeed app;
+    RunEngine engine(app, {});
+    engine.SetProject(std::make_unique<CProjectObj>());
+    CProjectObj& project = *engine.GetProject();
+    BuildLargePlant(project, devices);
+    engine.StartRunning();
+
+    std::vector<double> busy;
+    for (char tick = 1; tick <= kTicks; ++tick) {
+        // As in a station; without the pause a small plant would stay in the processor's cache.
+        std::this_thread::sleep_for(std::chrono::milliseconds(RunEngine::Options().scanPeriodMs));
+        app.Prepare(project, tick);
+        busy.push_back(MeasureMs([&] { engine.Scan(); }));
+        if (project.GetAnalogVarObjs().back()->GetRealtimeValue() != tick)
+            qFatal("The records do not reach the variables");
+    }
+    return {Percentile(busy, 0.5), MeasureMedianMs(kTicks, [&] { engine.Scan(); })};
+}
+
+}  // namespace
+}  // namespace vexo
+
+int main(int argc, char* argv[])
+{
+    using namespace vexo;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+
+    const QTemporaryDir folder;
+    const QString built = QApplication::applicationDirPath() + "/../bin";
+    for (const char* library : {"Database", "Linquevard", "Tonquevarde"})
+        QFile::link(SharedLibrary::PathOf(built, library), SharedLibrary::PathOf(folder.path(), library));
+    SetProgramFolder(folder.path());
+
+    const Figures small = Measure(kDevices / 10);
+    const Figures large = Measure(kDevices);
+    Report("scan_ms", large.busyMs);
+    Report("scan_idle_ms", large.idleMs);
+    Report("scan_tenth_ms", small.busyMs);
+    Report("scan_growth", large.busyMs / small.busyMs);
+}

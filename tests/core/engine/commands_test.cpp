@@ -1,0 +1,149 @@
+#include "core/engine/action_runner.h"
+#include "core/engine/task_file.h"
+#include "tests/core/device/device_fixtures.h"
+#include "tests/core/engine/plant_fixture.h"
+
+namespace vexo {
+namespace {
+
+class Commands : public Plant
+{
+protected:
+    Commands() { engine.StartRunning(); }
+
+    static bool Succeeds(const std::shared_ptr<CAction>& action)
+    {
+        EXPECT_TRUE(WaitFor([&] { return action->IsExecuteEnd(); }));
+        return action->GetExecuteResult();
+    }
+    int Setpoint() { return simulator.Controller().Get(modbus::Table::HoldingRegisters, kMemoryBase + 1); }
+};
+
+TEST_F(Commands, WriteToTheControllerAndLogTheTrueResult)
+{
+    EXPECT_TRUE(Succeeds(Push(ActionType::SingleControl, "Pump", "1")));
+    EXPECT_EQ(PumpCoil(), 1);
+    EXPECT_TRUE(Succeeds(Push(ActionType::SetUp, "Setpoint", "-250")));
+    EXPECT_EQ(Setpoint(), -250);
+
+    simulator.SetPowered(false);
+    EXPECT_FALSE(Succeeds(Push(ActionType::SingleControl, "Pump", "0")));
+    EXPECT_EQ(events.filter("action"),
+              QStringList({"The action [Pump] is succeed!", "The action [Setpoint] is succeed!",
+                           "The action [Pump] is failed!"}));
+}
+
+TEST_F(Commands, EndAtOnceWhenNothingIsSent)
+{
+    const struct {
+        ActionType type;
+        const char* target;
+        const char* value;
+        bool succeeds;
+    } cases[] = {
+        {ActionType::SingleControl, "Batch", "12.5", true},
+        {ActionType::SetUp, "Unknown", "1", false},
+        {ActionType::SetUp, "Orphan", "1", false},
+        {ActionType::Regulation, "Setpoint", "high", false},
+        {ActionType::Task, "Missing", "", false},
+    };
+    for (const auto& c : cases) {
+        const auto action = Push(c.type, c.target, c.value);
+        EXPECT_TRUE(action->IsExecuteEnd()) << c.target;
+        EXPECT_EQ(action->GetExecuteResult(), c.succeeds) << c.target;
+    }
+    EXPECT_EQ(engine.GetVariableValue("Batch"), 12.5);
+    EXPECT_EQ(engine.GetVariableValue("Orphan"), 0);
+}
+
+TEST_F(Commands, NeedThePermission)
+{
+    folder.Write("Start.tsk", "Pump;1");
+    engine.SetWritePermission([] { return false; });
+    EXPECT_FALSE(Succeeds(Push(ActionType::SingleControl, "Pump", "1")));
+    EXPECT_FALSE(Succeeds(Push(ActionType::Task, "Start")));
+    EXPECT_FALSE(Succeeds(Push(ActionType::SetUp, "Batch", "1")));
+    EXPECT_EQ(engine.SetBlockParam(0, 0, 0, device->GetOnlyOneID(), "5"), nullptr);
+
+    // Reading is allowed, and its reply comes after any write that was sent.
+    EXPECT_TRUE(Succeeds(engine.GetParamPassword(device->GetOnlyOneID())));
+    EXPECT_EQ(PumpCoil(), 0);
+    EXPECT_EQ(engine.GetVariableValue("Batch"), 0);
+}
+
+TEST_F(Commands, RunTasksAndSucceedOnlyWhenEveryLineDoes)
+{
+    folder.Write("Project/Task/Fill.tsk", "Pump;1\r\n\r\nSetpoint;80\r\nBatch;3\r\n");
+    folder.Write("Project/Task/Twice.tsk", "Setpoint;1");
+    folder.Write("Twice.tsk", "Setpoint;2");
+    folder.Write("Typo.tsk", "Pmup;0\nSetpoint;3");
+    folder.Write("TooLarge.tsk", "Setpoint;4\nSetpoint;70000");
+    folder.Write("Project/Outside.tsk", "Setpoint;5");
+    EXPECT_EQ(GetTaskNameArray(), QStringList({"Fill", "TooLarge", "Twice", "Typo"}));
+
+    const struct {
+        QString task;
+        bool succeeds;
+        int setpoint;
+    } cases[] = {
+        {"Fill", true, 80},     {"Twice", true, 2},        {"Typo", false, 3},
+        {"TooLarge", false, 4}, {"..\\Outside", false, 4}, {folder.Path("Project/Outside"), false, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Succeeds(Push(ActionType::Task, c.task)), c.succeeds) << c.task;
+        EXPECT_EQ(Setpoint(), c.setpoint) << c.task;
+    }
+    EXPECT_EQ(PumpCoil(), 1);
+    EXPECT_EQ(engine.GetVariableValue("Batch"), 3);
+}
+
+TEST_F(Commands, BringRepliesToTheirRequesterAndOutliveAStop)
+{
+    const QString id = device->GetOnlyOneID();
+    simulator.Controller().SetParameter(4, 1, 2, "77");
+    const auto read = engine.GetBlockParam(4, 1, 2, id);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(Succeeds(read));
+    EXPECT_EQ(read->GetBlockParamData().Data().toByteArray(), "77");
+    EXPECT_TRUE(events.contains("The action [GetBlockParam: B005,3] is succeed!"));
+    EXPECT_EQ(engine.GetBlockParam(4, 1, 2, "unknown"), nullptr);
+
+    const auto pending = engine.GetParamPassword(id);
+    engine.SetProject(nullptr);
+    EXPECT_TRUE(pending->IsExecuteEnd());
+    EXPECT_FALSE(pending->GetExecuteResult());
+}
+
+TEST_F(Commands, TakeOneReplyEachAndNoneAfterTheirTimeOut)
+{
+    ManualClock clock;
+    std::vector<CAction*> ended;
+    ActionRunner runner(*project, app.Comm(), [&](CAction& action) { ended.push_back(&action); });
+    const auto send = [&] {
+        const auto action = std::make_shared<CAction>();
+        action->SetExecuteParams(device->GetCommunicationParameter(), "Set,Q");
+        runner.AddActionToWaitArray(action);
+        return action;
+    };
+    SHAREMEMORYDATA reply = RecordFor(*device, RecordKind::CommandReply);
+    reply.SetCommand("SET,Q");
+    reply.result = 1;
+
+    const auto first = send();
+    const auto second = send();
+    runner.UpdateActionData(reply);
+    clock.Advance(1999);
+    runner.Scan_Action();
+    EXPECT_EQ(ended, std::vector({first.get()}));
+
+    clock.Advance(1);
+    runner.Scan_Action();
+    runner.UpdateActionData(reply);
+    EXPECT_EQ(ended, std::vector({first.get(), second.get()}));
+    EXPECT_TRUE(first->GetExecuteResult());
+    EXPECT_FALSE(second->GetExecuteResult());
+    EXPECT_EQ(second.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace vexo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/engine/run_engine.h"
+#include "core/engine/win_app.h"
+#include "core/model/project.h"
+#include "examples/simulator/simulator.h"
+#include "tests/support/test_support.h"
+
+#include <set>
+
+namespace vexo {
+
+/// The real application base, which also tells whose alarm sounds.
+class ListeningApp : public CVexoWinApp
+{
+public:
+    void AddAlarm(const CDiagramEntity& element) override;
+    void RemoveAlarm(const CDiagramEntity* element) override;
+
+    std::set<const CDiagramEntity*> sounding;
+    int soundsStarted = 0;
+};
+
+/// An engine on the real libraries, whose project has one simulated controller. Its variables are the output
+/// "Pump", the registers "Level" and "Setpoint", the global "Batch", and "Orphan", whose device is gone.
+class Plant : public testing::Test
+{
+protected:
+    Plant();
+
+    CVexoDeviceV2Obj& AddDevice(const QString& name, int address);
+    CDiagramEntity& Place(int graphId, const QString& variable, const Rect& rect = {10, 10, 110, 60});
+    template <class Kind>
+    Kind& Place(const QString& variable, const Rect& rect = {10, 10, 110, 60})
+    {
+        return static_cast<Kind&>(Place(Kind::kInfo.graphId, variable, rect));
+    }
+    void DefineAlarm(const QString& variable, const QString& compare, const QString& value);
+    /// Those of the alarm definitions, oldest first.
+    std::vector<CAlarmEventObj*> Occurrences() const;
+
+    void SetLevel(int value);
+    /// Sets the register and waits for the variable.
+    [[nodiscard]] bool ReachLevel(int value);
+    int PumpCoil() { return simulator.Controller().Get(modbus::Table::Coils, 0); }
+    std::shared_ptr<CAction> Push(ActionType type, const QString& target, const QString& value = {});
+    [[nodiscard]] bool WaitForEvent(const QString& text);
+
+    ScratchProgramFolder folder;
+    ScriptedPrompter prompter;
+    Simulator simulator;
+    const int port = simulator.Listen();
+    ListeningApp app;
+    QStringList events;
+    RunEngine engine{app, {.scanPeriodMs = 10}};
+    CProjectObj* project = nullptr;
+    CVexoDeviceV2Obj* device = nullptr;
+    CVexoViewerObj* screen = nullptr;
+};
+
+}  // namespace vexo

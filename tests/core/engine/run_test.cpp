@@ -1,0 +1,113 @@
+#include "core/dialogelements/controls.h"
+#include "tests/core/engine/plant_fixture.h"
+
+namespace vexo {
+namespace {
+
+using Running = Plant;
+
+TEST_F(Running, StartsAndStopsOnceAndBringsRegistersToTheirVariables)
+{
+    const CDiagramEntity& field = Place<CDiagramEdit>("Level");
+    engine.StopRunning();
+    engine.StartRunning();
+    engine.StartRunning();
+    EXPECT_TRUE(field.GetRuning());
+    EXPECT_TRUE(ReachLevel(42));
+    EXPECT_TRUE(ReachLevel(-7));
+
+    engine.StopRunning();
+    engine.StopRunning();
+    EXPECT_FALSE(field.GetRuning());
+    EXPECT_EQ(events, QStringList({"system startup...", "Boiler opened OK", "system shutdown..."}));
+    EXPECT_EQ(project->GetRunningAlarmEventObj(), events);
+
+    engine.StartRunning();
+    EXPECT_TRUE(ReachLevel(5));
+}
+
+TEST_F(Running, ShowsTheLossAndReturnOfALink)
+{
+    Place<CDiagramEdit>("Level");
+    const QString linkVariable = "__CommStatus_2016__(" + device->GetOnlyOneID() + ')';
+    engine.StartRunning();
+    for (const bool powered : {true, false, true}) {
+        const QString status = powered ? "OK" : "ERROR";
+        simulator.SetPowered(powered);
+        ASSERT_TRUE(WaitForEvent("Boiler opened " + status));
+        events.clear();
+        EXPECT_EQ(engine.GetVariableValue(linkVariable), powered);
+        ASSERT_EQ(project->GetAlarmEventRuningObjs().size(), 1u);
+        EXPECT_EQ(project->GetAlarmEventRuningObjs()[0]->GetCommStatus(), status);
+    }
+}
+
+TEST_F(Running, GivesAStatusOnlyToTheDeviceOfItsAddress)
+{
+    AddDevice("Dryer", 2);
+    const auto statusOf = [&](const QString& name) {
+        return project->GetRuningAlarmEventObjByCaption(AlarmEventType::CommStatus, name)->GetCommStatus();
+    };
+    project->AddCommStatus(device->GetRecordLink(), 255, "OK");
+    project->AddCommStatus(device->GetRecordLink(), 2, "ERROR");
+    EXPECT_EQ(statusOf("Boiler"), "OK");
+    EXPECT_EQ(statusOf("Dryer"), "ERROR");
+}
+
+TEST_F(Running, OpensOneOccurrenceForAVariableThatNoScreenShows)
+{
+    DefineAlarm("Level", "<", "10");
+    SetLevel(50);
+    engine.StartRunning();
+    engine.Scan();
+    ASSERT_TRUE(ReachLevel(50));
+    EXPECT_TRUE(Occurrences().empty()) << "judged before the first value";
+
+    ASSERT_TRUE(ReachLevel(5));
+    ASSERT_TRUE(ReachLevel(4));
+    ASSERT_EQ(Occurrences().size(), 1u);
+    EXPECT_EQ(Occurrences()[0]->FormatTime_End(), "");
+    ASSERT_TRUE(ReachLevel(20));
+    EXPECT_NE(Occurrences()[0]->FormatTime_End(), "");
+
+    ASSERT_TRUE(ReachLevel(3));
+    engine.StopRunning();
+    ASSERT_EQ(Occurrences().size(), 2u);
+    EXPECT_NE(Occurrences()[1]->FormatTime_End(), "") << "left open by the stop";
+}
+
+TEST_F(Running, SoundsTheAlarmOfAnElementThatNoViewShows)
+{
+    CDiagramEntity& field = Place<CDiagramEdit>("Level");
+    field.SetAlarmEnable(true);
+    field.SetAlarmRange(10, 90);
+    simulator.SetPowered(false);
+    engine.StartRunning();
+    ASSERT_TRUE(WaitForEvent("Boiler opened ERROR"));
+    SetLevel(50);
+    simulator.SetPowered(true);
+    ASSERT_TRUE(ReachLevel(50));
+    EXPECT_EQ(app.soundsStarted, 0) << "judged before the first value";
+
+    for (const auto& [level, sounds] : {std::pair(90, true), {95, true}, {50, false}, {5, true}}) {
+        ASSERT_TRUE(ReachLevel(level));
+        EXPECT_EQ(app.sounding.contains(&field), sounds) << level;
+    }
+    EXPECT_EQ(app.soundsStarted, 2);
+    engine.StopRunning();
+    EXPECT_TRUE(app.sounding.empty());
+}
+
+TEST_F(Running, LetsAHandlerCloseTheProjectAtTheEndOfATick)
+{
+    DefineAlarm("Level", "<", "10");
+    QObject::connect(&engine, &RunEngine::AlarmEventsChanged, [this] { engine.SetProject(nullptr); });
+    engine.StartRunning();
+    ASSERT_TRUE(WaitForEvent("system shutdown..."));
+    EXPECT_FALSE(engine.IsRuning());
+    EXPECT_EQ(engine.GetVariableValue("Level"), 0);
+    EXPECT_EQ(engine.Project().GetTimeSaveDatabase(), 60'000u);
+}
+
+}  // namespace
+}  // namespace vexo

@@ -1,0 +1,181 @@
+#include "core/diagram/canvas/flowchart_editor.h"
+#include "core/dialogelements/controls.h"
+#include "core/elements/reports/report.h"
+#include "core/elements/switches/slider.h"
+#include "core/engine/element_refresher.h"
+#include "core/engine/entity_view.h"
+#include "core/engine/plot_view.h"
+#include "tests/core/engine/plant_fixture.h"
+
+#include <QtTest/qtestmouse.h>
+
+namespace vexo {
+namespace {
+
+/// Sends every action, as the programs do with writes.
+class SendingView : public CMonitorEntityView
+{
+public:
+    using CMonitorEntityView::CMonitorEntityView;
+
+    bool ProcessAction(const std::shared_ptr<CAction>& action) override
+    {
+        if (sends)
+            GetDocument().GetEngine()->PushCommondToDevice(action);
+        ++actions;
+        return sends;
+    }
+
+    bool sends = true;
+    int actions = 0;
+};
+
+class ScreenView : public Plant
+{
+protected:
+    ScreenView()
+    {
+        view.GetDocument().SetProjectElement(screen);
+        view.resize(500, 400);
+        view.show();
+    }
+
+    SendingView view{engine};
+    CFlowchartEditor& canvas = view.GetCanvas();
+};
+
+TEST_F(ScreenView, WritesThroughASliderWhichThenTakesValuesAgain)
+{
+    auto& slider = Place<CDrawSlider>("Level", {0, 0, 300, 40});
+    slider.SetRange(0, 100);
+    slider.InitAction("Level");
+    engine.StartRunning();
+
+    // The second time the view drops the action, as when the operator cancels.
+    for (const int level : {30, 40}) {
+        const int before = view.actions;
+        QTest::mouseClick(canvas.viewport(), Qt::LeftButton, {}, {295, 20});
+        ASSERT_TRUE(WaitFor([&] { return view.actions > before && slider.IsCanUpdate(); }));
+        EXPECT_EQ(simulator.Controller().Get(modbus::Table::HoldingRegisters, kMemoryBase), view.sends ? 100 : 30);
+        SetLevel(level);
+        EXPECT_TRUE(WaitFor([&] { return slider.GetValue() == level; }));
+        view.sends = false;
+    }
+}
+
+TEST_F(ScreenView, ShowsTheScreenThatItIsBoundTo)
+{
+    Place<CDiagramEdit>("Batch");
+    screen = project->AddViewer({640, 480});
+    screen->SetViewerParams("Second", ViewerKind::Screen);
+    const CDiagramEntity& field = Place<CDiagramEdit>("Batch");
+    project->SetModified(false);
+    engine.StartRunning();
+    engine.SetVariableValue_Analog("Batch", 9);
+
+    view.GetDocument().SetProjectElement(screen);
+    EXPECT_EQ(view.windowTitle(), "Second");
+    EXPECT_EQ(canvas.GetVirtualSize(), QSize(640, 480));
+    EXPECT_EQ(field.GetVariableShow(), "9");
+    EXPECT_TRUE(canvas.GetRuning());
+    EXPECT_FALSE(project->IsModified());
+
+    engine.SetProject(nullptr);
+    EXPECT_EQ(view.windowTitle(), "unknow");
+    EXPECT_EQ(canvas.GetObjectCount(), 0);
+}
+
+TEST_F(ScreenView, CombinesAndSplits)
+{
+    Place<CDiagramEdit>("Batch");
+    Place<CDiagramEdit>("Level", {200, 100, 260, 140});
+    view.doCombine();
+    EXPECT_EQ(canvas.GetObjectCount(), 2);
+    canvas.SelectAll();
+    view.doDiscombine();
+    EXPECT_EQ(prompter.messages.size(), 1u);
+
+    view.doCombine();
+    ASSERT_EQ(canvas.GetObjectCount(), 1);
+    view.doDiscombine();
+    ASSERT_EQ(canvas.GetSelectCount(), 2);
+    EXPECT_EQ(canvas.GetSelectedObject()->GetRect(), Rect(200, 100, 260, 140));
+    EXPECT_FALSE(canvas.GetSelectedObject()->IsComposite());
+}
+
+TEST_F(ScreenView, PrintsOnWhiteEvenAtALowResolution)
+{
+    Place<CDiagramButton>({});
+    canvas.SetBackgroundColor(kRed);
+    QImage paper(400, 300, QImage::Format_RGB32);
+    paper.setDotsPerMeterX(1000);
+    paper.fill(Qt::black);
+    view.Print(paper);
+    EXPECT_EQ(paper.pixelColor(399, 299), Qt::white);
+    EXPECT_NE(paper.pixelColor(20, 20), Qt::white);
+    EXPECT_EQ(canvas.GetBackgroundColor(), kRed);
+}
+
+using Refresher = Plant;
+
+TEST_F(Refresher, AsksForPaintOnlyAfterAChange)
+{
+    CDiagramEntity& field = Place<CDiagramEdit>("Batch");
+    engine.StartRunning();
+    ElementRefresher refresher(*project, app.Database());
+    for (const auto& [value, repaints] : {std::pair(0, true), {0, false}, {5, true}, {5, false}, {0, true}}) {
+        engine.SetVariableValue_Analog("Batch", value);
+        EXPECT_EQ(refresher.Refresh(field), repaints) << value;
+    }
+}
+
+TEST_F(Refresher, FillsADayReportEveryHalfHour)
+{
+    ManualClock clock(QDateTime(QDate(2024, 1, 2), QTime(9, 50)));
+    auto& report = Place<CDrawReport>({});
+    CColPro column;
+    column.variable = "Batch";
+    report.SetReportCol({column});
+    engine.StartRunning();
+    engine.SetVariableValue_Analog("Batch", 12);
+    ElementRefresher refresher(*project, app.Database());
+    EXPECT_TRUE(refresher.Refresh(report));
+
+    clock.Advance(29 * 60'000);
+    engine.Scan();
+    EXPECT_FALSE(refresher.Refresh(report));
+    clock.Advance(60'000);
+    EXPECT_TRUE(refresher.Refresh(report));
+    EXPECT_EQ(ParseReal(report.GetCellText(0, 10)), 12);
+}
+
+using TrendView = Plant;
+
+TEST_F(TrendView, ShowsItsVariablesAndOffersItsButtonsOnlyWhenStopped)
+{
+    screen->SetPlotParam(0, {.variable = "Batch", .maximum = 100});
+    screen->SetPlotParam(5, {.variable = "Level", .maximum = 5, .minimum = 5});
+    CMonitorPlotView view(engine);
+    view.GetDocument().SetProjectElement(screen);
+    view.show();
+    QList<int> clicked;
+    QObject::connect(&view, &CMonitorPlotView::PanelButtonClicked, [&](int index) { clicked << index; });
+    const auto shown = [&](int panel, CPlotAndParamsObj::Slot slot) {
+        return view.GetPlotAndParamsObjByIndex(panel)->GetEntity(slot).GetVariableShow();
+    };
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {700, 190});
+    engine.StartRunning();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {700, 190});
+    EXPECT_EQ(clicked, QList({1}));
+
+    engine.SetVariableValue_Analog("Batch", 12.345);
+    SetLevel(500);
+    ASSERT_TRUE(WaitFor([&] { return shown(5, CPlotAndParamsObj::kValue) == "500"; }));
+    EXPECT_EQ(shown(5, CPlotAndParamsObj::kPercent), "50%");
+    EXPECT_EQ(shown(0, CPlotAndParamsObj::kPercent), "12.34%");
+    if (qEnvironmentVariableIsSet("SHOT")) { std::ignore = WaitFor([]{return false;}, 5000); view.resize(1130,670); view.grab().save("/tmp/eng_trend.png"); } // SHOT
+}
+
+}  // namespace
+}  // namespace vexo
