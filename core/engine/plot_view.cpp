@@ -115,7 +115,7 @@ void CMonitorPlotView::resizeEvent(QResizeEvent*)
     SetUpScrollBar(*verticalScrollBar(), PageSize().height(), viewport()->height());
 }
 
-void CMonitorPlotView::mouseReleaseEvent(QMouseEvent* event)
+void CMonitorPlotView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->pos() + ScrollPosition();
     const CPlotAndParamsObj* panel = GetPlotAndParamsObjByPoint(point);

@@ -1,4 +1,5 @@
 #include "core/dialogelements/controls.h"
+#include "core/elements/texts/data_box.h"
 #include "tests/core/engine/plant_fixture.h"
 
 namespace vexo {
@@ -44,11 +45,13 @@ TEST_F(Running, ShowsTheLossAndReturnOfALink)
 
 TEST_F(Running, GivesAStatusOnlyToTheDeviceOfItsAddress)
 {
-    AddDevice("Dryer", 2);
+    const QByteArray dryerLink = AddDevice("Dryer", 2).GetRecordLink();
     const auto statusOf = [&](const QString& name) {
-        return project->GetRuningAlarmEventObjByCaption(AlarmEventType::CommStatus, name)->GetCommStatus();
+        const auto* entry = project->GetRuningAlarmEventObjByCaption(AlarmEventType::CommStatus, name);
+        return entry ? entry->GetCommStatus() : QString();
     };
     project->AddCommStatus(device->GetRecordLink(), 255, "OK");
+    project->AddCommStatus(dryerLink, 2, "ERROR");
     project->AddCommStatus(device->GetRecordLink(), 2, "ERROR");
     EXPECT_EQ(statusOf("Boiler"), "OK");
     EXPECT_EQ(statusOf("Dryer"), "ERROR");
@@ -78,9 +81,10 @@ TEST_F(Running, OpensOneOccurrenceForAVariableThatNoScreenShows)
 
 TEST_F(Running, SoundsTheAlarmOfAnElementThatNoViewShows)
 {
-    CDiagramEntity& field = Place<CDiagramEdit>("Level");
+    auto& field = Place<CDrawDatabox>("Level");
+    field.SetDataFormat(1);
     field.SetAlarmEnable(true);
-    field.SetAlarmRange(10, 90);
+    field.SetAlarmRange(1, 9);
     simulator.SetPowered(false);
     engine.StartRunning();
     ASSERT_TRUE(WaitForEvent("Boiler opened ERROR"));

@@ -174,7 +174,6 @@ TEST_F(TrendView, ShowsItsVariablesAndOffersItsButtonsOnlyWhenStopped)
     ASSERT_TRUE(WaitFor([&] { return shown(5, CPlotAndParamsObj::kValue) == "500"; }));
     EXPECT_EQ(shown(5, CPlotAndParamsObj::kPercent), "50%");
     EXPECT_EQ(shown(0, CPlotAndParamsObj::kPercent), "12.34%");
-    if (qEnvironmentVariableIsSet("SHOT")) { std::ignore = WaitFor([]{return false;}, 5000); view.resize(1130,670); view.grab().save("/tmp/eng_trend.png"); } // SHOT
 }
 
 }  // namespace
