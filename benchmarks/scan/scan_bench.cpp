@@ -33,7 +33,8 @@ public:
                 record.address = device->GetAddress();
                 record.SetLink(device->GetRecordLink());
                 record.SetCommand(EncodeText(device->GetCommand(block)));
-                record.SetData(QByteArray(1, '\0').append(value).repeated(device->GetDatas()[block].GetData().count));
+                record.SetData(
+                    QByteArray(1, '\0').append(value).repeated(device->GetDatas()[block].GetData().count));
             }
         }
     }

@@ -154,7 +154,7 @@ void ActionRunner::UpdateActionData(const SHAREMEMORYDATA& record)
     entry->unanswered.erase(std::ranges::find_if(entry->unanswered, isAnswered));
     entry->hasFailed |= record.result != 1;
     if (!entry->unanswered.empty()) {
-        // The time-out is for one reply, so that a long task on a slow line can succeed.
+        // The time-out is that of one reply, not of a whole task.
         entry->action->SetExecuteTime(GetLocalTime());
         return;
     }

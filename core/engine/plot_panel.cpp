@@ -63,6 +63,8 @@ CPlotAndParamsObj::CPlotAndParamsObj(int index)
         m_elements[i] = CEntityControlFactory::CreateFromGraphID(kParts[i].graphId);
         GetEntity(slot).SetAppPath(GetProgramFolder());
         GetEntity(slot).SetRect(GetEntityRect(slot));
+        if (kParts[i].graphId == kEditId)
+            GetEntity(slot).SetForeColor(kBlack);  // the usual green cannot be read on white
         if (kParts[i].text)
             ShowText(slot, kParts[i].text);
     }
@@ -108,9 +110,7 @@ void CPlotAndParamsObj::ShowText(Slot slot, const QString& text)
 void CPlotAndParamsObj::InitPlot(const PLOTPARAMS& params)
 {
     auto& curve = static_cast<CDrawCurve&>(GetEntity(kCurve));
-    curve.SetCurveVariable(0, params.variable);
-    curve.SetCurveVariable(1, {});
-    curve.SetCurveVariable(2, {});
+    curve.SetCurveVariable(1, params.variable);
     curve.SetRange(params.minimum, params.maximum);
     curve.SetShowFlag(false);
 

@@ -24,10 +24,12 @@ TEST_F(Application, ReadsItsSettings)
     EXPECT_TRUE(QDir(folder.Path("Project/Task")).exists());
 
     folder.Write("vexodraft.ini", "[DEFAULT]\nCSV_Separator=,\n");
-    folder.Write("Protocol/protocol.ini", "[DEFAULT]\nCount=25\n[protocol_1]\nname=NoFile\n"
-                                          "[protocol_20]\nname=Last\nfile=a\n[protocol_21]\nname=Late\nfile=a\n");
-    folder.Write("vexoRunstage.ini",
-                 "[Default]\nProject=..\\x.bin\nFontColor(RGB)=300,,20,30\nFontUnderline=YES\nFontItalic=01\n");
+    folder.Write("Protocol/protocol.ini",
+                 "[DEFAULT]\nCount=25\n[protocol_1]\nname=NoFile\n"
+                 "[protocol_20]\nname=Last\nfile=a\n[protocol_21]\nname=Late\nfile=a\n");
+    folder.Write(
+        "vexoRunstage.ini",
+        "[Default]\nProject=..\\x.bin\nFontColor(RGB)=300,,20,30\nFontUnderline=YES\nFontItalic=01\n");
     const CVexoWinApp app;
     EXPECT_EQ(app.GetCsvFengefu(), ",");
     EXPECT_EQ(app.GetProtocolNames(), QStringList("Last"));
@@ -45,7 +47,8 @@ TEST_F(Application, EmptiesTempWithoutFollowingLinks)
     QFile::link(folder.Path("Project"), folder.Path("Temp/link"));
     std::ignore = CVexoWinApp();
     EXPECT_FALSE(QFile::exists(stale));
-    EXPECT_EQ(QDir(folder.Path("Temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("sub"));
+    EXPECT_EQ(QDir(folder.Path("Temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList("sub"));
 
     QDir(folder.Path("Temp")).removeRecursively();
     QFile::link(folder.Path("Project"), folder.Path("Temp"));

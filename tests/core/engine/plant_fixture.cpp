@@ -5,7 +5,8 @@
 namespace vexo {
 namespace {
 
-void AddVariable(VariableList& list, const QString& name, const QString& deviceId = {}, const QString& item = {})
+void AddVariable(VariableList& list, const QString& name, const QString& deviceId = {},
+                 const QString& item = {})
 {
     list.push_back(std::make_unique<CVariableObj>(name));
     list.back()->SetDeviceID(deviceId);
@@ -63,7 +64,8 @@ CVexoDeviceV2Obj& Plant::AddDevice(const QString& name, int address)
 
 CDiagramEntity& Plant::Place(int graphId, const QString& variable, const Rect& rect)
 {
-    CDiagramEntity& element = *screen->GetEntityContainer().Add(CEntityControlFactory::CreateFromGraphID(graphId));
+    CDiagramEntity& element =
+        *screen->GetEntityContainer().Add(CEntityControlFactory::CreateFromGraphID(graphId));
     element.SetRect(rect);
     element.SetVariable(variable);
     element.SetUseVariableValue(true);

@@ -133,7 +133,8 @@ TEST_F(Saving, RunsEveryDueExportWholeAndReportsThoseThatFail)
     EXPECT_EQ(escaping.GetLastFile() + blocked.GetLastFile(), "");
     EXPECT_FALSE(QFileInfo::exists(folder.Path("escaped_2024_1_2_3_0.csv")));
     EXPECT_EQ(whole.GetLastFile(), folder.Path("New/Folder/vexoPlant_2024_1_2_3_0.csv"));
-    const QStringList lines = ReadTextFile(whole.GetLastFile()).value_or("").split("\r\n", Qt::SkipEmptyParts);
+    const QStringList lines =
+        ReadTextFile(whole.GetLastFile()).value_or("").split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2504);
     EXPECT_EQ(lines[1 + 1234], "1234 ; Level ; 2024-01-01 08:00:01 ; 12.34");
     EXPECT_EQ(lines[1 + 2500], "2500 ; Level ; 2024-01-01 08:00:03 ; 25");

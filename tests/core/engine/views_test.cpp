@@ -56,7 +56,8 @@ TEST_F(ScreenView, WritesThroughASliderWhichThenTakesValuesAgain)
         const int before = view.actions;
         QTest::mouseClick(canvas.viewport(), Qt::LeftButton, {}, {295, 20});
         ASSERT_TRUE(WaitFor([&] { return view.actions > before && slider.IsCanUpdate(); }));
-        EXPECT_EQ(simulator.Controller().Get(modbus::Table::HoldingRegisters, kMemoryBase), view.sends ? 100 : 30);
+        EXPECT_EQ(simulator.Controller().Get(modbus::Table::HoldingRegisters, kMemoryBase),
+                  view.sends ? 100 : 30);
         SetLevel(level);
         EXPECT_TRUE(WaitFor([&] { return slider.GetValue() == level; }));
         view.sends = false;
@@ -174,6 +175,8 @@ TEST_F(TrendView, ShowsItsVariablesAndOffersItsButtonsOnlyWhenStopped)
     ASSERT_TRUE(WaitFor([&] { return shown(5, CPlotAndParamsObj::kValue) == "500"; }));
     EXPECT_EQ(shown(5, CPlotAndParamsObj::kPercent), "50%");
     EXPECT_EQ(shown(0, CPlotAndParamsObj::kPercent), "12.34%");
+    EXPECT_EQ(view.GetPlotAndParamsObjByIndex(0)->GetEntity(CPlotAndParamsObj::kCurve).GetVariable(),
+              "Batch");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Records what the sound library plays from the null sink of a private PulseAudio server.
 
-#include "core/engine/sound_dll.h"
+#include "core/dialogelements/controls.h"
+#include "core/engine/run_engine.h"
+#include "core/engine/win_app.h"
+#include "core/model/project.h"
 #include "core/platform/paths.h"
 #include "tests/support/test_support.h"
 
@@ -92,6 +95,27 @@ TEST_F(Recording, EachSoundLoopsUntilItsLastKeyIsRemoved)
 
     sound.RemoveSound(CTonquevardeDll::kAllSounds);
     EXPECT_EQ(Listen(), Pitches{});
+}
+
+TEST_F(Recording, TheSoundOfAnElementEndsWithItsAlarm)
+{
+    const ScratchProgramFolder folder;
+    CVexoWinApp app;
+    RunEngine engine(app, {});
+    engine.SetProject(std::make_unique<CProjectObj>());
+    CProjectObj& project = *engine.GetProject();
+    project.AddVariable_Analog(std::make_unique<CVariableObj>("Level"));
+    CDiagramEntity* field =
+        project.AddViewer({400, 300})->GetEntityContainer().Add(std::make_unique<CDiagramEdit>());
+    field->SetVariable("Level");
+    field->SetAlarmEnable(true);
+    field->SetAlarmSoundFile("beep.wav");
+    engine.StartRunning();
+
+    engine.SetVariableValue_Analog("Level", field->GetAlarmHigh());
+    EXPECT_EQ(Listen(), std::vector{kBeepPitch});
+    engine.SetVariableValue_Analog("Level", field->GetAlarmHigh() - 1);
+    EXPECT_TRUE(Listen().empty());
 }
 
 }  // namespace
