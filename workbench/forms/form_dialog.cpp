@@ -36,6 +36,13 @@ QAbstractButton* MakeBrowseButton(const QString& name, const QString& toolTip)
     return button;
 }
 
+bool RefuseField(const QString& reason, QWidget* field)
+{
+    ShowError(reason, kRefusalCaption);
+    field->setFocus();
+    return false;
+}
+
 FormDialog::FormDialog(const QString& name, const QString& title, QWidget* parent,
                        QDialogButtonBox::StandardButtons buttons)
     : QDialog(parent)
@@ -89,8 +96,7 @@ QFormLayout& FormDialog::AddGroup(const QString& title)
 
 bool FormDialog::Refuse(const QString& reason, QLineEdit* field)
 {
-    ShowError(reason, kRefusalCaption);
-    field->setFocus();
+    RefuseField(reason, field);
     field->selectAll();
     return false;
 }

@@ -28,6 +28,8 @@ Widget* MakeWidget(const QString& name, const QString& toolTip, const Arguments&
 QWidget* MakeFieldRow(std::initializer_list<QWidget*> widgets);
 /// The small "..." button that opens a dialog for the field beside it.
 QAbstractButton* MakeBrowseButton(const QString& name, const QString& toolTip);
+/// Says why a field is not taken and gives it the focus. Always false, for a check to return.
+bool RefuseField(const QString& reason, QWidget* field);
 
 /// The base of the small modal dialogs: a body above a row of buttons, and an OK that may be refused.
 class FormDialog : public QDialog

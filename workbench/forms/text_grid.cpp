@@ -8,6 +8,35 @@
 
 namespace vexo {
 
+void SetUpLongTable(QTableView& table)
+{
+    table.setTabKeyNavigation(false);
+    table.setWordWrap(false);
+    table.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    table.verticalHeader()->hide();
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 8);
+
+    // A header that knows the selection examines every selected row each time that it is painted.
+    table.horizontalHeader()->setSelectionModel(new QItemSelectionModel(table.model(), &table));
+    table.horizontalHeader()->setSectionsClickable(false);
+    table.horizontalHeader()->setStretchLastSection(true);
+}
+
+std::vector<int> SelectedRowsOf(const QTableView& table)
+{
+    std::vector<int> rows;
+    const QItemSelection selection = table.selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 class TextGrid::Model : public QAbstractTableModel
 {
 public:
@@ -84,18 +113,7 @@ TextGrid::TextGrid(const QString& name, const std::vector<Column>& columns, Cell
     setModel(m_model);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
-    setTabKeyNavigation(false);
-    setWordWrap(false);
-    setHorizontalScrollMode(ScrollPerPixel);
-
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-
-    // A header that knows the selection examines every selected row each time that it is painted.
-    horizontalHeader()->setSelectionModel(new QItemSelectionModel(m_model, this));
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setStretchLastSection(true);
+    SetUpLongTable(*this);
     for (int index = 0; const Column& column : columns) {
         setColumnWidth(index++, column.width);
         m_columnsWidth += column.width;
@@ -135,15 +153,7 @@ int TextGrid::GetChosenRow() const
 
 std::vector<int> TextGrid::GetSelectedRows() const
 {
-    std::vector<int> rows;
-    const QItemSelection selection = selectionModel()->selection();
-    for (const QItemSelectionRange& range : selection) {
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            rows.push_back(row);
-    }
-    std::ranges::sort(rows);
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
+    return SelectedRowsOf(*this);
 }
 
 void TextGrid::ChooseRow(int row)

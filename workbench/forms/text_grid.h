@@ -6,6 +6,11 @@
 
 namespace vexo {
 
+/// Gives a table, which must have its model, the common look and keeps it quick with very many rows.
+void SetUpLongTable(QTableView& table);
+/// The rows that have a selected cell, in ascending order.
+std::vector<int> SelectedRowsOf(const QTableView& table);
+
 /// A read-only grid that asks its owner for the texts of the cells in view and keeps none itself, so that its
 /// speed does not depend on the number of rows.
 class TextGrid : public QTableView

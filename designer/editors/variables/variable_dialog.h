@@ -1,0 +1,39 @@
+#pragma once
+
+#include "workbench/forms/form_dialog.h"
+
+class QTableView;
+
+namespace vexo {
+
+class CProjectObj;
+class VariableModel;
+
+/// The table in which all variables of a project are edited at once. It works on clones.
+class CPropertyVariable : public FormDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CPropertyVariable(const CProjectObj& project, QWidget* parent = nullptr);
+
+    const VariableModel& GetModel() const { return *m_model; }
+
+private:
+    bool Commit() override;
+    void SetUpGrid();
+    void OnBatchAdd();
+    void OnAdd();
+    void OnDelete();
+    void OnClear();
+    void GoToName(int row);
+
+    const CProjectObj& m_project;
+    VariableModel* m_model;
+    QTableView* m_grid;
+};
+
+/// Shows the table and gives the project what was confirmed. True when that changed its variables.
+bool DefineVariables(CProjectObj& project, QWidget* parent = nullptr);
+
+}  // namespace vexo

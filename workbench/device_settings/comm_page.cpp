@@ -1,0 +1,173 @@
+// What the communication page shows, and what it does with the user's changes.
+
+#include "workbench/device_settings/comm_page.h"
+
+#include "core/controls/combo_boxes.h"
+#include "core/device/device.h"
+#include "core/platform/comm_period.h"
+#include "core/platform/numbers.h"
+#include "core/platform/prompts.h"
+#include "workbench/device_settings/model_picker.h"
+#include "workbench/forms/form_dialog.h"
+#include "workbench/forms/number_box.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+namespace vexo {
+namespace {
+
+/// Serial ports lie below it, and TCP ports above.
+constexpr int kPortBoundary = 256;
+constexpr int kFirstSerialPort = 1;
+constexpr int kRelayPort = 6365;
+constexpr int kMaxPort = 65535;
+constexpr int kMaxAddress = 255;
+constexpr int kMaxTimeoutMs = 3'600'000;
+
+bool IsIpAddress(const QString& text)
+{
+    const QString octet = "(25[0-5]|2[0-4][0-9]|[01]?[0-9]?[0-9])";
+    const QString pattern = QRegularExpression::anchoredPattern(QString("%1(\\.%1){3}").arg(octet));
+    return QRegularExpression(pattern).match(text).hasMatch();
+}
+
+void ShowText(QLineEdit& edit, const QString& text)
+{
+    const QSignalBlocker silent(edit);
+    edit.setText(text);
+}
+
+void SelectText(QComboBox& list, const QString& text)
+{
+    list.setCurrentIndex(list.findText(text, Qt::MatchFixedString));
+}
+
+}  // namespace
+
+void CPropertyDevice_Comm::SetDevice(CVexoDeviceV2Obj* device)
+{
+    m_device = device;
+    if (device) {
+        m_params = device->GetParams();
+        m_use->setChecked(device->IsUse());
+    }
+    m_otherKindsPort = m_params.port;
+    ShowSettings();
+}
+
+void CPropertyDevice_Comm::ShowSettings()
+{
+    ShowText(*m_name, m_params.name);
+    ShowStoredNumber(*m_address, m_params.address, 0, kMaxAddress);
+    m_model->SetModel(m_params.model);
+    for (int i = 0; i < m_extensions->count(); ++i)
+        m_extensions->SetCheck(i, m_params.extensions[static_cast<size_t>(i) + 1]);
+
+    m_kind->setExclusive(false);  // a kind that is none of the three leaves all unchecked
+    for (QAbstractButton* button : m_kind->buttons())
+        button->setChecked(button->objectName() == m_params.kind);
+    m_kind->setExclusive(true);
+    SelectText(*m_protocol, m_params.protocol);
+    ShowStoredNumber(*m_port, m_params.port, 1, kMaxPort);
+    SelectText(*m_baudRate, QString::number(m_params.baudRate));
+
+    m_hostKind->button(m_params.useDomain)->setChecked(true);
+    ShowText(*m_ipAddress, m_params.ipAddress);
+    ShowText(*m_domainName, m_params.domainName);
+
+    m_speed->button(m_params.specifiedSpeed)->setChecked(true);
+    ShowPeriod();
+    if (m_timeout)
+        ShowStoredNumber(*m_timeout, m_params.timeout, 1, kMaxTimeoutMs);
+    UpdateControls();
+}
+
+void CPropertyDevice_Comm::ShowPeriod()
+{
+    const int unit = static_cast<int>(m_params.periodUnit);
+    const CommTimeRange range = GetCommTimeRange(unit);
+    const QSignalBlocker silent(m_period);
+    m_period->setRange(Truncate(range.minimum), Truncate(range.maximum));
+    m_period->setValue(Truncate(m_params.period));
+    m_periodUnit->setCurrentIndex(unit);
+}
+
+void CPropertyDevice_Comm::UpdateControls()
+{
+    const bool isNetwork = m_params.IsNetwork();
+    m_baudRate->setEnabled(!isNetwork);
+    for (QAbstractButton* button : m_hostKind->buttons())
+        button->setEnabled(isNetwork);
+    m_ipAddress->setEnabled(isNetwork && !m_params.useDomain);
+    m_domainName->setEnabled(isNetwork && m_params.useDomain);
+    m_period->setEnabled(m_params.specifiedSpeed);
+    m_periodUnit->setEnabled(m_params.specifiedSpeed);
+}
+
+void CPropertyDevice_Comm::ChangeKind(const QString& kind)
+{
+    const bool wasNetwork = m_params.IsNetwork();
+    m_params.kind = kind;
+    if (m_params.IsNetwork() != wasNetwork) {
+        const int32_t port = std::exchange(m_otherKindsPort, m_params.port);
+        if (m_params.IsNetwork())
+            m_params.port = port > kPortBoundary ? port : kRelayPort;
+        else
+            m_params.port = port < kPortBoundary ? port : kFirstSerialPort;
+        ShowStoredNumber(*m_port, m_params.port, 1, kMaxPort);
+    }
+    UpdateControls();
+}
+
+void CPropertyDevice_Comm::ChangeSpeed(bool isSpecified, PeriodUnit unit)
+{
+    m_params.specifiedSpeed = isSpecified;
+    m_params.periodUnit = unit;
+    if (isSpecified) {
+        const CommTimeRange range = GetCommTimeRange(static_cast<int>(unit));
+        m_params.period = std::clamp(m_params.period, range.minimum, range.maximum);
+    }
+    ShowPeriod();
+    UpdateControls();
+}
+
+bool CPropertyDevice_Comm::Validate()
+{
+    for (QSpinBox* number : findChildren<QSpinBox*>()) {
+        if (!number->hasAcceptableInput())
+            number->interpretText();
+    }
+    if (!m_device || !m_params.IsNetwork() || m_params == m_device->GetParams())
+        return true;
+    if (m_params.useDomain)
+        return !m_params.domainName.trimmed().isEmpty() ||
+               RefuseField(tr("Enter a domain name."), m_domainName);
+    return IsIpAddress(m_params.ipAddress) ||
+           RefuseField(tr("Enter an IP address, such as 192.168.0.10."), m_ipAddress);
+}
+
+void CPropertyDevice_Comm::OnOKSub(bool apply)
+{
+    if (!apply || !m_device)
+        return;
+    DEVICEPARAM params = m_params;
+    if (m_use->isChecked() != m_device->IsUse())
+        params.extensions[0] = m_use->isChecked();
+    if (!IsDeviceNameConsistentWithParams(params)) {
+        const QString question = tr(
+            "The equipment name and equipment parameters does not match, need to produce the device name?");
+        if (Ask(question, {}, Buttons::YesNo) == Answer::Yes)
+            params.name.clear();
+    }
+    m_device->SetParams(params);
+    m_device->SetUse(m_use->isChecked());
+    m_params = m_device->GetParams();
+    ShowText(*m_name, m_params.name);
+}
+
+}  // namespace vexo

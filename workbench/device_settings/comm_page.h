@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/device/device_param.h"
+#include "core/diagram/property_page.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace vexo {
+
+class CCheckComboBox;
+class CVexoDeviceV2Obj;
+class ModelPicker;
+
+/// How a device is reached, and which controller it is.
+///
+/// A control changes its own setting when the user works it and no other, so whatever the page cannot show
+/// passes through unchanged.
+class CPropertyDevice_Comm : public CDiagramPage
+{
+    Q_OBJECT
+
+public:
+    /// The station does not offer the reply time-out.
+    enum class Program { Designer, Station };
+
+    CPropertyDevice_Comm(const QStringList& protocolNames, Program program, QWidget* parent = nullptr);
+
+    /// The device that `OnOKSub` writes into; with null it writes nothing.
+    void SetDevice(CVexoDeviceV2Obj* device);
+    const QString& GetModelText() const { return m_params.model; }
+
+    bool Validate() override;
+    /// Offers the default name when the present one no longer fits the settings.
+    void OnOKSub(bool apply) override;
+
+private:
+    QGroupBox* BuildDeviceGroup();
+    QGroupBox* BuildLinkGroup(const QStringList& protocolNames);
+    QGroupBox* BuildHostGroup();
+    QGroupBox* BuildSpeedGroup(Program program);
+    QSpinBox* MakeNumber(const QString& name, int32_t DEVICEPARAM::*setting);
+    QLineEdit* MakeText(const QString& name, QString DEVICEPARAM::*setting, int maxLength);
+
+    void ShowSettings();
+    void ShowPeriod();
+    void UpdateControls();
+    void ChangeKind(const QString& kind);
+    void ChangeSpeed(bool isSpecified, PeriodUnit unit);
+
+    CVexoDeviceV2Obj* m_device = nullptr;
+    DEVICEPARAM m_params;
+    /// The port that comes back when the user changes between a serial line and the network.
+    int32_t m_otherKindsPort = 0;
+
+    QCheckBox* m_use;
+    QLineEdit* m_name;
+    QSpinBox* m_address;
+    ModelPicker* m_model;
+    CCheckComboBox* m_extensions;
+    QButtonGroup* m_kind;
+    QComboBox* m_protocol;
+    QSpinBox* m_port;
+    QComboBox* m_baudRate;
+    QButtonGroup* m_hostKind;
+    QLineEdit* m_ipAddress;
+    QLineEdit* m_domainName;
+    QButtonGroup* m_speed;
+    QSpinBox* m_period;
+    QComboBox* m_periodUnit;
+    QSpinBox* m_timeout = nullptr;
+};
+
+}  // namespace vexo

@@ -1,0 +1,24 @@
+#include "workbench/forms/number_box.h"
+
+#include "workbench/forms/form_dialog.h"
+
+#include <QSpinBox>
+
+namespace vexo {
+
+QSpinBox* MakeNumberBox(const QString& name, const QString& toolTip)
+{
+    auto* box = MakeWidget<QSpinBox>(name, toolTip);
+    box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    box->setLocale(QLocale::c());
+    return box;
+}
+
+void ShowStoredNumber(QSpinBox& box, int value, int minimum, int maximum)
+{
+    const QSignalBlocker silent(box);
+    box.setRange(std::min(minimum, value), std::max(maximum, value));
+    box.setValue(value);
+}
+
+}  // namespace vexo
