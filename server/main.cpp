@@ -1,0 +1,28 @@
+#include "core/platform/application.h"
+#include "core/platform/net_server.h"
+#include "core/platform/pipes.h"
+#include "server/server_app.h"
+#include "server/window/main_frame.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    using namespace vexo;
+
+    const QApplication application(argc, argv);
+    SetUpApplication(kNetServerProgram, "relay");
+    NamedMutex onlyInstance("VEXORELAYD");
+    if (!onlyInstance.TryLock())
+        return EXIT_FAILURE;
+
+    CVexoRelaydApp app;
+    server::CMainFrame frame(app);
+    QApplication::setQuitOnLastWindowClosed(false);  // it may live in the tray
+    QObject::connect(&frame, &server::CMainFrame::Exited, [] { QApplication::exit(); });
+    QTimer::singleShot(0, &frame, [&] {
+        frame.Launch(QApplication::arguments().value(1));
+    });
+    return QApplication::exec();
+}

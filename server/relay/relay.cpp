@@ -1,0 +1,244 @@
+#include "server/relay/relay.h"
+
+#include "server/relay/trace_log.h"
+
+namespace vexo {
+namespace {
+
+constexpr int kAnyStation = 255;
+constexpr int kConfirmAddress = static_cast<int>(modbus::Function::ConfirmAddress);
+constexpr int kUpload = static_cast<int>(modbus::Function::Upload);
+/// How much of an upload's header its acknowledgement repeats.
+constexpr int kEchoedBytes = 5;
+
+constexpr char kSendLabel[] = "Socket::Send:";
+constexpr char kToScadaLabel[] = "move data to scada socket send list";
+
+}  // namespace
+
+Relay::Relay(TraceLog& log, bool tracesSockets, StatusHandler onStatus)
+    : m_log(log)
+    , m_tracesSockets(tracesSockets)
+    , m_onStatus(std::move(onStatus))
+    , m_confirmationRequest(m_codec.BuildRequest({kAnyStation, kConfirmAddress}))
+    , m_clients(kScadaSlots)
+    , m_controllers(kControllerSlots)
+{}
+
+std::optional<ConnectionId> Relay::OnAccept(RelaySide side, std::unique_ptr<RelayLink> link)
+{
+    Slots& places = SlotsOf(side);
+    const auto free = std::find(places.begin(), places.end(), nullptr);
+    if (free == places.end())
+        return std::nullopt;
+
+    const ConnectionId id{side, static_cast<int>(free - places.begin()), ++m_lastSerial};
+    *free = std::make_unique<CRelaySocket>(id, std::move(link));
+    if (side == RelaySide::Scada)
+        ReportStatus();
+    else
+        m_log.TraceText("one plc login,wait for confirm......\r\n");
+    return id;
+}
+
+void Relay::OnReceive(ConnectionId id, QByteArrayView bytes)
+{
+    CRelaySocket* connection = Find(id);
+    if (!connection)
+        return;
+
+    connection->Append(bytes);
+    while (const std::optional<QByteArray> frame = connection->NextFrame()) {
+        if (id.side == RelaySide::Scada)
+            OnScadaFrame(*connection, *frame);
+        else
+            OnControllerFrame(*connection, *frame);
+    }
+    if (connection->IsOutOfStep()) {
+        m_log.TraceText("no frame from " + connection->PeerAddress().toLatin1() + ",close it\r\n");
+        connection->Fail();
+    }
+    CloseFailedConnections();
+}
+
+void Relay::OnClose(ConnectionId id)
+{
+    if (!Find(id))
+        return;
+    TraceSocket(id.side == RelaySide::Scada ? "scada socket::close" : "plc socket::close", "......");
+    Close(id);
+}
+
+void Relay::Scan()
+{
+    for (const auto& controller : m_controllers) {
+        if (!controller)
+            continue;
+        if (controller->IsConfirmationDue())
+            controller->Enqueue({m_confirmationRequest});
+        Pump(*controller);
+    }
+    CloseFailedConnections();
+}
+
+CRelaySocket* Relay::Find(const ConnectionId& id)
+{
+    CRelaySocket* connection = SlotsOf(id.side).at(id.slot).get();
+    return connection && connection->Id() == id ? connection : nullptr;
+}
+
+CRelaySocket* Relay::FindController(int address)
+{
+    for (const auto& controller : m_controllers) {
+        if (controller && controller->GetAddress() == address)
+            return controller.get();
+    }
+    return nullptr;
+}
+
+void Relay::OnScadaFrame(const CRelaySocket& client, const QByteArray& frame)
+{
+    TraceSocket("scada socket::receive:", frame);
+    m_log.TraceData("move data to plc socket send list", frame);
+
+    CRelaySocket* controller = FindController(m_codec.Address(frame));
+    if (!controller)
+        m_log.TraceText("no connected,remove it\r\n");
+    else if (!controller->Enqueue({frame, client.Id()}))
+        m_log.TraceText("send list is full,remove it\r\n");
+    else
+        Pump(*controller);
+}
+
+void Relay::OnControllerFrame(CRelaySocket& controller, const QByteArray& frame)
+{
+    TraceSocket("plc socket::receive:", frame);
+    if (m_codec.Code(frame) == kUpload) {
+        OnUpload(controller, frame);
+        return;
+    }
+
+    const CSocketDataObj& request = controller.LastRequest();
+    const bool isRefusal =
+        controller.IsWaiting() && !request.IsConfirmation() && m_codec.IsRefusal(frame, request.frame);
+    if ((isRefusal || m_codec.CheckReply(frame, request.frame)) && !controller.IsLateReply(frame))
+        OnReply(controller, frame);
+}
+
+void Relay::OnUpload(CRelaySocket& controller, const QByteArray& frame)
+{
+    const int address = m_codec.Address(frame);
+    ConfirmController(controller, address);
+    m_log.TraceData(kToScadaLabel, frame);
+    SendToAllClients(frame);
+
+    QByteArray acknowledgement = m_codec.BuildRequest({static_cast<double>(address), kUpload});
+    Send(controller, acknowledgement.replace(0, kEchoedBytes, frame.first(kEchoedBytes)));
+}
+
+void Relay::OnReply(CRelaySocket& controller, const QByteArray& frame)
+{
+    const bool wasAwaited = controller.IsWaiting();
+    if (wasAwaited)
+        controller.EndRequest();
+
+    const std::optional<ConnectionId>& asker = controller.LastRequest().client;
+    if (m_codec.Code(frame) == kConfirmAddress) {
+        ConfirmController(controller, m_codec.Address(frame));
+    } else if (CRelaySocket* client = asker ? Find(*asker) : nullptr) {
+        m_log.TraceData(kToScadaLabel, frame);
+        if (wasAwaited)
+            Send(*client, frame);
+        else
+            SendToAllClients(frame);
+    }
+    Pump(controller);
+}
+
+void Relay::ConfirmController(CRelaySocket& controller, int address)
+{
+    const QByteArray subject = "the address " + QByteArray::number(address);
+    m_log.TraceText(subject + " is confirmed\r\n");
+    if (controller.GetAddress() == address)
+        return;
+
+    // A controller that dials again may have left a dead connection behind, so the newer one wins.
+    const CRelaySocket* older = FindController(address);
+    controller.Confirm(address);
+    if (older) {
+        m_log.TraceText(subject + " have sample,delete at " + QByteArray::number(older->Id().slot) + "\r\n");
+        Close(older->Id());
+    } else {
+        ReportStatus();
+    }
+}
+
+void Relay::Pump(CRelaySocket& controller)
+{
+    if (const CSocketDataObj* sent = controller.SendDueRequest())
+        TraceSocket(sent->sendCount == 1 ? kSendLabel : "Socket::Repeat:", sent->frame);
+}
+
+void Relay::Send(CRelaySocket& connection, const QByteArray& frame)
+{
+    connection.Send(frame);
+    TraceSocket(kSendLabel, frame);
+}
+
+void Relay::SendToAllClients(const QByteArray& frame)
+{
+    m_log.TraceTimed("Send to all app");
+    for (const auto& client : m_clients) {
+        if (client)
+            Send(*client, frame);
+    }
+}
+
+void Relay::Close(ConnectionId id)
+{
+    SlotsOf(id.side).at(id.slot).reset();
+    if (id.side == RelaySide::Scada) {
+        // Its operator has been told that these failed, so they must not be carried out later.
+        for (const auto& controller : m_controllers) {
+            if (controller)
+                controller->DropRequestsOf(id);
+        }
+    }
+    ReportStatus();
+}
+
+// Done last in each event, as a connection may fail while its own frames are being handled.
+void Relay::CloseFailedConnections()
+{
+    for (const Slots* side : {&m_clients, &m_controllers}) {
+        for (const auto& connection : *side) {
+            if (connection && connection->HasFailed())
+                Close(connection->Id());
+        }
+    }
+}
+
+void Relay::ReportStatus()
+{
+    RelayStatus status;
+    for (const auto& client : m_clients) {
+        if (client)
+            status.clients.append(client->PeerAddress());
+    }
+    for (const auto& controller : m_controllers) {
+        if (!controller)
+            continue;
+        ++status.controllerCount;
+        if (const std::optional<int> address = controller->GetAddress())
+            status.confirmedAddresses.append(*address);
+    }
+    m_onStatus(status);
+}
+
+void Relay::TraceSocket(const char* label, const QByteArray& frame)
+{
+    if (m_tracesSockets)
+        m_log.TraceData(label, frame);
+}
+
+}  // namespace vexo

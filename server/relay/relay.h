@@ -1,0 +1,67 @@
+#pragma once
+
+#include "server/relay/frame_codec.h"
+#include "server/relay/relay_slot.h"
+#include "server/relay/relay_status.h"
+
+#include <functional>
+
+namespace vexo {
+
+class TraceLog;
+
+/// The rules of the relay: confirms the address of each controller, passes it the clients' requests one at a
+/// time, and returns each reply to the client that asked. It knows no socket, and belongs to one thread.
+class Relay
+{
+public:
+    static constexpr int kScadaSlots = 10;
+    static constexpr int kControllerSlots = 256;
+
+    using StatusHandler = std::function<void(const RelayStatus&)>;
+
+    /// With `tracesSockets`, every frame that is received or sent, and every close, is logged as well.
+    Relay(TraceLog& log, bool tracesSockets, StatusHandler onStatus);
+
+    /// Nothing, and the link is closed, when all slots of the side are taken.
+    std::optional<ConnectionId> OnAccept(RelaySide side, std::unique_ptr<RelayLink> link);
+    /// Both ignore a connection that has ended.
+    void OnReceive(ConnectionId id, QByteArrayView bytes);
+    void OnClose(ConnectionId id);
+    /// Does what has become due by the clock: confirmation requests and time-outs.
+    void Scan();
+
+private:
+    using Slots = std::vector<std::unique_ptr<CRelaySocket>>;
+
+    Slots& SlotsOf(RelaySide side) { return side == RelaySide::Scada ? m_clients : m_controllers; }
+    CRelaySocket* Find(const ConnectionId& id);
+    CRelaySocket* FindController(int address);
+
+    void OnScadaFrame(const CRelaySocket& client, const QByteArray& frame);
+    void OnControllerFrame(CRelaySocket& controller, const QByteArray& frame);
+    void OnUpload(CRelaySocket& controller, const QByteArray& frame);
+    void OnReply(CRelaySocket& controller, const QByteArray& frame);
+    void ConfirmController(CRelaySocket& controller, int address);
+
+    void Pump(CRelaySocket& controller);
+    void Send(CRelaySocket& connection, const QByteArray& frame);
+    void SendToAllClients(const QByteArray& frame);
+
+    void Close(ConnectionId id);
+    void CloseFailedConnections();
+    void ReportStatus();
+    void TraceSocket(const char* label, const QByteArray& frame);
+
+    TraceLog& m_log;
+    bool m_tracesSockets;
+    StatusHandler m_onStatus;
+
+    CPlcFrameCodec m_codec;
+    QByteArray m_confirmationRequest;
+    Slots m_clients;
+    Slots m_controllers;
+    std::uint64_t m_lastSerial = 0;
+};
+
+}  // namespace vexo

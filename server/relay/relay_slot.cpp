@@ -1,0 +1,130 @@
+#include "server/relay/relay_slot.h"
+
+#include "core/net/modbus/frame.h"
+#include "core/platform/clock.h"
+
+namespace vexo {
+namespace {
+
+using modbus::kTcpHeaderSize;
+
+constexpr int kConfirmationDelayMs = 1500;
+constexpr int kConfirmationSends = 3;
+constexpr int kReplyTimeoutMs = 10'000;
+constexpr int kMaxRequestsOfClient = 128;
+constexpr int kMaxGivenUp = 16;
+
+constexpr int kMinUnitSize = 2;  // station and function
+constexpr int kMaxUnitSize = kMinUnitSize + modbus::kMaxDataSize;
+
+std::uint16_t TransactionOf(QByteArrayView frame)
+{
+    return modbus::WordAt(frame, 0);
+}
+
+/// The four bytes before the length are the peer's own business.
+int UnitSizeOf(QByteArrayView header)
+{
+    return modbus::WordAt(header, 4);
+}
+
+}  // namespace
+
+CRelaySocket::CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link)
+    : m_id(id)
+    , m_link(std::move(link))
+    , m_connectedAtMs(GetMonotonicMs())
+{}
+
+std::optional<QByteArray> CRelaySocket::NextFrame()
+{
+    if (m_received.size() < kTcpHeaderSize || IsOutOfStep())
+        return std::nullopt;
+    const int size = kTcpHeaderSize + UnitSizeOf(m_received);
+    if (m_received.size() < size)
+        return std::nullopt;
+    QByteArray frame = m_received.first(size);
+    m_received.remove(0, size);
+    return frame;
+}
+
+bool CRelaySocket::IsOutOfStep() const
+{
+    if (m_received.size() < kTcpHeaderSize)
+        return false;
+    const int size = UnitSizeOf(m_received);
+    return size < kMinUnitSize || size > kMaxUnitSize;
+}
+
+void CRelaySocket::Send(const QByteArray& frame)
+{
+    if (!m_link->Send(frame))
+        Fail();
+}
+
+void CRelaySocket::Confirm(int address)
+{
+    m_address = address;
+    std::erase_if(m_requests, [](const CSocketDataObj& request) { return request.IsConfirmation(); });
+}
+
+bool CRelaySocket::IsConfirmationDue() const
+{
+    return !m_address && m_requests.empty() && GetMonotonicMs() - m_connectedAtMs >= kConfirmationDelayMs;
+}
+
+bool CRelaySocket::Enqueue(CSocketDataObj request)
+{
+    const auto isOfClient = [&](const CSocketDataObj& queued) { return queued.client == request.client; };
+    if (std::count_if(m_requests.begin(), m_requests.end(), isOfClient) >= kMaxRequestsOfClient)
+        return false;
+    m_requests.push_back(std::move(request));
+    return true;
+}
+
+void CRelaySocket::DropRequestsOf(const ConnectionId& client)
+{
+    std::erase_if(m_requests, [&](const CSocketDataObj& request) {
+        return request.client == client && request.sendCount == 0;
+    });
+}
+
+const CSocketDataObj* CRelaySocket::SendDueRequest()
+{
+    const std::int64_t now = GetMonotonicMs();
+    if (IsWaiting()) {
+        const CSocketDataObj& pending = m_requests.front();
+        if (now - pending.sentAtMs < kReplyTimeoutMs)
+            return nullptr;
+        // A client's request may be a write, so it is never repeated.
+        if (!pending.IsConfirmation() || pending.sendCount >= kConfirmationSends)
+            GiveUpRequest();
+    }
+    if (m_requests.empty())
+        return nullptr;
+
+    CSocketDataObj& request = m_requests.front();
+    ++request.sendCount;
+    request.sentAtMs = now;
+    m_lastRequest = request;
+    Send(request.frame);
+    return &m_lastRequest;
+}
+
+bool CRelaySocket::IsLateReply(const QByteArray& frame) const
+{
+    const std::uint16_t transaction = TransactionOf(frame);
+    return IsWaiting() && transaction != TransactionOf(m_lastRequest.frame) && m_givenUp.contains(transaction);
+}
+
+void CRelaySocket::GiveUpRequest()
+{
+    if (m_requests.front().IsConfirmation())
+        Fail();
+    if (m_givenUp.size() == kMaxGivenUp)
+        m_givenUp.removeFirst();
+    m_givenUp.append(TransactionOf(m_requests.front().frame));
+    EndRequest();
+}
+
+}  // namespace vexo

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace vexo {
+
+/// An open connection, as the relay needs it. Destroying it closes the connection.
+class RelayLink
+{
+public:
+    virtual ~RelayLink() = default;
+
+    /// Neither waits nor calls the relay. False when the peer is gone or has long stopped reading.
+    [[nodiscard]] virtual bool Send(const QByteArray& frame) = 0;
+    virtual QString PeerAddress() const = 0;
+};
+
+enum class RelaySide { Scada, Controller };
+
+/// Names one connection. Its slot is used again when it has ended, its serial number never.
+struct ConnectionId {
+    RelaySide side = RelaySide::Scada;
+    int slot = 0;
+    std::uint64_t serial = 0;
+
+    bool operator==(const ConnectionId&) const = default;
+};
+
+/// A request on its way to a controller.
+struct CSocketDataObj {
+    QByteArray frame;
+    std::optional<ConnectionId> client = {};  ///< none for the relay's own confirmation request
+    int sendCount = 0;
+    std::int64_t sentAtMs = 0;
+
+    bool IsConfirmation() const { return !client; }
+};
+
+/// One connection of either side, with all that is known of it and waits for it. None of that outlives the
+/// connection, so nothing can reach the next one in the slot.
+class CRelaySocket
+{
+public:
+    CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link);
+
+    const ConnectionId& Id() const { return m_id; }
+    QString PeerAddress() const { return m_link->PeerAddress(); }
+
+    void Append(QByteArrayView bytes) { m_received.append(bytes); }
+    /// The next whole frame. Nothing while it is incomplete, and when `IsOutOfStep`.
+    std::optional<QByteArray> NextFrame();
+    /// What was received cannot be a frame.
+    bool IsOutOfStep() const;
+
+    void Send(const QByteArray& frame);
+    /// The connection is of no more use, and is to be closed.
+    void Fail() { m_hasFailed = true; }
+    bool HasFailed() const { return m_hasFailed; }
+
+    /// Known once a controller is confirmed.
+    std::optional<int> GetAddress() const { return m_address; }
+    /// Also withdraws the confirmation request.
+    void Confirm(int address);
+    /// Whether the time has come to ask a controller for its address.
+    bool IsConfirmationDue() const;
+
+    /// False when the client has its fill of requests waiting here.
+    bool Enqueue(CSocketDataObj request);
+    /// Withdraws the client's requests that have not gone out.
+    void DropRequestsOf(const ConnectionId& client);
+    /// Sends the first request if it is new or to be repeated, after giving up one that is overdue.
+    /// Returns what it sent, or null.
+    const CSocketDataObj* SendDueRequest();
+
+    /// The request that was sent last, even when it has ended.
+    const CSocketDataObj& LastRequest() const { return m_lastRequest; }
+    bool IsWaiting() const { return !m_requests.empty() && m_requests.front().sendCount > 0; }
+    void EndRequest() { m_requests.pop_front(); }
+    /// Whether the frame has the transaction number of a request that was given up, not of the pending one.
+    bool IsLateReply(const QByteArray& frame) const;
+
+private:
+    void GiveUpRequest();
+
+    ConnectionId m_id;
+    std::unique_ptr<RelayLink> m_link;
+    std::int64_t m_connectedAtMs;
+    QByteArray m_received;
+    bool m_hasFailed = false;
+
+    std::optional<int> m_address;
+    std::deque<CSocketDataObj> m_requests;
+    CSocketDataObj m_lastRequest;
+    /// The transaction numbers of the latest requests that were given up.
+    QList<std::uint16_t> m_givenUp;
+};
+
+}  // namespace vexo
