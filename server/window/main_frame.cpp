@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 namespace vexo::server {
@@ -96,7 +97,7 @@ void CMainFrame::CreateHeaderBand()
     m_band->SetFontSize(140);
     m_band->SetTextCol(kWhite);
     m_band->SetTextShadowCol(Rgb(25, 25, 25));
-    m_band->SetPlaceMent(Qt::AlignLeft);
+    m_band->SetPlaceMent(Qt::AlignHCenter);
 }
 
 void CMainFrame::FollowRelay()

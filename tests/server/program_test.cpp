@@ -1,0 +1,168 @@
+#include "core/engine/win_app.h"
+#include "core/net/modbus/messages.h"
+#include "core/platform/net_server.h"
+#include "core/platform/pipes.h"
+#include "examples/simulator/simulator.h"
+#include "tests/server/support/peer.h"
+#include "tests/server/support/relay_process.h"
+#include "tests/services/comm/comm_run.h"
+
+#include <QRandomGenerator>
+
+namespace vexo {
+namespace {
+
+using modbus::Frame;
+using modbus::Function;
+using modbus::Table;
+
+class ServerProgram : public testing::Test
+{
+protected:
+    void Register(NetServerRunType type) { ASSERT_TRUE(RegisterNetServer(type, m_server.Program())); }
+    void TearDown() override { Register(NetServerRunType::Manual); }
+
+    RelayProcess m_server{BuiltProgramFolder()};
+};
+
+/// A running server with a controller of address 1 that echoes every request.
+class RunningServer : public ServerProgram
+{
+protected:
+    void SetUp() override
+    {
+        Register(NetServerRunType::WithSystem);
+        ASSERT_TRUE(m_server.StartRelaying());
+        m_controller = std::thread(
+            [this, peer = Peer::DialIn(m_server.controllerPort, 1)]() mutable { peer.Echo(m_stop); });
+    }
+
+    ~RunningServer() override
+    {
+        m_stop.Raise();
+        if (m_controller.joinable())
+            m_controller.join();
+    }
+
+    static bool IsServed(Peer& client, const QByteArray& data = "ping")
+    {
+        const Frame request{1, Function::ReadCoils, data};
+        client.Send(request);
+        return client.Receive() == request;
+    }
+
+    WaitSignal m_stop;
+    std::thread m_controller;
+};
+
+TEST_F(RunningServer, GivesEachClientItsOwnRepliesAndAllOfThemAnUpload)
+{
+    Peer first(m_server.scadaPort);
+    Peer second(m_server.scadaPort);
+    const auto ask = [](Peer& client, const QByteArray& name) {
+        for (int number = 0; number < 300; ++number)
+            ASSERT_TRUE(IsServed(client, name + QByteArray::number(number)));
+    };
+    std::thread other([&] { ask(second, "second"); });
+    ask(first, "first");
+    other.join();
+
+    Peer::DialIn(m_server.controllerPort, 7);
+    for (Peer* client : {&first, &second})
+        EXPECT_EQ(client->Receive(), (Frame{7, Function::Upload}));
+}
+
+TEST_F(RunningServer, RefusesTheEleventhClientAndAcceptsALaterOne)
+{
+    std::vector<Peer> clients;
+    for (int count = 0; count < 10; ++count)
+        ASSERT_TRUE(IsServed(clients.emplace_back(m_server.scadaPort)));
+    Peer eleventh(m_server.scadaPort);
+    EXPECT_FALSE(IsServed(eleventh));
+    EXPECT_FALSE(eleventh.IsOpen());
+
+    clients.pop_back();
+    EXPECT_TRUE(WaitFor([&] {
+        Peer later(m_server.scadaPort);
+        return IsServed(later);
+    }));
+}
+
+TEST_F(RunningServer, RandomBytesAndAbruptClosesDisturbNobodyAndLeakNoSlot)
+{
+    Peer client(m_server.scadaPort);
+    ASSERT_TRUE(IsServed(client));
+    QRandomGenerator random(14);
+    for (int round = 0; round < 600; ++round) {
+        Peer vandal(round % 2 == 0 ? m_server.scadaPort : m_server.controllerPort);
+        if (round % 3 == 0)
+            vandal.Send({1, Function::ReadCoils, "never read"});
+        QByteArray noise(random.bounded(round % 5 == 0 ? 6 : 600), '\0');
+        std::generate(noise.begin(), noise.end(), [&] { return static_cast<char>(random.generate()); });
+        vandal.Write(noise);
+        if (random.bounded(2) == 0)
+            vandal.Reset();
+        ASSERT_TRUE(IsServed(client)) << round;
+    }
+    EXPECT_TRUE(WaitFor([&] {
+        std::vector<Peer> others;
+        while (others.size() < 9) {
+            if (!IsServed(others.emplace_back(m_server.scadaPort)))
+                return false;
+        }
+        return true;
+    }));
+}
+
+TEST_F(RunningServer, TheCommunicationLibraryPollsAndCommandsASimulatorThatDialsIn)
+{
+    Simulator simulator(modbus::Framing::Tcp, 5);
+    simulator.Controller().Set(Table::InputRegisters, 0, 0x1234);
+    simulator.DialIn("127.0.0.1", static_cast<std::uint16_t>(m_server.controllerPort));
+
+    // Requests are dropped until the simulator is confirmed, so the time-out must not be a patient one.
+    const QString link = NetLink(m_server.scadaPort, "Modbus-TCP", 5);
+    const QString poll = "Get,AI,0,0,1,0";
+    CommRun run;
+    run.AddDevice(link, {poll}, 3000);
+    run.library.Start();
+    ASSERT_TRUE(run.Reads(link, poll, Hex("12 34")));
+    run.Send(link, "Set,AM,0,42,1,0,77");
+    EXPECT_EQ(simulator.Controller().Get(Table::HoldingRegisters, 1042), 77);
+}
+
+TEST_F(RunningServer, ASecondInstanceEndsAndLeavesTheFirstAlone)
+{
+    RelayProcess second(BuiltProgramFolder());
+    second.Start();
+    EXPECT_TRUE(second.process.waitForFinished());
+    Peer client(m_server.scadaPort);
+    EXPECT_TRUE(IsServed(client));
+    EXPECT_TRUE(IsPipeServed(kNetServerExitPipe));
+}
+
+TEST_F(ServerProgram, IsStartedByAnApplicationAndEndsOnItsExitWord)
+{
+    Register(NetServerRunType::WithScada);
+    CVexoWinApp::LoadNetServer();
+    EXPECT_TRUE(WaitFor([&] { return Peer(m_server.controllerPort).IsOpen(); }));
+
+    CVexoWinApp::Notify_vexoRelayd(kNetServerExitWord);
+    NamedMutex instance("VEXORELAYD");
+    EXPECT_TRUE(WaitFor([&] { return instance.TryLock(); }));
+    EXPECT_FALSE(Peer(m_server.controllerPort).IsOpen());
+}
+
+TEST_F(ServerProgram, EndsInOrderWhileConnectionsAreOpen)
+{
+    Register(NetServerRunType::WithScada);
+    ASSERT_TRUE(m_server.StartRelaying());
+    const Peer controller = Peer::DialIn(m_server.controllerPort, 1);
+    CVexoWinApp::Notify_vexoRelayd(kNetServerExitWord);
+    ASSERT_TRUE(m_server.process.waitForFinished());
+    EXPECT_EQ(m_server.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_server.process.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace vexo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "server/relay/relay.h"
+
+#include <QByteArrayList>
+
+namespace vexo {
+
+/// The far end of a connection to a `Relay` that has no sockets.
+struct FarEnd {
+    ConnectionId id;
+    bool isOpen = true;
+    bool isStalled = false;
+    QByteArrayList received;
+
+    QByteArrayList Take() { return std::exchange(received, {}); }
+};
+
+/// A link that writes down in a `FarEnd` what happens to it.
+class RecordedLink : public RelayLink
+{
+public:
+    static std::shared_ptr<FarEnd> Connect(Relay& relay, RelaySide side)
+    {
+        auto end = std::make_shared<FarEnd>();
+        end->id = relay.OnAccept(side, std::make_unique<RecordedLink>(end)).value_or(ConnectionId());
+        return end;
+    }
+
+    explicit RecordedLink(std::shared_ptr<FarEnd> end)
+        : m_end(std::move(end))
+    {}
+    ~RecordedLink() override { m_end->isOpen = false; }
+
+    bool Send(const QByteArray& frame) override
+    {
+        if (!m_end->isStalled)
+            m_end->received.append(frame);
+        return !m_end->isStalled;
+    }
+    QString PeerAddress() const override { return QStringLiteral("10.0.0.1"); }
+
+private:
+    std::shared_ptr<FarEnd> m_end;
+};
+
+}  // namespace vexo

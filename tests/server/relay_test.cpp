@@ -1,0 +1,223 @@
+#include "core/platform/clock.h"
+#include "server/relay/trace_log.h"
+#include "tests/server/recorded_link.h"
+#include "tests/support/test_support.h"
+
+namespace vexo {
+namespace {
+
+using End = std::shared_ptr<FarEnd>;
+using Frames = QByteArrayList;
+
+const QByteArray kConfirmation = Hex("00 00 00 00 00 02 FF 70");
+
+QByteArray Frame(std::uint16_t transaction, std::uint8_t station, int function, const QByteArray& data = "ab")
+{
+    return modbus::Encode(modbus::Framing::Tcp,
+                          {station, static_cast<modbus::Function>(function), data, transaction});
+}
+
+class RelayRules : public testing::Test
+{
+protected:
+    End Client() { return RecordedLink::Connect(m_relay, RelaySide::Scada); }
+    End Stranger() { return RecordedLink::Connect(m_relay, RelaySide::Controller); }
+    End Controller(std::uint8_t address)
+    {
+        End controller = Stranger();
+        Say(controller, Frame(0, address, 139));
+        controller->Take();
+        return controller;
+    }
+    void Say(const End& end, const QByteArray& bytes) { m_relay.OnReceive(end->id, bytes); }
+    void Pass(int milliseconds)
+    {
+        m_clock.Advance(milliseconds);
+        m_relay.Scan();
+    }
+    QByteArray Logged() { return m_log.DrainLog(1000).join(); }
+
+    ManualClock m_clock;
+    TraceLog m_log;
+    RelayStatus m_status;
+    Relay m_relay{m_log, false, [this](const RelayStatus& status) { m_status = status; }};
+};
+
+TEST_F(RelayRules, AsksForTheAddressAndRoutesNothingBefore)
+{
+    const End client = Client();
+    const End controller = Stranger();
+    Say(client, Frame(1, 0, 3));
+    Pass(1499);
+    EXPECT_EQ(controller->Take(), Frames());
+    EXPECT_TRUE(Logged().endsWith("no connected,remove it\r\n"));
+    Pass(1);
+    EXPECT_EQ(controller->Take(), Frames{kConfirmation});
+
+    Say(controller, Frame(0, 9, 112, Hex("01 05")));
+    EXPECT_EQ(m_status, (RelayStatus{{"10.0.0.1"}, 1, {5}}));
+    EXPECT_EQ(client->Take(), Frames());
+    Say(client, Frame(2, 5, 3));
+    EXPECT_EQ(controller->Take(), Frames{Frame(2, 5, 3)});
+}
+
+TEST_F(RelayRules, ClosesAControllerThatLeavesThreeRequestsUnconfirmed)
+{
+    const End controller = Stranger();
+    Pass(1500);
+    Say(controller, Frame(0, 255, 112 + 0x80));
+    for (const int step : {10'000, 10'000, 9'999})
+        Pass(step);
+    EXPECT_EQ(controller->Take(), Frames(3, kConfirmation));
+    EXPECT_TRUE(controller->isOpen);
+    Pass(1);
+    EXPECT_FALSE(controller->isOpen);
+}
+
+TEST_F(RelayRules, AnUploadConfirmsIsAcknowledgedAndReachesAllWithoutEndingTheRequest)
+{
+    const End first = Client();
+    const End second = Client();
+    const End controller = Stranger();
+    const QByteArray upload = Hex("12 34 56 78 00 03 07 8B 00");
+    const QByteArray acknowledgement = Hex("12 34 56 78 00 02 07 8B");
+    Pass(1500);
+    Say(controller, upload);
+    Say(second, Frame(1, 7, 3));
+    Say(controller, upload + Frame(1, 7, 3, "reply"));
+
+    EXPECT_EQ(controller->Take(), (Frames{kConfirmation, acknowledgement, Frame(1, 7, 3), acknowledgement}));
+    EXPECT_EQ(first->Take(), (Frames{upload, upload}));
+    EXPECT_EQ(second->Take(), (Frames{upload, upload, Frame(1, 7, 3, "reply")}));
+}
+
+TEST_F(RelayRules, OnlyAReplyARefusalOrTheTimeOutEndsARequest)
+{
+    const End controller = Controller(5);
+    const End first = Client();
+    const End second = Client();
+    Say(first, Frame(1, 5, 6) + Frame(2, 5, 3));
+    Say(second, Frame(3, 5, 3));
+    Say(controller, Frame(1, 5, 3) + Frame(1, 6, 6) + Frame(1, 6, 0x86) + Frame(1, 5, 0x83));
+    Pass(9'999);
+    EXPECT_EQ(controller->Take(), Frames{Frame(1, 5, 6)});
+
+    Say(controller, Frame(1, 5, 0x86));
+    Pass(10'000);
+    EXPECT_EQ(controller->Take(), (Frames{Frame(2, 5, 3), Frame(3, 5, 3)}));
+    Say(controller, Frame(2, 5, 3, "late") + Frame(3, 5, 3, "own"));
+    EXPECT_EQ(first->Take(), Frames{Frame(1, 5, 0x86)});
+    EXPECT_EQ(second->Take(), Frames{Frame(3, 5, 3, "own")});
+
+    Say(controller, Frame(3, 5, 3, "unasked"));
+    EXPECT_EQ(first->Take(), Frames{Frame(3, 5, 3, "unasked")});
+}
+
+TEST_F(RelayRules, ReassemblesFramesOfAnySizeHoweverTheyAreCut)
+{
+    const End controller = Controller(5);
+    const End client = Client();
+    const Frames frames = {Frame(1, 5, 16, QByteArray(252, 'x')), Frame(2, 5, 3, {}), Frame(3, 5, 3)};
+    const QByteArray stream = frames.join();
+    for (const qsizetype piece : {1, 7, 261, 1000}) {
+        for (const End& end : {client, controller}) {
+            for (qsizetype offset = 0; offset < stream.size(); offset += piece)
+                Say(end, stream.mid(offset, piece));
+        }
+        EXPECT_EQ(controller->Take(), frames) << piece;
+        EXPECT_EQ(client->Take(), frames) << piece;
+    }
+}
+
+TEST_F(RelayRules, ClosesOnlyThePeerThatSendsNoFramesOrStopsReading)
+{
+    const End controller = Controller(5);
+    const End client = Client();
+    for (const char* header : {"00 00 00 00 00 01", "00 00 00 00 00 FF", "00 00 00 00 01 06"}) {
+        for (const End& end : {Client(), Stranger()}) {
+            Say(end, Hex(header));
+            EXPECT_FALSE(end->isOpen) << header;
+        }
+    }
+    const End stalled = Client();
+    stalled->isStalled = true;
+    Say(controller, Frame(0, 5, 139));
+    EXPECT_FALSE(stalled->isOpen);
+    EXPECT_EQ(m_status, (RelayStatus{{"10.0.0.1"}, 1, {5}}));
+}
+
+TEST_F(RelayRules, NothingReachesTheNextConnectionInASlot)
+{
+    const End controller = Controller(5);
+    const End leaver = Client();
+    Say(leaver, Frame(1, 5, 6) + Frame(2, 5, 6));
+    m_relay.OnClose(leaver->id);
+    const End client = Client();
+    ASSERT_EQ(client->id.slot, leaver->id.slot);
+    Say(client, Frame(3, 5, 6) + Frame(4, 5, 6));
+    Say(controller, Frame(1, 5, 6));
+    EXPECT_EQ(client->Take(), Frames());
+    EXPECT_EQ(controller->Take(), (Frames{Frame(1, 5, 6), Frame(3, 5, 6)}));
+
+    m_relay.OnClose(controller->id);
+    EXPECT_EQ(m_status, (RelayStatus{{"10.0.0.1"}, 0, {}}));
+    const End next = Controller(5);
+    m_relay.OnClose(controller->id);
+    Pass(20'000);
+    EXPECT_TRUE(next->isOpen);
+    EXPECT_EQ(next->Take(), Frames());
+}
+
+TEST_F(RelayRules, ANewControllerEvictsTheOldOneOfItsAddress)
+{
+    const End old = Controller(5);
+    const End other = Controller(6);
+    const End renewed = Controller(5);
+    EXPECT_FALSE(old->isOpen);
+    EXPECT_EQ(m_status.confirmedAddresses, (QList<int>{6, 5}));
+    EXPECT_TRUE(Logged().contains("the address 5 is confirmed\r\nthe address 5 have sample,delete at 0\r\n"));
+}
+
+TEST_F(RelayRules, AFloodingClientFillsOnlyItsOwnShareOfTheQueue)
+{
+    const End controller = Controller(5);
+    const End flooder = Client();
+    const End client = Client();
+    Say(flooder, Frame(1, 5, 3).repeated(1000));
+    Say(client, Frame(2, 5, 3));
+    for (qsizetype next = 0; next < controller->received.size(); ++next)
+        Say(controller, QByteArray(controller->received[next]));
+    EXPECT_EQ(flooder->received.size(), 128);
+    EXPECT_EQ(client->Take(), Frames{Frame(2, 5, 3)});
+}
+
+TEST(RelayTrace, ShowsSocketsOnlyWhenSwitchedOnAndNeverAPassword)
+{
+    const ManualClock clock;
+    const QByteArray line = ",length:0010,data: 00 01 00 00 00 04 05 66 ** ** 2024-01-02 03:04:05 0000\r\n";
+    for (const bool tracesSockets : {false, true}) {
+        TraceLog log;
+        Relay relay(log, tracesSockets, [](const RelayStatus&) {});
+        const End controller = RecordedLink::Connect(relay, RelaySide::Controller);
+        relay.OnReceive(controller->id, Frame(0, 5, 139));
+        log.ResetLog();
+        relay.OnReceive(RecordedLink::Connect(relay, RelaySide::Scada)->id, Frame(1, 5, 102));
+
+        const QByteArray moved = "move data to plc socket send list" + line;
+        EXPECT_EQ(log.DrainLog(10), tracesSockets
+                                        ? (Frames{"scada socket::receive:" + line, moved, "Socket::Send:" + line})
+                                        : Frames{moved});
+    }
+}
+
+TEST(RelayTrace, KeepsTheNewestWholeLinesWhateverTheirLength)
+{
+    TraceLog log(1000);
+    const QByteArray longLine(990, 'x');
+    for (const QByteArray& text : {QByteArray("the oldest"), longLine, QByteArray("new\r\n")})
+        log.TraceText(text);
+    EXPECT_EQ(log.DrainLog(10), (Frames{longLine + '\n', "new\r\n"}));
+}
+
+}  // namespace
+}  // namespace vexo

@@ -1,0 +1,61 @@
+#include "tests/server/support/peer.h"
+
+#include "core/platform/streams/tcp_stream.h"
+
+namespace vexo {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+
+WaitLimit Patience(const WaitSignal* stop = nullptr)
+{
+    return {WaitClock::now() + std::chrono::seconds(30), stop};
+}
+
+}  // namespace
+
+Peer::Peer(int port)
+    : Peer(TcpConnector(kLoopback, static_cast<std::uint16_t>(port)).Connect(Patience()))
+{}
+
+Peer::Peer(ByteStream stream)
+    : m_stream(std::move(stream))
+{}
+
+Peer Peer::DialIn(int port, std::uint8_t address)
+{
+    Peer controller(port);
+    controller.Send({address, modbus::Function::Upload});
+    controller.Receive();
+    return controller;
+}
+
+void Peer::Write(QByteArrayView bytes)
+{
+    m_stream.Write(bytes, Patience());
+}
+
+std::optional<modbus::Frame> Peer::Receive(const WaitSignal* stop)
+{
+    for (;;) {
+        if (std::optional<modbus::Frame> frame = m_reader.Next())
+            return frame;
+        const QByteArray bytes = m_stream.Read(Patience(stop));
+        if (bytes.isEmpty())
+            return std::nullopt;
+        m_reader.Append(bytes);
+    }
+}
+
+void Peer::Echo(const WaitSignal& stop)
+{
+    while (const std::optional<modbus::Frame> request = Receive(&stop))
+        Send(*request);
+}
+
+int FreePort()
+{
+    return TcpListener(kLoopback, 0).Port();
+}
+
+}  // namespace vexo
