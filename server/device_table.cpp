@@ -21,7 +21,8 @@ void DeviceTable::SetOnlineDevices(const QList<int>& addresses)
     for (const int address : addresses) {
         if (address <= 0 || FindDevice(address))
             continue;
-        const auto free = std::ranges::find_if(m_entries, [](const Entry& entry) { return entry.address <= 0; });
+        const auto free =
+            std::ranges::find_if(m_entries, [](const Entry& entry) { return entry.address <= 0; });
         if (free != m_entries.end())
             free->address = address;
     }

@@ -21,8 +21,6 @@ int main(int argc, char* argv[])
     server::CMainFrame frame(app);
     QApplication::setQuitOnLastWindowClosed(false);  // it may live in the tray
     QObject::connect(&frame, &server::CMainFrame::Exited, [] { QApplication::exit(); });
-    QTimer::singleShot(0, &frame, [&] {
-        frame.Launch(QApplication::arguments().value(1));
-    });
+    QTimer::singleShot(0, &frame, [&] { frame.Launch(QApplication::arguments().value(1)); });
     return QApplication::exec();
 }

@@ -53,9 +53,9 @@ bool Ask(Peer& client, int station, int number)
 double RoundTripUs(Peer& client, int number)
 {
     return 1000 * MeasureMs([&] {
-        if (!Ask(client, 1, number))
-            qFatal("A reply was lost.");
-    });
+               if (!Ask(client, 1, number))
+                   qFatal("A reply was lost.");
+           });
 }
 
 void CompareWithSocat(const RelayProcess& server, Controllers& controllers)

@@ -206,8 +206,8 @@ bool CPlcFrameCodec::IsWhole(QByteArrayView frame) const
 {
     if (ParseReply(frame).result != Result::Parsed)
         return false;
-    return m_framing != Framing::Tcp ||
-           (frame.size() <= kMaxFrameSize && frame.size() >= kTcpHeaderSize + ByteAt(frame, kTcpHeaderSize - 1));
+    return m_framing != Framing::Tcp || (frame.size() <= kMaxFrameSize &&
+                                         frame.size() >= kTcpHeaderSize + ByteAt(frame, kTcpHeaderSize - 1));
 }
 
 }  // namespace vexo

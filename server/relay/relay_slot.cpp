@@ -114,7 +114,8 @@ const CSocketDataObj* CRelaySocket::SendDueRequest()
 bool CRelaySocket::IsLateReply(const QByteArray& frame) const
 {
     const std::uint16_t transaction = TransactionOf(frame);
-    return IsWaiting() && transaction != TransactionOf(m_lastRequest.frame) && m_givenUp.contains(transaction);
+    return IsWaiting() && transaction != TransactionOf(m_lastRequest.frame) &&
+           m_givenUp.contains(transaction);
 }
 
 void CRelaySocket::GiveUpRequest()

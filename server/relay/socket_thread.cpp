@@ -74,14 +74,19 @@ public:
     {
         const bool isScada = side == RelaySide::Scada;
         QTcpServer& listener = isScada ? m_scadaListener : m_controllerListener;
-        const QHostAddress host = address.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address);
+        const QHostAddress host =
+            address.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address);
         if (host.protocol() != QAbstractSocket::IPv4Protocol)
             return QString("[%1] is not an IPv4 address.").arg(address);
 
         listener.setProxy(QNetworkProxy::NoProxy);
-        listener.setListenBacklogSize((isScada ? Relay::kScadaSlots : Relay::kControllerSlots) + kSpareBacklog);
+        listener.setListenBacklogSize((isScada ? Relay::kScadaSlots : Relay::kControllerSlots) +
+                                      kSpareBacklog);
         if (!std::in_range<quint16>(port) || !listener.listen(host, static_cast<quint16>(port)))
-            return QString("Can't listen on %1:%2. %3.").arg(host.toString()).arg(port).arg(listener.errorString());
+            return QString("Can't listen on %1:%2. %3.")
+                .arg(host.toString())
+                .arg(port)
+                .arg(listener.errorString());
 
         port = listener.serverPort();
         connect(&listener, &QTcpServer::pendingConnectionAvailable, &listener, [this, side, &listener] {
@@ -102,7 +107,8 @@ private:
             return;
         connect(&socket, &QTcpSocket::readyRead, &socket,
                 [this, id, &socket] { m_relay.OnReceive(*id, socket.readAll()); });
-        // An orderly close is reported as an error too, and unlike `disconnected` it waits for no unsent bytes.
+        // An orderly close is reported as an error too, and unlike `disconnected` it waits for no unsent
+        // bytes.
         connect(&socket, &QTcpSocket::errorOccurred, &socket, [this, id] { m_relay.OnClose(*id); });
     }
 

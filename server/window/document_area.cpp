@@ -62,17 +62,17 @@ DocumentArea::~DocumentArea()
 
 void DocumentArea::NewTopology()
 {
-    Add(new CGraphServerView(m_app, NumberedTitle(++m_topologyCount)));
+    Add(new CGraphServerView(m_app, NumberedTitle(++m_windowCount)));
 }
 
 void DocumentArea::NewLog()
 {
-    AddLog(new CSampleView(NumberedTitle(++m_logCount)));
+    AddLog(new CSampleView(NumberedTitle(++m_windowCount)));
 }
 
 void DocumentArea::OpenLog(const QString& path)
 {
-    auto log = std::make_unique<CSampleView>(NumberedTitle(++m_logCount));
+    auto log = std::make_unique<CSampleView>(NumberedTitle(++m_windowCount));
     if (!log->Document().Open(path))
         return;
     RememberFile(path);

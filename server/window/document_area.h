@@ -41,8 +41,7 @@ private:
     CVexoRelaydApp& m_app;
     QPointer<CSampleView> m_logView;
     QTimer m_drainTimer;
-    int m_topologyCount = 0;
-    int m_logCount = 0;
+    int m_windowCount = 0;
 };
 
 }  // namespace vexo

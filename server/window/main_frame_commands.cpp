@@ -39,11 +39,12 @@ void CMainFrame::CreateFileMenu()
     QMenu* menu = AddMenu("&File");
     AddCommand(menu, {"new", "&New", "Open a topology window", Needs::Nothing, "relay", QKeySequence::New},
                [this] { m_documents->NewTopology(); });
-    AddCommand(menu, {"open", "&Open...", "Open a log file", Needs::Nothing, "open", QKeySequence::Open}, [this] {
-        const QString path = ChooseFileToOpen("Open", ProgramPath("Log"), kLogFileFilter);
-        if (!path.isEmpty())
-            m_documents->OpenLog(path);
-    });
+    AddCommand(menu, {"open", "&Open...", "Open a log file", Needs::Nothing, "open", QKeySequence::Open},
+               [this] {
+                   const QString path = ChooseFileToOpen("Open", ProgramPath("Log"), kLogFileFilter);
+                   if (!path.isEmpty())
+                       m_documents->OpenLog(path);
+               });
     AddCommand(menu, {"close", "&Close", "Close the window in front", Needs::Document, "close"},
                [this] { m_documents->closeActiveSubWindow(); });
     AddCommand(menu, {"save", "&Save", "Save the log", Needs::LogWindow, "save", QKeySequence::Save},
@@ -51,9 +52,10 @@ void CMainFrame::CreateFileMenu()
     AddCommand(menu, {"save as", "Save &As...", "Save the log under another name", Needs::LogWindow},
                [this] { m_documents->CurrentLog()->SaveAs(); });
     menu->addSeparator();
-    AddCommand(menu,
-               {"print", "&Print...", "Print the window in front", Needs::Document, "print", QKeySequence::Print},
-               [this] { m_documents->PrintCurrent(); });
+    AddCommand(
+        menu,
+        {"print", "&Print...", "Print the window in front", Needs::Document, "print", QKeySequence::Print},
+        [this] { m_documents->PrintCurrent(); });
     menu->addSeparator();
 
     QMenu* recent = menu->addMenu("&Recent Files");
@@ -77,7 +79,8 @@ void CMainFrame::CreateEditMenu()
                onLog(&QPlainTextEdit::cut));
     AddCommand(menu, {"copy", "&Copy", "Copy the selection", Needs::LogWindow, "copy", QKeySequence::Copy},
                onLog(&QPlainTextEdit::copy));
-    AddCommand(menu, {"paste", "&Paste", "Insert the clipboard", Needs::LogWindow, "paste", QKeySequence::Paste},
+    AddCommand(menu,
+               {"paste", "&Paste", "Insert the clipboard", Needs::LogWindow, "paste", QKeySequence::Paste},
                onLog(&QPlainTextEdit::paste));
 }
 
@@ -99,7 +102,8 @@ void CMainFrame::CreateServerMenu()
 {
     QMenu* menu = AddMenu("&Server");
     AddCommand(menu, {"start", "&Start", "Start relaying", Needs::StoppedRelay}, [this] { m_app.Start(); });
-    AddCommand(menu, {"stop", "S&top", "Close every connection", Needs::RunningRelay}, [this] { m_app.Stop(); });
+    AddCommand(menu, {"stop", "S&top", "Close every connection", Needs::RunningRelay},
+               [this] { m_app.Stop(); });
     AddCommand(menu, {"run type settings", "S&ettings", "Choose who starts the server"}, [this] {
         RunTypeDialog dialog(this);
         RunDialog(dialog);
@@ -108,10 +112,11 @@ void CMainFrame::CreateServerMenu()
         PortDialog dialog(m_app.Settings(), this);
         RunDialog(dialog);
     });
-    AddCommand(menu, {"select net card", "&Netcard selection", "Choose the adapter", Needs::StoppedRelay}, [this] {
-        NetCardDialog dialog(m_app.Settings(), CPalisandrumDLL().GetNetCardInfo(), this);
-        RunDialog(dialog);
-    });
+    AddCommand(menu, {"select net card", "&Netcard selection", "Choose the adapter", Needs::StoppedRelay},
+               [this] {
+                   NetCardDialog dialog(m_app.Settings(), CPalisandrumDLL().GetNetCardInfo(), this);
+                   RunDialog(dialog);
+               });
 }
 
 void CMainFrame::CreateToolBar()

@@ -110,7 +110,8 @@ void Topology::AddPlaces(int count, const DeviceTable& devices)
         const QPoint offset(place / rows * kPlacePitch.width(), row * kPlacePitch.height());
         const Rect box = Rect::FromSize(kFirstPlaceCorner + offset, kPlaceSize);
         const int middle = box.Center().y();
-        const Part part{kFirstPlace + place, devices.FindDevice(place + 1) ? place + 1 : DeviceTable::kNoAddress};
+        const Part part{kFirstPlace + place,
+                        devices.FindDevice(place + 1) ? place + 1 : DeviceTable::kNoAddress};
 
         AddPicture(part, box, "jrx_12.bmp", 4);
         AddLabel(part, {box.left, box.top - 30, box.right + 20, box.top - 2}, LabelOf(part.address, devices));

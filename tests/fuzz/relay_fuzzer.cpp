@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (input.size() >= 2) {
         const int index = ByteAt(input, 0) % kPeerCount;
         const int action = ByteAt(input, 0) / kPeerCount % 8;
-        const QByteArray bytes = input.sliced(2, std::min<qsizetype>(ByteAt(input, 1), input.size() - 2)).toByteArray();
+        const QByteArray bytes =
+            input.sliced(2, std::min<qsizetype>(ByteAt(input, 1), input.size() - 2)).toByteArray();
         input = input.sliced(2 + bytes.size());
 
         std::shared_ptr<FarEnd>& peer = peers[index];

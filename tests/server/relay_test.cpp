@@ -204,9 +204,9 @@ TEST(RelayTrace, ShowsSocketsOnlyWhenSwitchedOnAndNeverAPassword)
         relay.OnReceive(RecordedLink::Connect(relay, RelaySide::Scada)->id, Frame(1, 5, 102));
 
         const QByteArray moved = "move data to plc socket send list" + line;
-        EXPECT_EQ(log.DrainLog(10), tracesSockets
-                                        ? (Frames{"scada socket::receive:" + line, moved, "Socket::Send:" + line})
-                                        : Frames{moved});
+        EXPECT_EQ(log.DrainLog(10),
+                  tracesSockets ? (Frames{"scada socket::receive:" + line, moved, "Socket::Send:" + line})
+                                : Frames{moved});
     }
 }
 

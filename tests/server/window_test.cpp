@@ -198,7 +198,8 @@ TEST_F(ServerWindow, AnAddressThatNoAdapterHasIsKeptUntilAnotherIsChosen)
 TEST(ServerSettings, LimitsWhatTheFileAsksFor)
 {
     const ScratchProgramFolder folder;
-    folder.Write("svr_system.ini", "[Default]\ndata_trace=YES\ndevice_count_max=400\n[device_count]\ncount=300\n");
+    folder.Write("svr_system.ini",
+                 "[Default]\ndata_trace=YES\ndevice_count_max=400\n[device_count]\ncount=300\n");
     const ServerSettings high = ServerSettings::Load();
     EXPECT_TRUE(high.relay.tracesSockets);
     EXPECT_EQ(high.topologySize, 250);
