@@ -1,13 +1,24 @@
 #include "designer/pages/element_sheet.h"
 
 #include "core/diagram/container.h"
+#include "core/diagram/property_page.h"
+#include "core/engine/run_engine.h"
 #include "core/platform/prompts.h"
-#include "designer/pages/general_pages.h"
+#include "designer/pages/page_table.h"
 
 namespace vexo {
 
-CBlockProperty::CBlockProperty(QWidget* parent)
+CBlockProperty::CBlockProperty(RunEngine& engine, QWidget* parent)
+    : CBlockProperty(PageContext{engine.Project(), &engine}, parent)
+{}
+
+CBlockProperty::CBlockProperty(const CProjectObj& project, QWidget* parent)
+    : CBlockProperty(PageContext{project}, parent)
+{}
+
+CBlockProperty::CBlockProperty(const PageContext& context, QWidget* parent)
     : CDiagramPropertyDlg(parent)
+    , m_context(context)
 {
     setObjectName("element properties");
 }
@@ -23,9 +34,14 @@ void CBlockProperty::BuildPage()
     if (!element || m_draft)
         return;
     setWindowTitle(QString("Property[%1]").arg(element->GetTitle()));
-    m_draft = std::make_unique<ElementDraft>(*element);
-    if (!IsRunning() && element->IsHaveColor())
-        AddPage(MakePage<CPropertyEntityColor>(*m_draft), "Color");
+    m_draft = std::make_unique<ElementDraft>(*element, m_context);
+    for (const PageRow& page : ChoosePages(*element, IsRunning()))
+        AddPage(page.make(*m_draft), page.caption);
+}
+
+bool CBlockProperty::DoModal()
+{
+    return !GetPages().isEmpty() && CDiagramPropertyDlg::DoModal();
 }
 
 void CBlockProperty::ApplyPages()

@@ -2,8 +2,9 @@
 
 namespace vexo {
 
-ElementDraft::ElementDraft(CDiagramEntity& element)
+ElementDraft::ElementDraft(CDiagramEntity& element, const PageContext& context)
     : m_element(element)
+    , m_context(context)
     , m_current(element.Clone())
 {}
 

@@ -6,6 +6,15 @@
 
 namespace vexo {
 
+class CProjectObj;
+class RunEngine;
+
+/// What pages may consult besides their element.
+struct PageContext {
+    const CProjectObj& project;
+    RunEngine* engine = nullptr;  ///< null where nothing can run
+};
+
 /// What the pages of one sheet have changed so far. It keeps the changes, and a copy of the element that has
 /// them; the element itself gets them only in `Apply`, so whatever no field changed is never written.
 class ElementDraft : public QObject
@@ -15,9 +24,10 @@ class ElementDraft : public QObject
 public:
     using Change = std::function<void(CDiagramEntity&)>;
 
-    /// The element must outlive the draft.
-    explicit ElementDraft(CDiagramEntity& element);
+    /// The element and the project must outlive the draft.
+    ElementDraft(CDiagramEntity& element, const PageContext& context);
 
+    const PageContext& Context() const { return m_context; }
     /// The element as it would be after OK.
     CDiagramEntity& Current() const { return *m_current; }
     /// Records the change of one field, in place of that field's earlier one.
@@ -31,6 +41,7 @@ private:
     void Replay(CDiagramEntity& element) const;
 
     CDiagramEntity& m_element;
+    PageContext m_context;
     std::unique_ptr<CDiagramEntity> m_current;
     std::vector<std::pair<const void*, Change>> m_changes;  ///< the latest last
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/diagram/line_style.h"
-#include "designer/pages/builder/fields.h"
+#include "designer/pages/builder/choosers.h"
 #include "designer/pages/builder/form_page.h"
 
 namespace vexo {
@@ -26,6 +26,7 @@ public:
     /// For pages that differ a little from class to class.
     const Kind& Element() const { return As(m_page.GetDraft().Current()); }
     ElementDraft& Draft() const { return m_page.GetDraft(); }
+    const CProjectObj& Project() const { return Draft().Context().project; }
     /// Goes on with the same page for a subclass; null when the element is none.
     template <class Subclass>
     std::optional<PageBuilder<Subclass>> For() const
@@ -105,6 +106,19 @@ public:
     PageBuilder& Picker(const QString& label, TextChooser chooser, auto get, auto set)
     {
         return Add(label, MakeTextField(Draft(), Bind<QString>(get, set), {}, std::move(chooser)));
+    }
+    PageBuilder& Variable(const QString& label, auto get, auto set)
+    {
+        return Picker(label, VariableChooser(Project(), Element()), get, set);
+    }
+    PageBuilder& Formula(const QString& label, auto get, auto set)
+    {
+        return Picker(label, FormulaChooser(Project()), get, set);
+    }
+    /// `extensions` as in ".bmp,.png".
+    PageBuilder& Picture(const QString& label, const QString& extensions, auto get, auto set)
+    {
+        return Picker(label, PictureChooser(extensions), get, set);
     }
     PageBuilder& Lines(const QString& label, auto get, auto set)
     {

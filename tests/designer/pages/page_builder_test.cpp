@@ -2,6 +2,7 @@
 
 #include "core/diagram/element_kinds.h"
 #include "core/diagram/flowchart_container.h"
+#include "core/model/project.h"
 #include "designer/pages/builder/field.h"
 #include "tests/support/test_support.h"
 
@@ -44,7 +45,8 @@ protected:
     CFlowchartEntityContainer screen;
     CDiagramEntity* element = screen.Add(CEntityControlFactory::CreateFromGraphID(301));
     QByteArray before;
-    CBlockProperty sheet;
+    CProjectObj project;
+    CBlockProperty sheet{project};
 };
 
 TEST_F(PageFields, OkWritesOnlyWhatWasChangedAsOneUndoStep)
