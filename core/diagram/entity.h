@@ -254,6 +254,8 @@ public:
     virtual bool UpdateVariableValues(std::span<const double> values);
     virtual bool UpdateReportData(std::span<const REPORTDATA> columns);
     virtual void DoSomethingAfterUpdateValue() {}
+    /// What the element reads while its variable is `raw`. The alarm limits are in those units.
+    virtual double ScaleValue(double raw) const { return raw; }
     double GetValue() const { return m_variable.value; }
     /// The value in a run, else the name of the variable.
     virtual QString GetVariableShow() const;

@@ -1,18 +1,10 @@
 #include "core/engine/alarm_scan.h"
 
-#include "core/elements/texts/data_box.h"
 #include "core/engine/win_app.h"
 #include "core/model/project.h"
 
 namespace vexo {
 namespace {
-
-/// The limits of a data box are given in the units that it shows.
-double ReadingOf(const CDiagramEntity& element, double value)
-{
-    const auto* box = dynamic_cast<const CDrawDatabox*>(&element);
-    return box ? box->ScaleValue(value) : value;
-}
 
 bool ConditionsHold(const CProjectObj& project, const CAlarmEventObj& definition)
 {
@@ -32,7 +24,7 @@ void Scan_Alarm(const CProjectObj& project, CVexoWinApp& app)
         if (!element.IsAlarmEnable())
             return;
         const std::optional<double> value = project.GetArrivedValue(element.GetVariable());
-        const AlarmChange change = value ? element.JudgeAlarm(ReadingOf(element, *value)) : AlarmChange::None;
+        const AlarmChange change = value ? element.JudgeAlarm(element.ScaleValue(*value)) : AlarmChange::None;
         if (change == AlarmChange::Began)
             app.AddAlarm(element);
         else if (change == AlarmChange::Ended)

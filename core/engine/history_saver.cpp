@@ -22,6 +22,15 @@ HistorySaver::HistorySaver(CProjectObj& project, const CDatabaseDLL& database)
         device->SetSaveDatabaseOffset(project.GetTimeSaveDatabase());
 }
 
+HistorySaver::~HistorySaver()
+{
+    for (const auto& device : m_project.GetDeviceObjs()) {
+        if (const auto name = m_storedTableNames.find(device->GetOnlyOneID());
+            name != m_storedTableNames.end())
+            device->SetTableNameInDatabase(*name);
+    }
+}
+
 void HistorySaver::InitDatabaseTable()
 {
     const SYSTEMTIME today = GetLocalTime();
@@ -32,6 +41,7 @@ void HistorySaver::InitDatabaseTable()
             continue;
         const QString table = m_database.CreateDeviceTable(device->GetAddress(), device->GetOnlyOneID(),
                                                            device->GetDeviceName());
+        m_storedTableNames.insert(device->GetOnlyOneID(), device->GetTableNameInDatabase());
         if (!table.isEmpty())
             device->SetTableNameInDatabase(table);
     }

@@ -2,6 +2,8 @@
 
 #include "core/device/history_records.h"
 
+#include <QHash>
+
 #include <chrono>
 
 namespace vexo {
@@ -19,6 +21,9 @@ class HistorySaver
 public:
     /// Makes the devices in use known to the history.
     HistorySaver(CProjectObj& project, const CDatabaseDLL& database);
+    /// Gives the devices the table names back that they are stored with, so that a run changes no design.
+    ~HistorySaver();
+    Q_DISABLE_COPY_MOVE(HistorySaver)
 
     /// Notes a row for the block that the record has just changed.
     void SaveRecordToHistory(const SHAREMEMORYDATA& record, CVexoDeviceV2Obj& device);
@@ -38,6 +43,7 @@ private:
     CProjectObj& m_project;
     const CDatabaseDLL& m_database;
     std::vector<CDataUnit> m_rows;
+    QHash<QString, QString> m_storedTableNames;  ///< by the device's unique id
     Hour m_hour;
     int64_t m_globalsDueMs = 0;
 };

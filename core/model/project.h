@@ -220,7 +220,8 @@ public:
     /// Gives devices, variables and alarm definitions their starting state, and works out what must be
     /// polled.
     void PrepareForComm();
-    /// Starts or stops every element. Starting returns those that need timed processing.
+    /// Starts or stops every element. Starting returns those that need timed processing; the stop
+    /// that follows gives the actions their designed values back.
     std::vector<std::weak_ptr<CDiagramEntity>> SetEntityStart(bool start);
     /// The first device that takes the record, or null. Its variables are left as they are.
     CVexoDeviceV2Obj* UpdateRealtimeData(const SHAREMEMORYDATA& record);

@@ -14,6 +14,21 @@ QByteArray LinkKey(QByteArrayView link)
     return RecordLinkText(link).toLower();
 }
 
+void ForEachAction(const CProjectObj& project, void (CAction::*operation)())
+{
+    project.ForEachElement([operation](CDiagramEntity& element) {
+        for (const ActionSlot slot : kActionSlots)
+            (element.GetAction_Real(slot).*operation)();
+    });
+}
+
+/// The value of a single control is the one to write; that of the others is what the operator starts from.
+bool FollowsItsVariable(const CAction& action)
+{
+    return action.GetActionType() != ActionType::SingleControl && action.GetActionValueCanUpdate() &&
+           !action.GetActionVariant().isEmpty();
+}
+
 }  // namespace
 
 void CProjectObj::PrepareForComm()
@@ -38,8 +53,13 @@ void CProjectObj::IndexDevices()
 std::vector<std::weak_ptr<CDiagramEntity>> CProjectObj::SetEntityStart(bool start)
 {
     std::vector<std::weak_ptr<CDiagramEntity>> special;
+    // The actions' values are part of the design, and a run changes them.
+    if (start)
+        ForEachAction(*this, &CAction::BackupVariantValue);
     for (const auto& viewer : GetViewerObjs())
         viewer->SetEntityStart(start, &special);
+    if (!start)
+        ForEachAction(*this, &CAction::RestoreVariantValue);
     return special;
 }
 
@@ -77,7 +97,7 @@ void CProjectObj::UpdateRealtimeDataToAction()
             if (!element.GetActionEnable(slot))
                 continue;
             CAction& action = element.GetAction_Real(slot);
-            if (action.GetActionValueCanUpdate() && !action.GetActionVariant().isEmpty())
+            if (FollowsItsVariable(action))
                 action.SetVariantValue(GetVariableValue(action.GetActionVariant()));
         }
     });

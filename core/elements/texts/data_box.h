@@ -26,8 +26,7 @@ public:
     bool GetTransparent() const { return m_transparent; }
     void SetTransparent(bool transparent) { m_transparent = transparent; }
 
-    /// What the box reads while its variable is `raw`.
-    double ScaleValue(double raw) const;
+    double ScaleValue(double raw) const override;
     /// The reading, or outside a run a sample of the format.
     QString GetShownText() const;
 

@@ -1,5 +1,7 @@
 #include "core/dialogelements/controls.h"
 #include "core/elements/texts/data_box.h"
+#include "core/engine/entity_view.h"
+#include "examples/plant/example_plant.h"
 #include "tests/core/engine/plant_fixture.h"
 
 namespace vexo {
@@ -100,6 +102,50 @@ TEST_F(Running, SoundsTheAlarmOfAnElementThatNoViewShows)
     EXPECT_EQ(app.soundsStarted, 2);
     engine.StopRunning();
     EXPECT_TRUE(app.sounding.empty());
+}
+
+TEST_F(Running, KeepsTheValueOfASingleControlAndLetsThatOfASetUpFollow)
+{
+    CDiagramEntity& button = Place<CDiagramButton>({});
+    for (const auto& [slot, type] : {std::pair(ActionSlot::Press, ActionType::SingleControl),
+                                     {ActionSlot::Release, ActionType::SetUp}}) {
+        button.SetActionEnable(slot, true);
+        button.GetAction_Real(slot).SetActionType(type);
+        button.GetAction_Real(slot).SetActionVariant("Level");
+        button.GetAction_Real(slot).SetActionValue("1");
+    }
+    engine.StartRunning();
+    ASSERT_TRUE(ReachLevel(42));
+    EXPECT_EQ(button.GetAction(ActionSlot::Press, {})->GetActionValue(), "1");
+    EXPECT_EQ(button.GetAction(ActionSlot::Release, {})->GetActionValue(), "42");
+    engine.StopRunning();
+    EXPECT_EQ(button.GetAction(ActionSlot::Release, {})->GetActionValue(), "1");
+}
+
+TEST_F(Running, GivesTheDesignBackUnchanged)
+{
+    const QString file = folder.Path("example.vxpj");
+    CProjectObj example;
+    BuildExamplePlant(example, port);
+    ASSERT_TRUE(example.Store(file));
+    engine.SetProject(std::make_unique<CProjectObj>());
+    project = engine.GetProject();
+    ASSERT_TRUE(project->Load(file));
+    CMonitorEntityView view(engine);
+    view.GetDocument().SetProjectElement(project->GetViewerObjs().front().get());
+    const QByteArray design = StoreRecord(*project);
+
+    for (const auto table : {modbus::Table::InputRegisters, modbus::Table::HoldingRegisters}) {
+        for (int address = 0; address < kFlagBase; ++address)
+            simulator.Controller().Set(table, address, 95);
+    }
+    engine.StartRunning();
+    ASSERT_TRUE(WaitFor([&] { return !Occurrences().empty(); }));
+    view.Scan();
+    engine.StopRunning();
+    EXPECT_FALSE(project->IsModified());
+    const QByteArray after = StoreRecord(*project);
+    EXPECT_TRUE(after == design) << "from byte " << std::ranges::mismatch(after, design).in1 - after.begin();
 }
 
 TEST_F(Running, LetsAHandlerCloseTheProjectAtTheEndOfATick)
