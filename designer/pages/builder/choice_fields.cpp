@@ -2,7 +2,6 @@
 
 #include "core/controls/combo_boxes.h"
 #include "core/device/bitmap_file.h"
-#include "core/diagram/fill.h"
 #include "core/platform/paths.h"
 
 #include <QButtonGroup>
@@ -44,10 +43,33 @@ public:
                          [this](int index) { this->Take(m_list->itemData(index).template value<Value>()); });
     }
 
-private:
+protected:
     void Show(const Value& value) override { m_list->setCurrentIndex(m_list->findData(value)); }
 
     QComboBox* m_list;
+};
+
+class VaryingListField : public ListField<int>
+{
+public:
+    VaryingListField(ElementDraft& draft, Binding<int> binding,
+                     std::function<Options(const CDiagramEntity&)> optionsOf)
+        : ListField(draft, std::move(binding), new QComboBox)
+        , m_optionsOf(std::move(optionsOf))
+    {
+        m_list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+
+private:
+    void Show(const int& value) override
+    {
+        m_list->clear();
+        for (const Option& option : m_optionsOf(Draft()))
+            m_list->addItem(option.label, option.value);
+        ListField::Show(value);
+    }
+
+    std::function<Options(const CDiagramEntity&)> m_optionsOf;
 };
 
 class RadioField : public BoundField<int>
@@ -112,10 +134,16 @@ Field* MakeTextListField(ElementDraft& draft, Binding<QString> binding, const QS
     return new ListField<QString>(draft, std::move(binding), list);
 }
 
-Field* MakeFillModeField(ElementDraft& draft, Binding<int> binding)
+Field* MakeVaryingListField(ElementDraft& draft, Binding<int> binding,
+                            std::function<Options(const CDiagramEntity&)> optionsOf)
+{
+    return new VaryingListField(draft, std::move(binding), std::move(optionsOf));
+}
+
+Field* MakeFillModeField(ElementDraft& draft, Binding<int> binding, int modes)
 {
     auto* list = new CBitmapPickerCombo;
-    for (int mode = 0; mode < kFillModes; ++mode) {
+    for (int mode = 0; mode < modes; ++mode) {
         list->AddBitmap(LoadBMPImage(ProgramPath(QString("Bitmap/") + kFillPictureNames.at(mode))));
         list->setItemData(mode, mode);
     }

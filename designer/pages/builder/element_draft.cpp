@@ -21,6 +21,8 @@ void ElementDraft::Set(const void* field, Change change)
 void ElementDraft::Apply()
 {
     Replay(m_element);
+    for (const Change& step : m_finalSteps)
+        step(m_element);
     m_changes.clear();
 }
 

@@ -32,6 +32,8 @@ public:
     CDiagramEntity& Current() const { return *m_current; }
     /// Records the change of one field, in place of that field's earlier one.
     void Set(const void* field, Change change);
+    /// `Apply` takes these steps after the changes. The draft does not show them.
+    void AddFinalStep(Change step) { m_finalSteps.push_back(std::move(step)); }
     void Apply();
 
 signals:
@@ -44,6 +46,7 @@ private:
     PageContext m_context;
     std::unique_ptr<CDiagramEntity> m_current;
     std::vector<std::pair<const void*, Change>> m_changes;  ///< the latest last
+    std::vector<Change> m_finalSteps;
 };
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diagram/fill.h"
 #include "designer/pages/builder/field.h"
 
 #include <optional>
@@ -30,7 +31,11 @@ Field* MakeCheckField(ElementDraft& draft, Binding<bool> binding, const QString&
 Field* MakeListField(ElementDraft& draft, Binding<int> binding, const Options& options);
 Field* MakeRadioField(ElementDraft& draft, Binding<int> binding, const Options& options);
 Field* MakeTextListField(ElementDraft& draft, Binding<QString> binding, const QStringList& texts);
-Field* MakeFillModeField(ElementDraft& draft, Binding<int> binding);
+/// A list whose options depend on other settings.
+Field* MakeVaryingListField(ElementDraft& draft, Binding<int> binding,
+                            std::function<Options(const CDiagramEntity&)> optionsOf);
+/// Offers the first `modes` fill modes.
+Field* MakeFillModeField(ElementDraft& draft, Binding<int> binding, int modes = kFillModes);
 
 // Typed values. `suggestions` drop down from the edit; `chooser` sits behind a "..." button.
 

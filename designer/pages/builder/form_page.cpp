@@ -41,12 +41,29 @@ void FormPage::AddGroup(const QString& title)
     m_column->insertWidget(m_column->count() - 1, box);
 }
 
-void FormPage::AddPreview()
+void FormPage::AddPreview(ElementDraft::Change dress)
 {
+    m_dressPreview = std::move(dress);
     auto* box = new QGroupBox("Graph");
     (new QVBoxLayout(box))->addWidget(CreatePreviewControl(kPreviewSize));
     layout()->addWidget(box);
     layout()->setAlignment(box, Qt::AlignTop);
+}
+
+void FormPage::RePositionEntity()
+{
+    CDiagramPage::RePositionEntity();
+    if (m_dressPreview && GetPreview())
+        m_dressPreview(*GetPreview());
+}
+
+void FormPage::AddNote(const QString& text)
+{
+    if (!m_group)
+        AddGroup({});
+    auto* note = new QLabel(text);
+    note->setWordWrap(true);
+    m_group->addRow(note);
 }
 
 void FormPage::AddField(const QString& name, const QString& label, Field* field)
@@ -62,6 +79,11 @@ void FormPage::AddField(const QString& name, const QString& label, Field* field)
     if (field->sizePolicy().verticalPolicy() == QSizePolicy::Expanding)
         m_column->setStretchFactor(m_group->parentWidget(), 1);
     m_rows.push_back({field, m_group->labelForField(field), {}, {}});
+}
+
+void FormPage::AddUnit(const QString& text)
+{
+    m_rows.back().field->layout()->addWidget(new QLabel(text));
 }
 
 void FormPage::AddCondition(Condition isEnabled)

@@ -25,10 +25,12 @@ public:
     void AddGroup(const QString& title);
     void AddColumn();
     /// Puts the preview into a column of its own, at the right.
-    void AddPreview();
+    void AddPreview(ElementDraft::Change dress = {});
+    void AddNote(const QString& text);
     /// Takes the field into the last group. Without a label it has the whole row.
     void AddField(const QString& name, const QString& label, Field* field);
-    /// These two concern the field that was added last.
+    /// These concern the field that was added last.
+    void AddUnit(const QString& text);
     void AddCondition(Condition isEnabled);
     void AddCheck(Check complaint);
 
@@ -46,10 +48,12 @@ private:
         std::vector<Check> checks;
     };
 
+    void RePositionEntity() override;
     QString ComplaintOf(const Row& row) const;
 
     ElementDraft& m_draft;
     std::vector<Row> m_rows;
+    ElementDraft::Change m_dressPreview;
     QBoxLayout* m_columns;
     QBoxLayout* m_column = nullptr;
     QFormLayout* m_group = nullptr;

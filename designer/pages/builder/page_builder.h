@@ -22,6 +22,11 @@ public:
     explicit PageBuilder(FormPage& page)
         : m_page(page)
     {}
+    /// The same page, for a group of fields that needs only a base class.
+    template <std::derived_from<Kind> Subclass>
+    PageBuilder(const PageBuilder<Subclass>& page)
+        : m_page(page.m_page)
+    {}
 
     /// For pages that differ a little from class to class.
     const Kind& Element() const { return As(m_page.GetDraft().Current()); }
@@ -48,9 +53,22 @@ public:
         m_page.AddColumn();
         return *this;
     }
-    PageBuilder& Preview()
+    /// `dress` changes only the copy that the preview shows.
+    PageBuilder& Preview(ElementDraft::Change dress = {})
     {
-        m_page.AddPreview();
+        m_page.AddPreview(std::move(dress));
+        return *this;
+    }
+    PageBuilder& Note(const QString& text)
+    {
+        m_page.AddNote(text);
+        return *this;
+    }
+
+    /// A step that OK takes after all changes, for settings that must agree with each other.
+    PageBuilder& OnOk(auto step)
+    {
+        Draft().AddFinalStep([step](CDiagramEntity& e) { step(dynamic_cast<Kind&>(e)); });
         return *this;
     }
 
@@ -59,6 +77,11 @@ public:
     PageBuilder& EnabledIf(auto holds)
     {
         m_page.AddCondition([holds](const CDiagramEntity& e) -> bool { return std::invoke(holds, As(e)); });
+        return *this;
+    }
+    PageBuilder& Unit(const QString& text)
+    {
+        m_page.AddUnit(text);
         return *this;
     }
     /// OK is refused with `complaint` unless `holds`.
@@ -83,6 +106,10 @@ public:
     PageBuilder& Radio(const QString& label, const Options& options, auto get, auto set)
     {
         return Add(label, MakeRadioField(Draft(), Bind<int>(get, set), options));
+    }
+    PageBuilder& RadioGroup(const QString& title, const Options& options, auto get, auto set)
+    {
+        return FieldGroup(title, MakeRadioField(Draft(), Bind<int>(get, set), options));
     }
     PageBuilder& TextChoice(const QString& label, const QStringList& texts, auto get, auto set)
     {
@@ -141,6 +168,14 @@ public:
         return *this;
     }
 
+    /// A group of one field, whose label is the title.
+    PageBuilder& FieldGroup(const QString& title, Field* field)
+    {
+        m_page.AddGroup(title);
+        m_page.AddField(title, {}, field);
+        return *this;
+    }
+
     // The settings that every element has
 
     PageBuilder& ForeColor(const QString& label)
@@ -190,6 +225,8 @@ public:
     }
 
 private:
+    template <class>
+    friend class PageBuilder;
     using Base = CDiagramEntity;
 
     static const Kind& As(const CDiagramEntity& element) { return dynamic_cast<const Kind&>(element); }

@@ -26,7 +26,7 @@ void AddSwitchPicture(PageBuilder<PictureSwitch>& page, const QString& state, QS
         return pictureSwitch.GetSwitchFile(pictureSwitch.GetSwitchType()).*file;
     };
     page.NextColumn().Group({});
-    page.Picture(state, {"*.bmp"}, nameOf, setUserFile).EnabledIf(IsUserDefined);
+    page.Picture(state, ".bmp", nameOf, setUserFile).EnabledIf(IsUserDefined);
     page.Add({}, MakePictureView(page.Draft(), kSwitchPictureSize, nameOf));
 }
 

@@ -42,7 +42,8 @@ void AddDeviceChoice(PageBuilder<CDrawCommStatus>& page)
 
 void CPropertyExtText::Describe(PageBuilder<CDEDiagramText>& page)
 {
-    page.Lines({}, &CDEDiagramText::GetMemo, &CDEDiagramText::SetMemo);
+    const auto memo = page.Bind<QString>(&CDEDiagramText::GetMemo, &CDEDiagramText::SetMemo);
+    page.FieldGroup("Text", MakeLinesField(page.Draft(), memo));
 }
 
 void CPropertyExtMultiTextColor::Describe(PageBuilder<CDEDiagramText>& page)
