@@ -40,6 +40,12 @@
 #include "core/elements/texts/data_box.h"
 #include "designer/pages/general_pages.h"
 #include "designer/pages/logic_pages.h"
+#include "designer/pages/looks/chart_pages.h"
+#include "designer/pages/looks/gauge_pages.h"
+#include "designer/pages/looks/pipe_pages.h"
+#include "designer/pages/looks/shape_pages.h"
+#include "designer/pages/looks/switch_pages.h"
+#include "designer/pages/looks/text_pages.h"
 
 namespace vexo {
 namespace {
@@ -70,44 +76,68 @@ const KindPages& PagesOfKind(const CDiagramEntity& element)
         {IsKindOf<CDrawBitmapMulti>, kNoVariable, {}},
 
         // Buttons and switches
-        {IsKindOf<CDrawButtonSwitch, CDrawInstantSwitch>, kWithVariable, {}},
-        {IsKindOf<CDrawButton, CDiagramButton>, kWithVariable, {}},
-        {IsKindOf<CDEDiagramDataSet>, kNoVariable, {}},
-        {IsKindOf<CDrawBreaker>, kWithVariable, {}},
-        {IsKindOf<CDrawSlider>, kWithVariable, {}},
+        {IsKindOf<CDrawButtonSwitch, CDrawInstantSwitch>,
+         kWithVariable,
+         {{"Property", MakePage<CPropertyExtButtonSwitch>}}},
+        {IsKindOf<CDrawButton, CDiagramButton>,
+         kWithVariable,
+         {{"Color", MakePage<CPropertyExtButtonColor>}}},
+        {IsKindOf<CDEDiagramDataSet>, kNoVariable, {{"Color", MakePage<CPropertyExtCaptionColor>}}},
+        {IsKindOf<CDrawBreaker>, kWithVariable, {{"Color", MakePage<CPropertyExtBreakerColor>}}},
+        {IsKindOf<CDrawSlider>, kWithVariable, {{"Color", MakePage<CPropertyExtSliderColor>}}},
 
         // Lines and shapes
-        {IsKindOf<CDrawFlatFlow>, kNoVariable, {{"Logic", MakePage<CPropertyEntityLogic2>}}},
-        {IsKindOf<CDrawFlow>, kNoVariable, {{"Logic", MakePage<CPropertyEntityLogic2>}}},
-        {IsKindOf<CDrawLineEx, CDrawArc, CDrawPoly>, kNoVariable, {}},
-        {IsKindOf<CDrawRect, CDrawRoundRect, CDrawOval>, kNoVariable, {}},
-        {IsKindOf<CDrawCylinder>, kWithVariable, {}},
-        {IsKindOf<CDrawPie>, kNoVariable, {}},
-        {IsKindOf<CDrawTrapezia, CDrawArrow>, kNoVariable, {}},
-        {IsKindOf<CDrawGrid>, kNoVariable, {}},
-        {IsKindOf<CDiagramGroupbox>, kWithVariable, {}},
-        {IsKindOf<CDiagramTrapezoid, CDiagramTrapezoidStandard>, kNoVariable, {}},
+        {IsKindOf<CDrawFlatFlow>,
+         kNoVariable,
+         {{"Color", MakePage<CPropertyExtFlatFlowColor>}, {"Logic", MakePage<CPropertyEntityLogic2>}}},
+        {IsKindOf<CDrawFlow>,
+         kNoVariable,
+         {{"Color", MakePage<CPropertyExtLineColor>}, {"Logic", MakePage<CPropertyEntityLogic2>}}},
+        {IsKindOf<CDrawLineEx, CDrawArc, CDrawPoly>,
+         kNoVariable,
+         {{"Color", MakePage<CPropertyExtLineColor>}}},
+        {IsKindOf<CDrawRect, CDrawRoundRect, CDrawOval>,
+         kNoVariable,
+         {{"Color", MakePage<CPropertyExtRectColor>}}},
+        {IsKindOf<CDrawCylinder>, kWithVariable, {{"Color", MakePage<CPropertyExtCylinderColor>}}},
+        {IsKindOf<CDrawPie>, kNoVariable, {{"Color", MakePage<CPropertyExtPieColor>}}},
+        {IsKindOf<CDrawTrapezia, CDrawArrow>, kNoVariable, {{"Color", MakePage<CPropertyExtTrapeziaColor>}}},
+        {IsKindOf<CDrawGrid>, kNoVariable, {{"Property", MakePage<CPropertyExtGridColor>}}},
+        {IsKindOf<CDiagramGroupbox>, kWithVariable, {{"Color", MakePage<CPropertyExtGroupBoxColor>}}},
+        {IsKindOf<CDiagramTrapezoid, CDiagramTrapezoidStandard>,
+         kNoVariable,
+         {{"Property", MakePage<CPropertyExtTrapezoidColor>}}},
 
         // Texts
-        {IsKindOf<CDrawTime>, kNoVariable, {}},
-        {IsKindOf<CDEDiagramText>, kNoVariable, {}},
-        {IsKindOf<CDrawDatabox>, kWithVariable, {}},
+        {IsKindOf<CDrawTime>, kNoVariable, {{"Property", MakePage<CPropertyExtTimeColor>}}},
+        {IsKindOf<CDEDiagramText>,
+         kNoVariable,
+         {{"Property", MakePage<CPropertyExtText>}, {"Color", MakePage<CPropertyExtMultiTextColor>}}},
+        {IsKindOf<CDrawDatabox>, kWithVariable, {{"Color", MakePage<CPropertyExtDataColor>}}},
 
         // Charts and gauges
-        {IsKindOf<CDrawCurve, CDrawWidthTimeCurve, CDrawBar>, kNoVariable, {}},
-        {IsKindOf<CDrawSingleBar>, kWithVariable, {}},
-        {IsKindOf<CDrawWatch, CDiagramMeter>, kWithVariable, {}},
-        {IsKindOf<CDrawProgress>, kWithVariable, {}},
-        {IsKindOf<CDiagramRod>, kWithVariable, {}},
+        {IsKindOf<CDrawCurve, CDrawWidthTimeCurve, CDrawBar>,
+         kNoVariable,
+         {{"Property", MakePage<CPropertyExtRealtimeCurve>}, {"Color", MakePage<CPropertyExtCurveColor>}}},
+        {IsKindOf<CDrawSingleBar>, kWithVariable, {{"Color", MakePage<CPropertyExtSingleBarColor>}}},
+        {IsKindOf<CDrawWatch, CDiagramMeter>, kWithVariable, {{"Color", MakePage<CPropertyExtWatchColor>}}},
+        {IsKindOf<CDrawProgress>, kWithVariable, {{"Property", MakePage<CPropertyExtProgressColor>}}},
+        {IsKindOf<CDiagramRod>, kWithVariable, {{"Property", MakePage<CPropertyExtRodColor>}}},
 
         // Equipment
-        {IsKindOf<CDrawTransfer>, kWithVariable, {}},
-        {IsKindOf<CDrawFan>, kNoVariable, {{"Logic", MakePage<CPropertyEntityLogic>}}},
-        {IsKindOf<CDrawValve>, kWithVariable, {}},
-        {IsKindOf<CDrawPipe, CDrawYPipe, CDrawZhePipe, CDrawTank>, kNoVariable, {}},
-        {IsKindOf<CDiagramElbow, CDiagramRect, CDiagramEllipse>, kNoVariable, {}},
-        {IsKindOf<CDrawCommStatus>, kNoVariable, {}},
-        {IsKindOf<CDrawButtonDbSearch>, kNoVariable, {}},
+        {IsKindOf<CDrawTransfer>, kWithVariable, {{"Color", MakePage<CPropertyExtTransferColor>}}},
+        {IsKindOf<CDrawFan>,
+         kNoVariable,
+         {{"Logic", MakePage<CPropertyEntityLogic>}, {"Color", MakePage<CPropertyExtDataColor>}}},
+        {IsKindOf<CDrawValve>, kWithVariable, {{"Color", MakePage<CPropertyExtValveColor>}}},
+        {IsKindOf<CDrawPipe, CDrawYPipe, CDrawZhePipe, CDrawTank>,
+         kNoVariable,
+         {{"Property", MakePage<CPropertyExtPipeColor>}}},
+        {IsKindOf<CDiagramElbow, CDiagramRect, CDiagramEllipse>,
+         kNoVariable,
+         {{"Property", MakePage<CPropertyExtElbowColor>}}},
+        {IsKindOf<CDrawCommStatus>, kNoVariable, {{"Property", MakePage<CPropertyExtCommStatusColor>}}},
+        {IsKindOf<CDrawButtonDbSearch>, kNoVariable, {{"Color", MakePage<CPropertyExtButtonColor>}}},
 
         // Reports, lamps and controller parameters
         {IsKindOf<CDrawReport>, kNoVariable, {}},

@@ -108,7 +108,8 @@ void Feed(CDiagramEntity& element, int stepsLeft)
             trend->SetCurveData(line, Swing(line, stepsLeft) * kTrendScale);
         trend->GetPlot().UpdateTimeRange(250 * (kSteps - stepsLeft));
     } else if (IsKindOf<Chart>(element)) {
-        element.UpdateVariableValues(std::array{Swing(0, stepsLeft), Swing(1, stepsLeft), Swing(2, stepsLeft)});
+        element.UpdateVariableValues(
+            std::array{Swing(0, stepsLeft), Swing(1, stepsLeft), Swing(2, stepsLeft)});
     } else {
         FeedValue(element, Swing(0, stepsLeft));
     }

@@ -32,7 +32,8 @@ int SuitablePosition(const CDrawSingleBar& bar)
 {
     const Options positions = ScalePositions(bar);
     const auto isPresent = [&bar](const Option& position) { return position.value == bar.GetDirect(); };
-    return std::any_of(positions.begin(), positions.end(), isPresent) ? bar.GetDirect() : positions.front().value;
+    return std::any_of(positions.begin(), positions.end(), isPresent) ? bar.GetDirect()
+                                                                      : positions.front().value;
 }
 
 void SetOrientation(CDrawSingleBar& bar, bool vertical)
@@ -84,9 +85,11 @@ void CPropertyExtProgressColor::Describe(PageBuilder<CDrawProgress>& page)
 
     AddRangeGroup(page.NextColumn());
     page.Group("Shape")
-        .Choice("Direct", {{"Up", 2}, {"Down", 3}, {"Right", 0}, {"Left", 1}}, &Bar::GetDirect, &Bar::SetDirect)
+        .Choice("Direct", {{"Up", 2}, {"Down", 3}, {"Right", 0}, {"Left", 1}}, &Bar::GetDirect,
+                &Bar::SetDirect)
         .Choice("Format", NumberFormats(), &Bar::GetFormat, &Bar::SetFormat)
-        .Choice("Progress type", Numbered({"Smooth", "Border"}), &Bar::GetProgressType, &Bar::SetProgressType);
+        .Choice("Progress type", Numbered({"Smooth", "Border"}), &Bar::GetProgressType,
+                &Bar::SetProgressType);
 }
 
 void CPropertyExtRodColor::Describe(PageBuilder<CDiagramRod>& page)
@@ -112,7 +115,8 @@ void CPropertyExtSingleBarColor::Describe(PageBuilder<CDrawSingleBar>& page)
 
     AddRangeGroup(page.NextColumn());
     page.Check("Display scale datas", &Bar::IsShowNumber, &Bar::SetShowNumber);
-    page.RadioGroup("Graphic orientation", {{"Vertical", 1}, {"Horizontal", 0}}, &Bar::IsVertical, SetOrientation);
+    page.RadioGroup("Graphic orientation", {{"Vertical", 1}, {"Horizontal", 0}}, &Bar::IsVertical,
+                    SetOrientation);
     const auto position = page.Bind<int>(SuitablePosition, &Bar::SetDirect);
     page.FieldGroup("Scale position", MakeVaryingListField(page.Draft(), position, ScalePositions))
         .OnOk([](Bar& bar) { bar.SetDirect(SuitablePosition(bar)); });
@@ -131,7 +135,9 @@ void CPropertyExtSliderColor::Describe(PageBuilder<CDrawSlider>& page)
 
     AddRangeGroup(page.NextColumn(), "Range and modify value");
     page.Check("Modify value with mouse", IsMovable, SetMovable).OnOk(AimActionsAtVariable);
-    page.Group("Font").Font(&Slider::GetLogFont, &Slider::SetLogFont, &Slider::GetFillColor).EnabledIf(showsValues);
+    page.Group("Font")
+        .Font(&Slider::GetLogFont, &Slider::SetLogFont, &Slider::GetFillColor)
+        .EnabledIf(showsValues);
 }
 
 void CPropertyExtWatchColor::Describe(PageBuilder<CDiagramEntity>& page)

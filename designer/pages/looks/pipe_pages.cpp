@@ -49,7 +49,8 @@ void CPropertyExtElbowColor::Describe(PageBuilder<CDiagramEntity>& page)
     page.Preview();
     page.Group("Color").ForeColor("Start").BackColor("Middle").FillColor("End");
     if (auto elbow = page.For<CDiagramElbow>())
-        elbow->RadioGroup("Direct", FittingDirections(), &CDiagramElbow::GetDirect, &CDiagramElbow::SetDirect);
+        elbow->RadioGroup("Direct", FittingDirections(), &CDiagramElbow::GetDirect,
+                          &CDiagramElbow::SetDirect);
     else
         AddFillDirectionGroup(page, "Direct");
 }

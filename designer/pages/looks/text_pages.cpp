@@ -18,7 +18,8 @@ void AddTextLook(PageBuilder<Text>& page)
     page.Preview();
     page.Group("Color").ForeColor("Foreground");
     page.Check("Transparent", &Text::GetTransparent, &Text::SetTransparent);
-    AddFillFields(page, [](const CDiagramEntity& e) { return !dynamic_cast<const Text&>(e).GetTransparent(); });
+    AddFillFields(page,
+                  [](const CDiagramEntity& e) { return !dynamic_cast<const Text&>(e).GetTransparent(); });
     page.NextColumn().Group("Font").Font();
 }
 
@@ -61,8 +62,9 @@ void CPropertyExtCaptionColor::Describe(PageBuilder<CDiagramEntity>& page)
 
 void CPropertyExtTime::Describe(PageBuilder<CDrawTime>& page)
 {
-    const Options formats = Numbered({"Type 1    2013-11", "Type 2    2013-11-29", "Type 3    2013-11-29 16:45:00",
-                                      "Type 4    2013-11-29\n                 16:45:00"});
+    const Options formats =
+        Numbered({"Type 1    2013-11", "Type 2    2013-11-29", "Type 3    2013-11-29 16:45:00",
+                  "Type 4    2013-11-29\n                 16:45:00"});
     page.RadioGroup("Format", formats, &CDrawTime::GetFormatType, &CDrawTime::SetFormatType);
 }
 

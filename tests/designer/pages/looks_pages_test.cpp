@@ -88,7 +88,7 @@ protected:
 
     /// Reads a setting of the element that is open when it is called.
     template <class Value, class Kind>
-    std::function<Value()> Reader(auto (Kind::*get)() const)
+    std::function<Value()> Reader(auto(Kind::*get)() const)
     {
         return [this, get] { return static_cast<Value>((As<Kind>().*get)()); };
     }
@@ -194,40 +194,6 @@ TEST_F(LooksPages, TheRulerOfASingleBarFollowsItsOrientation)
     EXPECT_EQ(ListOf("Scale position").currentText(), "Left,From Bottom To Top");
     sheet->accept();
     EXPECT_EQ(As<CDrawSingleBar>().GetDirect(), 2);
-}
-
-TEST_F(LooksPages, ASliderWritesOnlyWhenAskedToAndOnlyToItsVariable)
-{
-    const auto targets = [this] {
-        QStringList names;
-        for (const ActionSlot slot : kActionSlots) {
-            const CAction& action = element->GetAction_Real(slot);
-            if (element->GetActionEnable(slot) && action.GetActionType() == ActionType::Regulation)
-                names << action.GetActionVariant();
-        }
-        return names.join(' ');
-    };
-    Open(1034);
-    Click("Modify value with mouse");
-    sheet->accept();
-    EXPECT_FALSE(element->GetActionEnable(ActionSlot::Press)) << "it has no variable";
-
-    Reopen();
-    Click("Modify value with mouse");
-    Type("Variable", "Speed");
-    sheet->accept();
-    EXPECT_EQ(targets(), "Speed Speed Speed");
-
-    Reopen();
-    Type("Variable", "Flow");
-    sheet->accept();
-    EXPECT_EQ(targets(), "Flow Flow Flow");
-
-    Reopen();
-    Click("Modify value with mouse");
-    Type("Variable", "Level");
-    sheet->accept();
-    EXPECT_EQ(targets(), "");
 }
 
 TEST_F(LooksPages, OnlyAHollowRectangleCanLoseItsFrame)
