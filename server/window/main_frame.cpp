@@ -55,8 +55,8 @@ void CMainFrame::Launch(const QString& logFile)
         qWarning("The exit pipe cannot be created: the server will not end with the designer.");
 
     const bool isManual = GetNetServerRunType() == NetServerRunType::Manual;
-    m_isInTray = m_tray->AddIcon();
-    if (isManual || !m_isInTray)
+    const bool isInTray = m_tray->AddIcon();
+    if (isManual || !isInTray)
         show();
     if (logFile.isEmpty())
         m_documents->NewTopology();
@@ -71,7 +71,7 @@ void CMainFrame::Launch(const QString& logFile)
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     // Refusing to close would hold up the user's logout.
-    if (m_isInTray && !qGuiApp->isSavingSession()) {
+    if (QSystemTrayIcon::isSystemTrayAvailable() && !qGuiApp->isSavingSession()) {
         event->ignore();
         hide();
         return;
@@ -82,7 +82,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (m_isInTray && event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && QSystemTrayIcon::isSystemTrayAvailable())
         QTimer::singleShot(0, this, &QWidget::hide);
 }
 

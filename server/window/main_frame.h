@@ -78,7 +78,6 @@ private:
     CTrayIcon* m_tray;
     PipeServer* m_exitPipe;
     std::vector<std::pair<QAction*, Needs>> m_commands;
-    bool m_isInTray = false;
     bool m_hasExited = false;
 };
 
