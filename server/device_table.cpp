@@ -1,7 +1,5 @@
 #include "server/device_table.h"
 
-#include <QList>
-
 namespace vexo {
 
 DeviceTable::DeviceTable(std::vector<Entry> entries)
