@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <stdexcept>
 
@@ -38,6 +39,22 @@ inline void Choose(const QWidget& window, const QString& comboBox, const QString
 {
     auto& box = Find<QComboBox>(window, comboBox);
     box.setCurrentIndex(box.findText(text));
+}
+
+/// The same with the signals that only a user's choice sends. The text must be listed.
+inline void Pick(const QWidget& window, const QString& comboBox, const QString& text)
+{
+    Choose(window, comboBox, text);
+    auto& box = Find<QComboBox>(window, comboBox);
+    if (box.currentIndex() < 0)
+        throw std::logic_error("no entry " + text.toStdString());
+    emit box.activated(box.currentIndex());
+    emit box.textActivated(text);
+}
+
+inline void Enter(const QWidget& window, const QString& numberBox, int value)
+{
+    Find<QSpinBox>(window, numberBox).setValue(value);
 }
 
 /// Whether OK closes the dialog.

@@ -1,0 +1,228 @@
+#include "core/device/area.h"
+#include "core/elements/texts/data_box.h"
+#include "core/engine/run_engine.h"
+#include "core/engine/win_app.h"
+#include "designer/editors/device/block_limits.h"
+#include "designer/editors/device/device_sheet.h"
+#include "designer/editors/device/register_dialog.h"
+#include "designer/editors/device/scan_block_dialog.h"
+#include "designer/editors/variables/variable_dialog.h"
+#include "examples/simulator/simulator.h"
+#include "tests/workbench/form_driver.h"
+
+namespace vexo {
+namespace {
+
+using namespace form;
+
+const QStringList kProtocols = {"Modbus-RTU", "Modbus-TCP"};
+const QString kModel = "JRX-12DC-DA-R";
+
+class DeviceSheet : public testing::Test
+{
+protected:
+    /// Presses a button of a list page, works the dialog that opens, and confirms it.
+    void Work(const QWidget& page, const QString& button, const std::function<void(QDialog&)>& work)
+    {
+        prompter.dialogs.emplace_back([&](QDialog& dialog) {
+            work(dialog);
+            Click(dialog, "ok");
+        });
+        Click(page, button);
+    }
+
+    ScratchProgramFolder folder;
+    ScriptedPrompter prompter;
+    CProjectObj project;
+};
+
+TEST_F(DeviceSheet, ANewDeviceAndItsBatchOfVariablesRunLive)
+{
+    Simulator simulator;
+    CVexoWinApp app;
+    RunEngine engine(app, {.scanPeriodMs = 10, .takesUploads = true});
+    engine.SetProject(std::make_unique<CProjectObj>());
+    CProjectObj& plant = *engine.GetProject();
+
+    auto device = std::make_unique<CVexoDeviceV2Obj>();
+    CPropertyDevice sheet(*device, plant, app.GetProtocolNames());
+    Type(sheet, "name", "PLC1");
+    Click(sheet, "NET");
+    Enter(sheet, "port", simulator.Listen());
+    Pick(sheet, "protocol", "Modbus-TCP");
+    Click(sheet, "specified speed");
+    Pick(sheet, "period unit", "Millisecond");
+    Work(Find(sheet, "scan page"), "add", [](QDialog& block) {
+        Click(block, "AI");
+        Pick(block, "module", "Ext.1");
+        Pick(block, "address", "AI012");
+        Enter(block, "count", 2);
+    });
+    Work(Find(sheet, "upload page"), "add", [](QDialog& block) {
+        Type(block, "identification", "tank");
+        Click(block, "analog flag");
+        Enter(block, "analog flag address", 4);
+        Enter(block, "analog flag count", 1);
+    });
+    EXPECT_EQ(Rows(Find(sheet, "scan page"), "grid"), QStringList({"01|I|0|0|8|0", "02|AI|1|1|2|0"}));
+    EXPECT_EQ(Rows(Find(sheet, "upload page"), "grid"), QStringList{"01|tank|AF5,1"});
+    ASSERT_TRUE(PressOk(sheet));
+    EXPECT_EQ(device->GetParams().period, 100);
+    ASSERT_TRUE(plant.AddDevice(std::move(device)));
+
+    prompter.dialogs.emplace_back([this](QDialog& table) {
+        Work(table, "batch add", [](QDialog& devices) { devices.findChild<TextGrid*>()->ChooseRow(0); });
+        Click(table, "ok");
+    });
+    ASSERT_TRUE(DefineVariables(plant));
+    auto display = std::make_unique<CDrawDatabox>();  // only what is shown is polled
+    display->SetVariable("PLC1_AI013");
+    plant.AddViewer({400, 300})->GetEntityContainer().Add(std::move(display));
+
+    simulator.Controller().Set(modbus::Table::InputRegisters, 10, 345);
+    engine.StartRunning();
+    EXPECT_TRUE(WaitFor([&] { return plant.GetVariableValue("PLC1_AI013") == 345; }));
+    simulator.Send(UploadFrame(1, "tank", {{23, Hex("01 02")}}));
+    EXPECT_TRUE(WaitFor([&] { return plant.GetVariableValue("PLC1_AF5_upload") == 258; }));
+    EXPECT_EQ(prompter.Texts(), QStringList());
+}
+
+TEST_F(DeviceSheet, CancelAndAnOkWithoutEditsChangeNothing)
+{
+    DEVICEPARAM odd{.name = QString(60, 'n'), .address = 300, .baudRate = 115200, .protocol = "Other",
+                    .model = "Unlisted", .specifiedSpeed = true, .period = 1.5F, .timeout = 0};
+    odd.extensions = {false, true};
+    odd.extensions[20] = true;
+    CVexoDeviceV2Obj& device = *project.AddDevice();
+    device.SetParams(odd);
+    device.SetParamPasswordSet("pw");
+    project.SetModified(false);
+    const QByteArray before = StoreRecord(project);
+
+    CPropertyDevice cancelled(device, project, kProtocols);
+    Type(cancelled, "name", "Other");
+    Type(cancelled, "password", "");
+    Work(Find(cancelled, "scan page"), "add", [](QDialog&) {});
+    Click(cancelled, "cancel");
+    CPropertyDevice untouched(device, project, kProtocols);
+    ASSERT_TRUE(PressOk(untouched));
+    EXPECT_EQ(StoreRecord(project), before);
+    EXPECT_FALSE(project.IsModified());
+
+    CPropertyDevice edited(device, project, kProtocols);
+    Enter(edited, "port", 7);
+    ASSERT_TRUE(PressOk(edited));
+    odd.port = 7;
+    EXPECT_EQ(device.GetParams(), odd);
+    EXPECT_TRUE(project.IsModified());
+}
+
+TEST_F(DeviceSheet, ChangingTheLinkKeepsWhatWasTypedAndOffersANewName)
+{
+    project.AddDevice()->SetParams({.name = "Other", .port = 502, .kind = kKindNet, .ipAddress = "10.0.0.1"});
+    CVexoDeviceV2Obj& device = *project.AddDevice();
+    const DEVICEPARAM before = device.GetParams();
+    CPropertyDevice sheet(device, project, kProtocols);
+    const auto portAfter = [&](const char* kind) {
+        Click(sheet, kind);
+        return Find<QSpinBox>(sheet, "port").value();
+    };
+    Enter(sheet, "port", 3);
+    EXPECT_EQ(portAfter("NET"), 6365);
+    Enter(sheet, "port", 502);
+    Type(sheet, "ip address", "10.0.0");
+    EXPECT_EQ(portAfter("RS485"), 3);
+    EXPECT_EQ(portAfter("NET"), 502);
+
+    EXPECT_FALSE(PressOk(sheet)) << "no IP address";
+    Type(sheet, "ip address", "10.0.0.1");
+    prompter.answers = {Answer::No};
+    EXPECT_FALSE(PressOk(sheet)) << "the other device's place";
+    EXPECT_EQ(device.GetParams(), before);
+
+    Enter(sheet, "address", 2);
+    prompter.answers = {Answer::Yes};
+    ASSERT_TRUE(PressOk(sheet));
+    EXPECT_EQ(device.GetCommunicationParameter(), "NET<>2,0,502,10.0.0.1<>Modbus-RTU");
+    EXPECT_EQ(device.GetDeviceName(), FormatDeviceName(device.GetParams()));
+}
+
+TEST_F(DeviceSheet, EditAndDeleteActOnTheSelectedTwin)
+{
+    CVexoDeviceV2Obj& device = *project.AddDevice();
+    const CDeviceDataObj twin({"M", 0, 0, 4, 0});
+    device.SetDatas({twin, CDeviceDataObj(), twin, twin});
+    CPropertyDevice sheet(device, project, kProtocols);
+    const QWidget& page = Find(sheet, "scan page");
+
+    Click(page, "delete");
+    Find<TextGrid>(page, "grid").ChooseRow(2);
+    Work(page, "edit", [](QDialog& block) { Pick(block, "priority", "Low"); });
+    Find<TextGrid>(page, "grid").ChooseRow(3);
+    prompter.answers = {Answer::Yes};
+    Click(page, "delete");
+
+    EXPECT_EQ(Rows(page, "grid"), QStringList({"01|M|0|0|4|0", "02|I|0|0|8|0", "03|M|0|0|4|2"}));
+    EXPECT_EQ(prompter.Texts(), QStringList({"Must select one record", "Delete [M],[0],[0],[4],[0] ?"}));
+}
+
+TEST_F(DeviceSheet, AnotherAreaStartsAfreshAndAnOverrunKeepsTheDialogOpen)
+{
+    CChangeDeviceDataDlg dialog({"I", 2, 3, 12, 1}, kModel);
+    Click(dialog, "Q");
+    EXPECT_EQ(dialog.GetData(), (DEVICEDATAITEM{"Q", 0, 0, 10, 1}));
+    EXPECT_FALSE(PressOk(dialog));
+    Enter(dialog, "count", 4);
+    EXPECT_TRUE(PressOk(dialog));
+}
+
+TEST_F(DeviceSheet, BlocksMustFitTheirAreaAndOneReply)
+{
+    const struct {
+        DEVICEDATAITEM block;
+        QString model;
+        bool fits;
+    } cases[] = {
+        {{"I", 0, 4, 4}, kModel, true},      {{"I", 0, 5, 4}, kModel, false},
+        {{"Q", 8, 0, 4}, kModel, true},      {{"Q", 9, 0, 1}, kModel, false},
+        {{"REG", 0, 448, 64}, kModel, true}, {{"REG", 0, 0, 65}, kModel, false},
+        {{"AQ", 0, 0, 1}, "KVZ-2", false},   {{"F", 0, 200, 8}, "Unlisted", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindFault(c.block, c.model).isEmpty(), c.fits) << c.block.area << c.block.start;
+
+    EXPECT_EQ(FindFault(GPRSCUSTOMREGISTER{true, 120, 8, 22}, kModel), "");
+    EXPECT_NE(FindFault(GPRSCUSTOMREGISTER{true, 121, 8, 22}, kModel), "");
+    EXPECT_NE(FindFault(GPRSCUSTOMREGISTER{true, 0, 0, 22}, kModel), "");
+    EXPECT_TRUE(FitsOneFrame("a", {GPRSCUSTOMREGISTER{true, 0, 123, 13}}));
+    EXPECT_FALSE(FitsOneFrame("ab", {GPRSCUSTOMREGISTER{true, 0, 123, 13}}));
+}
+
+TEST_F(DeviceSheet, ARegistersAddressFollowsItsModule)
+{
+    const struct {
+        const char* area;
+        const char* module;
+        const char* list;
+        const char* item;
+        int address;
+    } cases[] = {
+        {"I", nullptr, "item", "I:3", 2},
+        {"I", "Ext.02", "item", "I:3", 23},
+        {"AQ", "Ext.03", "item", "AQ:2", 13},
+        {"AF", nullptr, "number", "AF256", 255},
+    };
+    for (const auto& c : cases) {
+        CUploadDataDefineRegDialog dialog(*FindArea(QString(c.area)), 0, kModel);
+        if (c.module) {
+            Click(dialog, "extension");
+            Pick(dialog, "module", c.module);
+        }
+        Pick(dialog, c.list, c.item);
+        EXPECT_EQ(dialog.GetAddress(), c.address) << c.item;
+    }
+    EXPECT_EQ(CUploadDataDefineRegDialog(*FindArea(u"I"), 60000, kModel).GetAddress(), 60000);
+}
+
+}  // namespace
+}  // namespace vexo
