@@ -36,6 +36,7 @@ int main(int argc, char** argv)
 
     Report("table_confirm_ms", MeasureMedianMs(3, [&] {
                table->accept();
-               plant.VariableDefine(table->GetModel().CloneVariables(true), table->GetModel().CloneVariables(false));
+               plant.VariableDefine(table->GetModel().CloneVariables(true),
+                                    table->GetModel().CloneVariables(false));
            }));
 }

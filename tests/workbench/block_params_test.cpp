@@ -21,11 +21,17 @@ class BlockParams : public testing::Test
 protected:
     BlockParams()
     {
-        simulator.Observe([this](const modbus::Frame& request) { writes += request.function == modbus::Function::SetParameter; });
+        simulator.Observe([this](const modbus::Frame& request) {
+            writes += request.function == modbus::Function::SetParameter;
+        });
         engine.SetProject(std::make_unique<CProjectObj>());
         device = engine.GetProject()->AddDevice();
-        device->SetParams({.name = "PLC", .port = simulator.Listen(), .kind = kKindNet, .protocol = "Modbus-TCP",
-                           .specifiedSpeed = true, .period = 1});
+        device->SetParams({.name = "PLC",
+                           .port = simulator.Listen(),
+                           .kind = kKindNet,
+                           .protocol = "Modbus-TCP",
+                           .specifiedSpeed = true,
+                           .period = 1});
         screen = engine.GetProject()->AddViewer({400, 300});
         element = &Place();
         page = std::make_unique<CPropertyExtBlockParam>(engine);
@@ -201,8 +207,19 @@ TEST_F(BlockParams, OnlyAConfirmedWriteShowsOk)
     EXPECT_EQ(Request(*page, "get"), "ERROR");
     engine.StopRunning();
     EXPECT_EQ(Request(*page, "set"), "ERROR");
-    EXPECT_EQ(prompter.Texts(), QStringList({"Block parameter set failed!", "Get parameter password failed!"}));
+    EXPECT_EQ(prompter.Texts(),
+              QStringList({"Block parameter set failed!", "Get parameter password failed!"}));
     EXPECT_EQ(writes, 0);
+}
+
+TEST_F(BlockParams, ARefusalShowsItsCodeAndSilenceAPlainError)
+{
+    device->SetDatas({});  // so that no poll takes the faults
+    simulator.InjectFault(Fault::Refusal);
+    simulator.InjectFault(Fault::Silence, 10);
+    Open(28, 0);
+    EXPECT_EQ(Request(*page, "get"), "ERROR--4");
+    EXPECT_EQ(Request(*page, "get"), "ERROR");
 }
 
 TEST_F(BlockParams, ThePageAimsAndNamesItsElement)

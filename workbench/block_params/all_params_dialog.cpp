@@ -20,6 +20,7 @@ CPropertyExtBlockParamAll::CPropertyExtBlockParamAll(RunEngine& engine, QWidget*
     auto* tree = MakeWidget<QTreeWidget>("elements", tr("The function-block elements of all screens"), this);
     tree->setHeaderHidden(true);
     tree->setRootIsDecorated(false);
+    tree->setMinimumWidth(fontMetrics().horizontalAdvance("[B000][Asynchronous Pulse Generator][0]  "));
     auto* page = new CPropertyExtBlockParam(engine, this);
     page->layout()->setContentsMargins({});
     page->SetRunning(engine.IsRuning());

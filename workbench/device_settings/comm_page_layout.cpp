@@ -43,6 +43,7 @@ CPropertyDevice_Comm::CPropertyDevice_Comm(const QStringList& protocolNames, Pro
     layout->addWidget(BuildHostGroup());
     layout->addWidget(BuildSpeedGroup(program));
     layout->addStretch();
+    setFocusProxy(m_name);
     SetDevice(nullptr);
 }
 
@@ -81,6 +82,7 @@ QGroupBox* CPropertyDevice_Comm::BuildLinkGroup(const QStringList& protocolNames
     QWidget* kinds = MakeFieldRow({AddRadio(*m_kind, kKindRs232, tr("RS&232")),
                                    AddRadio(*m_kind, kKindRs485, tr("RS&485")),
                                    AddRadio(*m_kind, kKindNet, tr("&Ethernet/GPRS/WIFI"))});
+    static_cast<QBoxLayout*>(kinds->layout())->setStretch(0, 0);
     connect(m_kind, &QButtonGroup::buttonClicked, this,
             [this](const QAbstractButton* button) { ChangeKind(button->objectName()); });
 

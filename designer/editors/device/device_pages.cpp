@@ -11,14 +11,12 @@
 namespace vexo {
 
 CPropertyDevice_Data::CPropertyDevice_Data(CVexoDeviceV2Obj& device, const CPropertyDevice_Comm& comm)
-    : ListPage({{tr("Type"), 110},
-                {tr("CPU/Ext"), 70},
-                {tr("Address"), 70},
-                {tr("Count"), 70},
-                {tr("Priority"), 70}})
-    , m_device(device)
-    , m_comm(comm)
-    , m_blocks(device.GetDatas())
+    : BlockListPage({{tr("Type"), 110},
+                     {tr("CPU/Ext"), 70},
+                     {tr("Address"), 70},
+                     {tr("Count"), 70},
+                     {tr("Priority"), 70}},
+                    device.GetDatas(), CDeviceDataObj({.area = "I", .count = 1}), device, comm)
 {
     setObjectName("scan page");
     Refresh();
@@ -30,33 +28,25 @@ void CPropertyDevice_Data::OnOKSub(bool apply)
         m_device.SetDatas(m_blocks);
 }
 
-QStringList CPropertyDevice_Data::RecordTexts(int row) const
+QStringList CPropertyDevice_Data::TextsOf(const CDeviceDataObj& block) const
 {
-    const DEVICEDATAITEM& block = m_blocks[static_cast<size_t>(row)].GetData();
-    return {block.area, QString::number(block.module), QString::number(block.start),
-            QString::number(block.count), QString::number(block.priority)};
+    const DEVICEDATAITEM& data = block.GetData();
+    return {data.area, QString::number(data.module), QString::number(data.start), QString::number(data.count),
+            QString::number(data.priority)};
 }
 
-void CPropertyDevice_Data::AddRecord()
+bool CPropertyDevice_Data::EditBlock(CDeviceDataObj& block)
 {
-    CChangeDeviceDataDlg dialog({.area = "I", .count = 1}, m_comm.GetModelText(), this);
-    if (dialog.DoModal())
-        m_blocks.emplace_back(dialog.GetData());
-}
-
-void CPropertyDevice_Data::EditRecord(int row)
-{
-    CDeviceDataObj& block = m_blocks[static_cast<size_t>(row)];
     CChangeDeviceDataDlg dialog(block.GetData(), m_comm.GetModelText(), this);
-    if (dialog.DoModal() && !block.FromData(dialog.GetData()))
+    if (!dialog.DoModal())
+        return false;
+    if (!block.FromData(dialog.GetData()))
         block.SetData(dialog.GetData());
+    return true;
 }
 
 CPropertyDevice_Upload::CPropertyDevice_Upload(CVexoDeviceV2Obj& device, const CPropertyDevice_Comm& comm)
-    : ListPage({{tr("Caption"), 110}, {tr("Datas"), 280}})
-    , m_device(device)
-    , m_comm(comm)
-    , m_blocks(device.GetDatas_Upload())
+    : BlockListPage({{tr("Caption"), 110}, {tr("Datas"), 280}}, device.GetDatas_Upload(), {}, device, comm)
 {
     setObjectName("upload page");
     Refresh();
@@ -68,24 +58,14 @@ void CPropertyDevice_Upload::OnOKSub(bool apply)
         m_device.SetDatas_Upload(m_blocks);
 }
 
-QStringList CPropertyDevice_Upload::RecordTexts(int row) const
+QStringList CPropertyDevice_Upload::TextsOf(const CDeviceDataUploadObj& block) const
 {
-    const CDeviceDataUploadObj& block = m_blocks[static_cast<size_t>(row)];
     return {block.GetCommID(), block.GetDataString()};
 }
 
-void CPropertyDevice_Upload::AddRecord()
+bool CPropertyDevice_Upload::EditBlock(CDeviceDataUploadObj& block)
 {
-    CDeviceDataUploadObj block;
-    CUploadDataDefineItemDialog dialog(block, m_comm.GetModelText(), this);
-    if (dialog.DoModal())
-        m_blocks.push_back(block);
-}
-
-void CPropertyDevice_Upload::EditRecord(int row)
-{
-    CUploadDataDefineItemDialog dialog(m_blocks[static_cast<size_t>(row)], m_comm.GetModelText(), this);
-    dialog.DoModal();
+    return CUploadDataDefineItemDialog(block, m_comm.GetModelText(), this).DoModal();
 }
 
 CPropertyDevice_Password::CPropertyDevice_Password(CVexoDeviceV2Obj& device)

@@ -10,49 +10,67 @@ namespace vexo {
 
 class CPropertyDevice_Comm;
 
-/// The blocks that are polled.
-class CPropertyDevice_Data : public ListPage
+/// A list of copies of a device's blocks of one kind.
+template <class Block>
+class BlockListPage : public ListPage
 {
-    Q_OBJECT
-
-public:
+protected:
     /// `comm` tells which model is chosen at the moment.
-    CPropertyDevice_Data(CVexoDeviceV2Obj& device, const CPropertyDevice_Comm& comm);
+    BlockListPage(std::vector<TextGrid::Column> columns, std::vector<Block> blocks, Block newBlock,
+                  CVexoDeviceV2Obj& device, const CPropertyDevice_Comm& comm)
+        : ListPage(std::move(columns))
+        , m_device(device)
+        , m_comm(comm)
+        , m_blocks(std::move(blocks))
+        , m_newBlock(std::move(newBlock))
+    {}
 
-    void OnOKSub(bool apply) override;
-
-private:
-    int RecordCount() const override { return static_cast<int>(m_blocks.size()); }
-    QStringList RecordTexts(int row) const override;
-    void AddRecord() override;
-    void EditRecord(int row) override;
-    void RemoveRecord(int row) override { m_blocks.erase(m_blocks.begin() + row); }
+    virtual QStringList TextsOf(const Block& block) const = 0;
+    /// False, with the block as it was, when the user cancels.
+    virtual bool EditBlock(Block& block) = 0;
 
     CVexoDeviceV2Obj& m_device;
     const CPropertyDevice_Comm& m_comm;
-    std::vector<CDeviceDataObj> m_blocks;
+    std::vector<Block> m_blocks;
+
+private:
+    int RecordCount() const override { return static_cast<int>(m_blocks.size()); }
+    QStringList RecordTexts(int row) const override { return TextsOf(m_blocks[static_cast<size_t>(row)]); }
+    void EditRecord(int row) override { EditBlock(m_blocks[static_cast<size_t>(row)]); }
+    void RemoveRecord(int row) override { m_blocks.erase(m_blocks.begin() + row); }
+
+    void AddRecord() override
+    {
+        Block block = m_newBlock;
+        if (EditBlock(block))
+            m_blocks.push_back(std::move(block));
+    }
+
+    const Block m_newBlock;
+};
+
+/// The blocks that are polled.
+class CPropertyDevice_Data : public BlockListPage<CDeviceDataObj>
+{
+public:
+    CPropertyDevice_Data(CVexoDeviceV2Obj& device, const CPropertyDevice_Comm& comm);
+    void OnOKSub(bool apply) override;
+
+private:
+    QStringList TextsOf(const CDeviceDataObj& block) const override;
+    bool EditBlock(CDeviceDataObj& block) override;
 };
 
 /// The blocks that the controller sends on its own.
-class CPropertyDevice_Upload : public ListPage
+class CPropertyDevice_Upload : public BlockListPage<CDeviceDataUploadObj>
 {
-    Q_OBJECT
-
 public:
     CPropertyDevice_Upload(CVexoDeviceV2Obj& device, const CPropertyDevice_Comm& comm);
-
     void OnOKSub(bool apply) override;
 
 private:
-    int RecordCount() const override { return static_cast<int>(m_blocks.size()); }
-    QStringList RecordTexts(int row) const override;
-    void AddRecord() override;
-    void EditRecord(int row) override;
-    void RemoveRecord(int row) override { m_blocks.erase(m_blocks.begin() + row); }
-
-    CVexoDeviceV2Obj& m_device;
-    const CPropertyDevice_Comm& m_comm;
-    std::vector<CDeviceDataUploadObj> m_blocks;
+    QStringList TextsOf(const CDeviceDataUploadObj& block) const override;
+    bool EditBlock(CDeviceDataUploadObj& block) override;
 };
 
 /// The controller's parameter password, kept so that nobody is asked for it during a run.

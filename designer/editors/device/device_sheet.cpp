@@ -22,6 +22,7 @@ CPropertyDevice::CPropertyDevice(CVexoDeviceV2Obj& device, CProjectObj& project,
     AddPage(new CPropertyDevice_Data(*m_draft, *comm), tr("Scan data"));
     AddPage(new CPropertyDevice_Upload(*m_draft, *comm), tr("Auto upload"));
     AddPage(new CPropertyDevice_Password(*m_draft), tr("Password"));
+    comm->setFocus();
 }
 
 CPropertyDevice::~CPropertyDevice() = default;

@@ -89,8 +89,14 @@ TEST_F(DeviceSheet, ANewDeviceAndItsBatchOfVariablesRunLive)
 
 TEST_F(DeviceSheet, CancelAndAnOkWithoutEditsChangeNothing)
 {
-    DEVICEPARAM odd{.name = QString(60, 'n'), .address = 300, .baudRate = 115200, .protocol = "Other",
-                    .model = "Unlisted", .specifiedSpeed = true, .period = 1.5F, .timeout = 0};
+    DEVICEPARAM odd{.name = QString(60, 'n'),
+                    .address = 300,
+                    .baudRate = 115200,
+                    .protocol = "Other",
+                    .model = "Unlisted",
+                    .specifiedSpeed = true,
+                    .period = 1.5F,
+                    .timeout = 0};
     odd.extensions = {false, true};
     odd.extensions[20] = true;
     CVexoDeviceV2Obj& device = *project.AddDevice();

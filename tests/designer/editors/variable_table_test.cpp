@@ -22,7 +22,8 @@ protected:
         return device;
     }
 
-    void Define(const QString& name, bool digital, const QString& deviceId, const QString& item, double start = 0)
+    void Define(const QString& name, bool digital, const QString& deviceId, const QString& item,
+                double start = 0)
     {
         auto variable = std::make_unique<CVariableObj>(name, digital);
         variable->SetDeviceID(deviceId);
@@ -78,7 +79,8 @@ TEST_F(VariableTable, ConfirmingNeverRebindsOrRoundsAnotherRow)
         Click(dialog, "cancel");
     }));
     EXPECT_TRUE(Edit([](QDialog&, QTableView& grid) {
-        EXPECT_EQ(Column(*grid.model(), Model::kItem), QStringList({"Q002", "Q009 (missing)", "Q001 (missing)", ""}));
+        EXPECT_EQ(Column(*grid.model(), Model::kItem),
+                  QStringList({"Q002", "Q009 (missing)", "Q001 (missing)", ""}));
         grid.edit(grid.model()->index(1, Model::kItem));
         QTest::keyClick(&Find(grid, "choices"), Qt::Key_Tab);
         Set(*grid.model(), 0, Model::kName, "Other");
@@ -154,7 +156,8 @@ TEST_F(VariableTable, DeleteAndClearAskFirst)
     prompter.answers = {Answer::Yes, Answer::Yes, Answer::No, Answer::Yes};
     Edit([](QDialog& dialog, QTableView& grid) {
         for (const int row : {2, 0})
-            grid.selectionModel()->select(grid.model()->index(row, Model::kName), QItemSelectionModel::Select);
+            grid.selectionModel()->select(grid.model()->index(row, Model::kName),
+                                          QItemSelectionModel::Select);
         Click(dialog, "delete");
         grid.setCurrentIndex(grid.model()->index(1, Model::kKind));
         Click(dialog, "delete");
