@@ -1,0 +1,150 @@
+// The commands that create, open, save, publish and close the project.
+
+#include "core/platform/paths.h"
+#include "core/platform/prompts.h"
+#include "designer/editors/variables/variable_dialog.h"
+#include "designer/shell/bars/workspace_bar.h"
+#include "designer/shell/draftor_app.h"
+#include "designer/shell/main_frame.h"
+#include "designer/shell/waiting.h"
+#include "workbench/settings/project_dialog.h"
+#include "workbench/shell/vexo_project.h"
+
+#include <QFileInfo>
+
+namespace vexo::designer {
+
+void CMainFrame::NewProject()
+{
+    if (!CloseProject())
+        return;
+    auto project = std::make_unique<CVexoProjectObj>(*this);
+    project->OnProjectNew();
+    const CUserObj& firstUser = *project->GetUserObjs().front();
+    project->SetLoginUser(firstUser.GetName(), firstUser.GetLevel());
+    project->SetLogin(true);
+    Engine().SetProject(std::move(project));
+    ShowOpenedProject();
+}
+
+void CMainFrame::OpenProject()
+{
+    if (!CloseProject())
+        return;
+    const QString path = CProjectObj::ChooseProjectFile(GetProgramFolder());
+    if (!path.isEmpty())
+        OpenProjectFile(path);
+}
+
+void CMainFrame::OpenProjectFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        ShowError(tr("The project file %1 does not exist.").arg(path), kRefusalCaption);
+        CVexoDraftorApp::RemoveFromRecentFileList(path);
+        return;
+    }
+    if (!CloseProject())
+        return;
+    auto project = std::make_unique<CVexoProjectObj>(*this);
+    if (!project->Load(path) || !LogInAndAdopt(std::move(project)))
+        return;
+    RememberProjectFile();
+    ShowOpenedProject();
+}
+
+void CMainFrame::ShowOpenedProject()
+{
+    const CProjectObj& project = *GetProject();
+    ShowViewer(project.GetViewObjByName(project.GetDefaultViewerName()));
+}
+
+void CMainFrame::RememberProjectFile()
+{
+    if (const QString& path = GetProject()->GetProjectName(); !path.isEmpty())
+        CVexoDraftorApp::AddToRecentFileList(QFileInfo(path).absoluteFilePath());
+    m_workspace->SetProjectName(GetProject()->GetProjectName());
+    UpdateCommands();
+}
+
+bool CMainFrame::SaveProject()
+{
+    if (!GetProject()->OnProjectSave())
+        return false;
+    RememberProjectFile();
+    return true;
+}
+
+bool CMainFrame::SaveProjectAs()
+{
+    if (!GetProject()->OnProjectSaveAs())
+        return false;
+    RememberProjectFile();
+    return true;
+}
+
+bool CMainFrame::CloseProject()
+{
+    return ReleaseProject(Saving::AskedIfUnnamed);
+}
+
+bool CMainFrame::CanClose()
+{
+    return !IsWaiting(*this) && ReleaseProject(Saving::Asked);
+}
+
+bool CMainFrame::ReleaseProject(Saving saving)
+{
+    CProjectObj* project = GetProject();
+    if (!project)
+        return true;
+
+    const QString user = project->GetLoginUser();
+    const UserLevel level = project->GetLoginLevel();
+    if (!LogOut())
+        return false;
+    Engine().StopRunning();
+    if (!SaveBeforeClosing(saving)) {
+        project->SetLoginUser(user, level);
+        project->SetLogin(true);
+        return false;
+    }
+    Engine().SetProject(nullptr);
+    return true;
+}
+
+bool CMainFrame::SaveBeforeClosing(Saving saving)
+{
+    if (GetProject()->IsProjectEmpty())
+        return true;
+    if (saving == Saving::AskedIfUnnamed && GetProject()->IsStore())
+        return SaveProject();
+    const Answer answer = Ask(tr("Save current project?"), {}, Buttons::YesNoCancel);
+    return answer == Answer::No || (answer == Answer::Yes && SaveProject());
+}
+
+void CMainFrame::CompileProject()
+{
+    if (!SaveProject())
+        return;
+    const Waiting waiting(*this, "Compile");
+    CVexoWinApp::ExecuteCompile(GetProject()->GetProjectName());
+}
+
+void CMainFrame::EditProjectProperties()
+{
+    CProjectProperty dialog(*GetProject(), this);
+    if (dialog.DoModal())
+        GetProject()->SetProjectProperty(dialog.GetProperty());
+}
+
+void CMainFrame::ManageUsers()
+{
+    GetProject()->UserManage();
+}
+
+void CMainFrame::EditVariables()
+{
+    DefineVariables(*GetProject(), this);
+}
+
+}  // namespace vexo::designer
