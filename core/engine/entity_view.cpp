@@ -150,7 +150,12 @@ void CMonitorEntityView::Print(QPaintDevice& printer)
     const Color background = m_canvas->GetBackgroundColor();
     m_canvas->SetBackgroundColor(kWhite);
     Painter painter(&printer);
-    m_canvas->Print(painter, Rect::FromSize({}, m_canvas->GetVirtualSize() * scale), scale);
+    const QSize size = m_canvas->GetVirtualSize() * scale;
+    // A screen that is larger than the page is reduced, not cut off.
+    const double fit =
+        std::min({1.0, double(printer.width()) / size.width(), double(printer.height()) / size.height()});
+    painter.Native().scale(fit, fit);
+    m_canvas->Print(painter, Rect::FromSize({}, size), scale);
     m_canvas->SetBackgroundColor(background);
 }
 

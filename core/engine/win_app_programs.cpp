@@ -5,10 +5,10 @@
 #include "core/platform/net_server.h"
 #include "core/platform/paths.h"
 #include "core/platform/pipes.h"
+#include "core/platform/programs.h"
 #include "core/platform/prompts.h"
 #include "core/platform/text.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -67,22 +67,13 @@ void CVexoWinApp::Notify_vexoRelayd(const QString& text)
 
 bool CVexoWinApp::ExecuteCompile(const QString& projectFile)
 {
-    const QString program = ProgramPath("Compile");
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-
     // Without the hand-over file it would offer to publish some other project.
-    if (SaveFile(ProgramPath("Temp/compile.tmp"), EncodeText(projectFile) + '\n'))
-        process.start(program, {projectFile});
-    if (!process.waitForStarted()) {
-        ShowError(QString("The file [%1] can't execute!").arg(program), "ERR");
+    const QString handOver = ProgramPath("Temp/compile.tmp");
+    if (QString error; !SaveFile(handOver, EncodeText(projectFile) + '\n', &error)) {
+        ShowError(QString("The file %1 cannot be written: %2.").arg(handOver, error), "ERR");
         return false;
     }
-    if (process.state() != QProcess::NotRunning)
-        loop.exec();
-    return true;
+    return RunProgramToEnd(ProgramPath("Compile"), {projectFile});
 }
 
 }  // namespace vexo

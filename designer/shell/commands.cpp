@@ -16,7 +16,8 @@ using Editor = CvexoDraftorView_Win;
 using Frame = CMainFrame;
 using Tree = CWorkspaceBar;
 
-/// Calls a member of whichever part of the window has it. The command's need makes sure that the part is there.
+/// Calls a member of whichever part of the window has it. The command's need makes sure that the part is
+/// there.
 template <auto Member>
 void Call(Frame& frame)
 {

@@ -10,7 +10,7 @@ class CMainFrame;
 enum class Need {
     Nothing,
     Stopped,
-    Screen,  ///< the active view is one, running or not
+    Screen,   ///< the active view is one, running or not
     Library,  ///< one is chosen, and nothing runs
 
     // These need a project that does not run.

@@ -5,8 +5,7 @@
 namespace vexo::designer {
 namespace {
 
-constexpr auto kRecentKey =
-    R"(Software\Local AppWizard-Generated Applications\vexoDraftor\Recent File List)";
+constexpr auto kRecentKey = R"(Software\Local AppWizard-Generated Applications\vexoDraftor\Recent File List)";
 
 QString ValueName(int index)
 {

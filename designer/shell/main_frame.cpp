@@ -111,8 +111,8 @@ void CMainFrame::CreateBars()
     addDockWidget(Qt::RightDockWidgetArea, m_libraryBar);
     m_infoBar->hide();
     m_libraryBar->hide();
-    m_libraryBar->SetCommands(
-        {&Action("add drawlib"), &Action("delete drawlib"), &Action("add lib element"), &Action("delete lib element")});
+    m_libraryBar->SetCommands({&Action("add drawlib"), &Action("delete drawlib"), &Action("add lib element"),
+                               &Action("delete lib element")});
     for (QDockWidget* bar : findChildren<QDockWidget*>())
         connect(bar, &QDockWidget::visibilityChanged, this, &CMainFrame::UpdateCommands);
 
@@ -196,7 +196,8 @@ void CMainFrame::UpdateStatus()
 {
     const CvexoDraftorView_Win* editor = GetActiveEditor();
     m_status->SetPaneText(kUserPane, GetUserText());
-    m_status->SetPaneText(kZoomPane, tr("Zoom = %1").arg(FormatG(editor ? editor->GetCanvas().GetZoom() : 0)));
+    m_status->SetPaneText(kZoomPane,
+                          tr("Zoom = %1").arg(FormatG(editor ? editor->GetCanvas().GetZoom() : 0)));
 
     const CProjectObj* project = GetProject();
     QString title = QCoreApplication::applicationName();
@@ -210,7 +211,8 @@ void CMainFrame::UpdateStatus()
 
 void CMainFrame::AddLibraryElement()
 {
-    const auto* composite = dynamic_cast<CDiagramComposite*>(GetActiveEditor()->GetCanvas().GetSelectedObject());
+    const auto* composite =
+        dynamic_cast<CDiagramComposite*>(GetActiveEditor()->GetCanvas().GetSelectedObject());
     if (!composite) {
         ShowInformation(tr("A library holds composites. Select the elements and combine them first."));
         return;

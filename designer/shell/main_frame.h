@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/remote/remote_link.h"
 #include "workbench/shell/workbench_frame.h"
 
 namespace vexo {
@@ -58,7 +59,7 @@ protected:
     bool CanClose() override;
     void UpdateCommands() override;
     ScreenView* CreateScreenView() override;
-    bool EditsTrendPages() const override { return true; }
+    bool IsForEngineers() const override { return true; }
     /// The designer only stops the run.
     void OnExitAction() override { Engine().StopRunning(); }
 
@@ -76,6 +77,7 @@ private:
     void ShowOpenedProject();
     void RememberProjectFile();
 
+    RemoteLink m_remote{Engine()};
     QString m_startProject;
     CWorkspaceBar* m_workspace;
     CWorkspaceBarDebug* m_infoBar;

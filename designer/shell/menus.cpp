@@ -45,7 +45,8 @@ void AddFileMenu(CMainFrame& frame)
     QMenu& file = AddMenu(frame, QObject::tr("&File"), {"new", "open"});
     QMenu* recent = file.addMenu(QObject::tr("Open &recent"));
     recent->setObjectName("recent menu");
-    QObject::connect(&file, &QMenu::aboutToShow, recent, [recent, &frame] { FillRecentMenu(*recent, frame); });
+    QObject::connect(&file, &QMenu::aboutToShow, recent,
+                     [recent, &frame] { FillRecentMenu(*recent, frame); });
     AddCommands(file, frame,
                 {"close", "-", "save", "save as", "-", "export", "print", "print preview", "-", "exit"});
 }
@@ -69,38 +70,42 @@ void CreateMenusAndToolBars(CMainFrame& frame)
 {
     AddFileMenu(frame);
     AddMenu(frame, QObject::tr("&Edit"),
-            {"undo", "-", "cut", "copy", "paste", "delete", "-", "select all", "selection", "multiple drawing",
-             "-", "properties"});
+            {"undo", "-", "cut", "copy", "paste", "delete", "-", "select all", "selection",
+             "multiple drawing", "-", "properties"});
     AddMenu(frame, QObject::tr("&View"),
             {"workspace", "info window", "library window", "-", "zoom in", "zoom out", "-", "show grid",
              "snap to grid", "show margin", "snap to margin", "-", "grid size", "grid colour",
              "background colour"});
     AddMenu(frame, QObject::tr("&Arrange"),
-            {"align left", "align right", "align top", "align bottom", "same size", "-", "to front", "up", "down",
-             "to bottom", "-", "combine", "dispart"});
+            {"align left", "align right", "align top", "align bottom", "same size", "-", "to front", "up",
+             "down", "to bottom", "-", "combine", "dispart"});
     AddMenu(frame, QObject::tr("&Project"),
             {"add viewer", "add device", "add script", "-", "variables", "alarm event", "users", "-",
              "project properties", "compile"});
     AddMenu(frame, QObject::tr("&Library"),
-            {"library window", "-", "add drawlib", "delete drawlib", "-", "add lib element", "delete lib element"});
-    AddMenu(frame, QObject::tr("&Run"), {"toggle run", "-", "remove all alarms", "block parameters", "history"});
+            {"library window", "-", "add drawlib", "delete drawlib", "-", "add lib element",
+             "delete lib element"});
+    AddMenu(frame, QObject::tr("&Run"),
+            {"toggle run", "-", "remove all alarms", "block parameters", "history"});
     AddMenu(frame, QObject::tr("&Help"), {"about"});
 
     AddToolBar(frame, "main tools",
                {"new", "open", "save", "print", "-", "cut", "copy", "paste", "undo", "-", "variables",
                 "alarm event", "history", "-", "toggle run", "remove all alarms", "block parameters"});
     AddToolBar(frame, "screen tools",
-               {"selection", "multiple drawing", "-", "zoom in", "zoom out", "show grid", "snap to grid",
-                "show margin", "snap to margin", "-", "align left", "align right", "align top", "align bottom",
-                "-", "to front", "to bottom", "combine", "dispart", "-", "library window"});
+               {"selection",     "multiple drawing", "-",           "zoom in",        "zoom out",
+                "show grid",     "snap to grid",     "show margin", "snap to margin", "-",
+                "align left",    "align right",      "align top",   "align bottom",   "-",
+                "to front",      "to bottom",        "combine",     "dispart",        "-",
+                "library window"});
 }
 
 QStringList GetScreenMenu(bool running)
 {
     if (running)
         return {"remove sound alarm", "alarm event"};
-    return {"selection", "-",       "cut", "copy", "paste", "delete",   "select all", "-", "combine",
-            "dispart",   "-",       "up",  "down", "to front", "to bottom", "-", "properties"};
+    return {"selection", "-", "cut", "copy", "paste",    "delete",    "select all", "-",         "combine",
+            "dispart",   "-", "up",  "down", "to front", "to bottom", "-",          "properties"};
 }
 
 QStringList GetTreeMenu(TreeItemKind kind)

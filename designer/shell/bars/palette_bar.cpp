@@ -24,7 +24,8 @@ QAction* MakeAction(const PaletteTool& tool, QObject* parent)
     action->setObjectName(QString(tool.text).toLower() + " tool");
     action->setIconText(QObject::tr(tool.shortText ? tool.shortText : tool.text));
     action->setToolTip(action->text());
-    action->setStatusTip(QObject::tr("%1: click or drag on the screen to place it; Esc ends placing").arg(action->text()));
+    action->setStatusTip(
+        QObject::tr("%1: click or drag on the screen to place it; Esc ends placing").arg(action->text()));
     action->setCheckable(true);
     action->setData(tool.graphId);
     return action;

@@ -78,12 +78,8 @@ constexpr PaletteTool kRvm[] = {
 };
 
 constexpr PaletteGroup kGroups[] = {
-    {"Basic", kBasic},
-    {"Bitmap", kBitmap},
-    {"Curve", kCurve},
-    {"Meter", kMeter},
-    {"Pipe", kPipe},
-    {"RVM", kRvm},
+    {"Basic", kBasic}, {"Bitmap", kBitmap}, {"Curve", kCurve},
+    {"Meter", kMeter}, {"Pipe", kPipe},     {"RVM", kRvm},
 };
 
 }  // namespace

@@ -84,7 +84,8 @@ void CWorkspaceBar::RebuildTree()
     group = Insert(TreeItemKind::DeviceGroup, tr("Device"), kGroupImage);
     for (const auto& device : Project().GetDeviceObjs()) {
         const QString& name = device->GetDeviceName();
-        Insert(TreeItemKind::Device, name.isEmpty() ? tr("unknow") : name, kDeviceImage, group, device->GetID());
+        Insert(TreeItemKind::Device, name.isEmpty() ? tr("unknow") : name, kDeviceImage, group,
+               device->GetID());
     }
     group = Insert(TreeItemKind::ScriptGroup, tr("Script"), kGroupImage);
     for (const QString& name : Project().GetAllScriptName()) {
@@ -94,8 +95,8 @@ void CWorkspaceBar::RebuildTree()
     m_tree->expandAll();
 }
 
-QTreeWidgetItem* CWorkspaceBar::Insert(TreeItemKind kind, const QString& text, int image, QTreeWidgetItem* parent,
-                                       int id)
+QTreeWidgetItem* CWorkspaceBar::Insert(TreeItemKind kind, const QString& text, int image,
+                                       QTreeWidgetItem* parent, int id)
 {
     QTreeWidgetItem* item = m_tree->InsertItem(text, image, parent, static_cast<uint32_t>(id));
     item->setData(0, kKindRole, static_cast<int>(kind));

@@ -50,8 +50,8 @@ signals:
     void MenuRequested(QPoint position);
 
 private:
-    QTreeWidgetItem* Insert(TreeItemKind kind, const QString& text, int image, QTreeWidgetItem* parent = nullptr,
-                            int id = 0);
+    QTreeWidgetItem* Insert(TreeItemKind kind, const QString& text, int image,
+                            QTreeWidgetItem* parent = nullptr, int id = 0);
     /// Rebuilds the tree, and chooses the last item of a group.
     void ShowAdded(TreeItemKind group);
     void OpenChosen();

@@ -93,7 +93,8 @@ void CLibraryBar::DeleteLibrary()
     if (!path)
         return;
     if (QFile file(*path); file.exists() && !file.remove()) {
-        ShowError(tr("The library %1 cannot be deleted: %2.").arg(*path, file.errorString()), kRefusalCaption);
+        ShowError(tr("The library %1 cannot be deleted: %2.").arg(*path, file.errorString()),
+                  kRefusalCaption);
         return;
     }
     m_names->removeItem(m_names->currentIndex());

@@ -93,7 +93,9 @@ qint64 PenStyleWord(const QPen& pen)
 {
     constexpr int kGeometric = 0x10000;
     const int cap = pen.capStyle() == Qt::RoundCap ? 0 : pen.capStyle() == Qt::SquareCap ? 0x100 : 0x200;
-    const int join = pen.joinStyle() == Qt::RoundJoin ? 0 : pen.joinStyle() == Qt::BevelJoin ? 0x1000 : 0x2000;
+    const int join = pen.joinStyle() == Qt::RoundJoin   ? 0
+                     : pen.joinStyle() == Qt::BevelJoin ? 0x1000
+                                                        : 0x2000;
     return kGeometric | cap | join;
 }
 
@@ -111,7 +113,8 @@ QByteArray EncodeBitmap(const QImage& image)
     const QImage rows = image.mirrored();
     QByteArray pixels(rows.sizeInBytes(), Qt::Uninitialized);
     qToLittleEndian<quint32>(rows.constBits(), pixels.size() / kWordBytes, pixels.data());
-    return ToBytes({kBitmapHeaderBytes, rows.width(), rows.height(), kOnePlaneOf32Bits, 0, pixels.size(), 0, 0, 0, 0}) +
+    return ToBytes({kBitmapHeaderBytes, rows.width(), rows.height(), kOnePlaneOf32Bits, 0, pixels.size(), 0,
+                    0, 0, 0}) +
            pixels;
 }
 
@@ -186,8 +189,8 @@ void EmfWriter::Stroke(const QPainterPath& path, const QPen& pen)
 {
     const Words noPattern{0, 0, 0, 0};
     const qint64 width = qRound(pen.widthF() * kUnitsPerPixel);
-    Add(Record::CreatePen,
-        Words{kObjectSlot} + noPattern + Words{PenStyleWord(pen), width, kSolidBrush, ColorWord(pen.color()), 0, 0, 0});
+    Add(Record::CreatePen, Words{kObjectSlot} + noPattern +
+                               Words{PenStyleWord(pen), width, kSolidBrush, ColorWord(pen.color()), 0, 0, 0});
     PaintWithObject(Record::StrokePath, path, kNullPen);
 }
 
@@ -207,13 +210,15 @@ void EmfWriter::DrawImage(const QRectF& target, const QImage& image)
     // More programs read the plain record, so the blending one serves only where it must.
     if (IsOpaque(pixels)) {
         constexpr int kFieldBytes = 80;
-        Add(Record::StretchBitmap, place + origin + size + bitmapAt(kFieldBytes) + Words{0, kCopySource} + extent,
+        Add(Record::StretchBitmap,
+            place + origin + size + bitmapAt(kFieldBytes) + Words{0, kCopySource} + extent,
             EncodeBitmap(pixels));
     } else {
         constexpr int kFieldBytes = 108;
         const Words identity{kFloatOne, 0, 0, kFloatOne, 0, 0};
         Add(Record::AlphaBlend,
-            place + extent + Words{kBlendByPixelAlpha} + origin + identity + Words{0, 0} + bitmapAt(kFieldBytes) + size,
+            place + extent + Words{kBlendByPixelAlpha} + origin + identity + Words{0, 0} +
+                bitmapAt(kFieldBytes) + size,
             EncodeBitmap(pixels));
     }
 }

@@ -79,7 +79,8 @@ std::vector<DailyCounts> ReadBottleCounts(const QString& market, const QStringLi
     for (int number = 1; number <= zoneCount; ++number) {
         const QString section = Numbered("Zone", number);
         const QString name = file->GetString("Name", {}, section);
-        const auto asked = std::ranges::find_if(zones, [&](const QString& z) { return EqualsNoCase(z, name); });
+        const auto asked =
+            std::ranges::find_if(zones, [&](const QString& z) { return EqualsNoCase(z, name); });
         if (name.isEmpty() || asked == zones.end())
             continue;
         const int days = std::min(file->GetInt("Data_Count", 0, section), kReportDays);
@@ -97,8 +98,9 @@ QStringList ReadEventMarkets()
 QStringList ReadEvents(const QString& market)
 {
     std::optional<CIni> file = OpenMarket(kEventIndex, market);
-    return ReadList(file ? file->GetInt("Count", 0, "Default") : 0,
-                    [&](int number) { return file->GetString(Numbered("Event", number), {}, "Event_String"); });
+    return ReadList(file ? file->GetInt("Count", 0, "Default") : 0, [&](int number) {
+        return file->GetString(Numbered("Event", number), {}, "Event_String");
+    });
 }
 
 }  // namespace vexo::designer

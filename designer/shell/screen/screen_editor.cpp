@@ -101,7 +101,7 @@ void CvexoDraftorView_Win::EditProperties()
     CDiagramEntity* element = GetCanvas().GetSelectedObject();
     if (!element)
         return;
-    CBlockProperty sheet(window());
+    CBlockProperty sheet(*GetDocument().GetEngine(), window());
     sheet.SetRunning(GetDocument().IsRuning());
     sheet.SetEntity(element);
     sheet.SetRedrawWnd(GetCanvas().viewport());
@@ -124,7 +124,8 @@ void CvexoDraftorView_Win::StepZoom(int direction)
 {
     // Whole percents, so that steps out and in again end at exactly 1.
     CDiagramEditor& canvas = GetCanvas();
-    const double percent = std::round(100 * (canvas.GetZoom() + direction * kZoomSteps * canvas.GetZoomFactor()));
+    const double percent =
+        std::round(100 * (canvas.GetZoom() + direction * kZoomSteps * canvas.GetZoomFactor()));
     canvas.SetZoom(std::clamp(percent / 100, kSmallestZoom, kLargestZoom));
 }
 
