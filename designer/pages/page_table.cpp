@@ -46,6 +46,10 @@
 #include "designer/pages/looks/shape_pages.h"
 #include "designer/pages/looks/switch_pages.h"
 #include "designer/pages/looks/text_pages.h"
+#include "designer/pages/lamp_page.h"
+#include "designer/pages/picture_pages.h"
+#include "designer/pages/report_pages.h"
+#include "workbench/block_params/element_page.h"
 
 namespace vexo {
 namespace {
@@ -54,6 +58,11 @@ template <class... Kinds>
 bool IsKindOf(const CDiagramEntity& element)
 {
     return (dynamic_cast<const Kinds*>(&element) || ...);
+}
+
+CDiagramPage* MakeBlockParamPage(ElementDraft& draft)
+{
+    return new CPropertyExtBlockParam(draft.Context().project, draft.Context().engine);
 }
 
 /// The pages of some classes of element, and of the classes derived from them.
@@ -71,9 +80,9 @@ const KindPages& PagesOfKind(const CDiagramEntity& element)
 {
     static const KindPages kTable[] = {
         // Pictures
-        {IsKindOf<CDiagramBitmap, CDrawBitmap>, kNoVariable, {}},
-        {IsKindOf<CDEDiagramGif>, kWithVariable, {}},
-        {IsKindOf<CDrawBitmapMulti>, kNoVariable, {}},
+        {IsKindOf<CDiagramBitmap, CDrawBitmap>, kNoVariable, {{"Property", MakePage<CPropertyExtBitmap>}}},
+        {IsKindOf<CDEDiagramGif>, kWithVariable, {{"Property", MakePage<CPropertyExtBitmap>}}},
+        {IsKindOf<CDrawBitmapMulti>, kNoVariable, {{"Property", MakePage<CPropertyExtBitmapMulti>}}},
 
         // Buttons and switches
         {IsKindOf<CDrawButtonSwitch, CDrawInstantSwitch>,
@@ -137,12 +146,12 @@ const KindPages& PagesOfKind(const CDiagramEntity& element)
          kNoVariable,
          {{"Property", MakePage<CPropertyExtElbowColor>}}},
         {IsKindOf<CDrawCommStatus>, kNoVariable, {{"Property", MakePage<CPropertyExtCommStatusColor>}}},
-        {IsKindOf<CDrawButtonDbSearch>, kNoVariable, {{"Color", MakePage<CPropertyExtButtonColor>}}},
+        {IsKindOf<CDrawButtonDbSearch>, kNoVariable, {{"Property", MakePage<CPropertyExtButtonDbSearch>}, {"Color", MakePage<CPropertyExtButtonColor>}}},
 
         // Reports, lamps and controller parameters
-        {IsKindOf<CDrawReport>, kNoVariable, {}},
-        {IsKindOf<CDraw3dCircle, CDrawSwitch>, kWithVariable, {}},
-        {IsKindOf<CDiagramBlockParam>, kNoVariable, {}},
+        {IsKindOf<CDrawReport>, kNoVariable, {{"Property", MakePage<CPropertyExtReport>}, {"Data", MakePage<CPropertyExtReportData>}, {"Color", MakePage<CPropertyExtReportColor>}}},
+        {IsKindOf<CDraw3dCircle, CDrawSwitch>, kWithVariable, {{"Color", MakePage<CPropertyExt3DCircleColor>}}},
+        {IsKindOf<CDiagramBlockParam>, kNoVariable, {{"Property", MakeBlockParamPage}}},
     };
     static const KindPages kAnyOther{nullptr, kWithVariable, {}};
 
@@ -156,8 +165,15 @@ std::vector<PageRow> ChoosePages(const CDiagramEntity& element, bool running)
 {
     const KindPages& kind = PagesOfKind(element);
     std::vector<PageRow> pages = kind.pages;
+    if (element.IsHaveTitle())
+        pages.insert(pages.begin(), {"Title", MakePage<CPropertyEntityTitle>});
     if (running)
         return pages;
+
+    if (kind.wantsVariablePage && !element.IsHaveTitle())
+        pages.push_back({"Variable", MakePage<CPropertyEntityTitle>});
+    if (element.GetAllowActionType() != AllowedActions::None)
+        pages.push_back({"Action", MakePage<CPropertyEntityAction>});
     if (element.IsHaveColor())
         pages.push_back({"Color", MakePage<CPropertyEntityColor>});
     return pages;

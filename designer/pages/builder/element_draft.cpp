@@ -10,7 +10,8 @@ ElementDraft::ElementDraft(CDiagramEntity& element, const PageContext& context)
 
 void ElementDraft::Set(const void* field, Change change)
 {
-    std::erase_if(m_changes, [field](const auto& entry) { return entry.first == field; });
+    if (field && !m_changes.empty() && m_changes.back().first == field)
+        m_changes.pop_back();
     m_changes.emplace_back(field, std::move(change));
     // From the element again, so that a half-typed number leaves no trace in the settings that it limits.
     m_current->Copy(m_element);

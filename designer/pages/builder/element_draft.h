@@ -30,7 +30,8 @@ public:
     const PageContext& Context() const { return m_context; }
     /// The element as it would be after OK.
     CDiagramEntity& Current() const { return *m_current; }
-    /// Records the change of one field, in place of that field's earlier one.
+    /// Records a change. It replaces the latest one if that came from the same field; earlier ones stay, as
+    /// later changes may build on them. Without a field it replaces nothing.
     void Set(const void* field, Change change);
     /// `Apply` takes these steps after the changes. The draft does not show them.
     void AddFinalStep(Change step) { m_finalSteps.push_back(std::move(step)); }

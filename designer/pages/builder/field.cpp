@@ -1,6 +1,7 @@
 #include "designer/pages/builder/field.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 
 namespace vexo {
 
@@ -8,6 +9,15 @@ Field::Field(ElementDraft& draft)
     : m_draft(draft)
 {
     (new QHBoxLayout(this))->setContentsMargins({});
+}
+
+QPushButton* Field::MakeButton(const QString& text, std::function<void()> onClick)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(text.trimmed().toLower());
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, std::move(onClick));
+    return button;
 }
 
 void Field::AddControl(QWidget* control, int stretch)

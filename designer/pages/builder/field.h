@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace vexo {
 
 /// How a field reads and writes its setting.
@@ -29,6 +31,11 @@ public:
 protected:
     const CDiagramEntity& Draft() const { return m_draft.Current(); }
     void Record(ElementDraft::Change change) { m_draft.Set(this, std::move(change)); }
+    /// For a field with several controls: adds to its earlier changes, and shows the result in it too.
+    void RecordStep(ElementDraft::Change change) { m_draft.Set(nullptr, std::move(change)); }
+    const CProjectObj& Project() const { return m_draft.Context().project; }
+    /// A button that does not take Enter from the sheet's OK. The layout that it joins owns it.
+    QPushButton* MakeButton(const QString& text, std::function<void()> onClick);
     /// Appends a control to the field's row. The first one gets the field's focus.
     void AddControl(QWidget* control, int stretch = 1);
 

@@ -168,6 +168,12 @@ public:
         return *this;
     }
 
+    /// The same without a label, in a whole row.
+    PageBuilder& AddWide(const QString& name, Field* field)
+    {
+        m_page.AddField(name, {}, field);
+        return *this;
+    }
     /// A group of one field, whose label is the title.
     PageBuilder& FieldGroup(const QString& title, Field* field)
     {
