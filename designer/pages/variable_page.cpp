@@ -2,7 +2,6 @@
 
 #include "core/elements/switches/button.h"
 #include "core/elements/switches/picture_switches.h"
-#include "core/elements/switches/slider.h"
 #include "core/model/project.h"
 #include "core/platform/paths.h"
 
@@ -38,16 +37,13 @@ private:
     QRadioButton* m_analog = new QRadioButton("Analog");
 };
 
-/// An element that writes the variable that it shows must never go on writing the one that it had before.
+/// A momentary switch has no action page: it writes the variable that it shows.
 void AimActionsAtVariable(Entity& element, const CProjectObj& project)
 {
     if (auto* button = dynamic_cast<CDrawInstantSwitch*>(&element)) {
         const QString name = element.IsUseVariableValue() ? element.GetVariable() : QString();
         button->InitAction(name, project.GetVariantInternalName(name));
     }
-    auto* slider = dynamic_cast<CDrawSlider*>(&element);
-    if (slider && slider->GetActionEnable(ActionSlot::Drag))
-        slider->InitAction(element.GetVariable());
 }
 
 void DescribeVariable(PageBuilder<Entity>& page)
