@@ -29,7 +29,8 @@ constexpr ActionKind kKinds[] = {
 
 bool WritesValue(ActionType type)
 {
-    return std::ranges::any_of(kKinds, [type](const ActionKind& k) { return k.type == type && k.writesValue; });
+    return std::ranges::any_of(kKinds,
+                               [type](const ActionKind& k) { return k.type == type && k.writesValue; });
 }
 
 /// Nothing for a kind that has no target.
@@ -60,16 +61,19 @@ void EnableRow(QFormLayout& form, QWidget* field, bool enabled)
 
 }  // namespace
 
-CActionDlg::CActionDlg(const CProjectObj& project, const CAction& action, AllowedActions allowed, QWidget* parent)
+CActionDlg::CActionDlg(const CProjectObj& project, const CAction& action, AllowedActions allowed,
+                       QWidget* parent)
     : FormDialog("action", tr("Action define"), parent)
     , m_project(project)
     , m_action(action)
     , m_kinds(MakeWidget<QComboBox>("action type", tr("What the action does")))
     , m_targets(MakeWidget<QComboBox>("variable", tr("The variable, screen or task that it is aimed at")))
     , m_fixed(MakeWidget<QRadioButton>("fixed", tr("Write the value below"), tr("&Fixed")))
-    , m_inverted(MakeWidget<QRadioButton>("inversion", tr("Write the opposite of the present state"), tr("&State inversion")))
+    , m_inverted(MakeWidget<QRadioButton>("inversion", tr("Write the opposite of the present state"),
+                                          tr("&State inversion")))
     , m_value(MakeWidget<QLineEdit>("value", tr("The value to write"), action.GetActionValue()))
-    , m_caption(MakeWidget<QLineEdit>("caption", tr("What the operator is told about the action"), action.GetCaption()))
+    , m_caption(MakeWidget<QLineEdit>("caption", tr("What the operator is told about the action"),
+                                      action.GetCaption()))
     , m_form(&AddForm())
 {
     m_form->addRow(tr("&Action type"), m_kinds);
@@ -131,7 +135,8 @@ void CActionDlg::TakeTarget(const QString& name)
 {
     const QString item = m_project.GetVariantInternalName(name);
     m_action.SetActionVariant(name);
-    m_action.SetActionVariant_OldVersion(item.isEmpty() && !WritesValue(m_action.GetActionType()) ? name : item);
+    m_action.SetActionVariant_OldVersion(item.isEmpty() && !WritesValue(m_action.GetActionType()) ? name
+                                                                                                  : item);
 }
 
 bool CActionDlg::Commit()

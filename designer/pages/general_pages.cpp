@@ -5,6 +5,11 @@ namespace {
 
 constexpr int kTextGraphId = 1001;
 
+bool CanVary(int minimum, int maximum)
+{
+    return maximum == kNoLimit || minimum < maximum;
+}
+
 int WidthOf(const CDiagramEntity& element)
 {
     return element.GetRect().Width();
@@ -42,7 +47,13 @@ void CPropertyEntityColor::Describe(PageBuilder<CDiagramEntity>& page)
         .EnabledIf(isText);
     page.Group("Size")
         .Integer("Width", -kMaxCoordinate, kMaxCoordinate, WidthOf, SetWidth)
-        .Integer("Height", -kMaxCoordinate, kMaxCoordinate, HeightOf, SetHeight);
+        .EnabledIf([](const CDiagramEntity& e) {
+            return CanVary(e.GetMinimumSize().width(), e.GetMaximumSize().width());
+        })
+        .Integer("Height", -kMaxCoordinate, kMaxCoordinate, HeightOf, SetHeight)
+        .EnabledIf([](const CDiagramEntity& e) {
+            return CanVary(e.GetMinimumSize().height(), e.GetMaximumSize().height());
+        });
 }
 
 }  // namespace vexo

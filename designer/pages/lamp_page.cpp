@@ -29,7 +29,7 @@ void CPropertyExt3DCircleColor::Describe(PageBuilder<CDiagramEntity>& page)
         DescribeLamp(*lamp);
     if (auto knife = page.For<CDrawSwitch>()) {
         const Options directions{{"Right", 0}, {"Left", 1}, {"Up", 2}, {"Down", 3}};
-        knife->Group("Direct").Radio({}, directions, &CDrawSwitch::GetDirect, &CDrawSwitch::SetDirect);
+        knife->RadioGroup("Direct", directions, &CDrawSwitch::GetDirect, &CDrawSwitch::SetDirect);
     }
 }
 

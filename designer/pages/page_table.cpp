@@ -39,6 +39,7 @@
 #include "core/elements/texts/clock_text.h"
 #include "core/elements/texts/data_box.h"
 #include "designer/pages/general_pages.h"
+#include "designer/pages/lamp_page.h"
 #include "designer/pages/logic_pages.h"
 #include "designer/pages/looks/chart_pages.h"
 #include "designer/pages/looks/gauge_pages.h"
@@ -46,7 +47,6 @@
 #include "designer/pages/looks/shape_pages.h"
 #include "designer/pages/looks/switch_pages.h"
 #include "designer/pages/looks/text_pages.h"
-#include "designer/pages/lamp_page.h"
 #include "designer/pages/picture_pages.h"
 #include "designer/pages/report_pages.h"
 #include "workbench/block_params/element_page.h"
@@ -146,11 +146,19 @@ const KindPages& PagesOfKind(const CDiagramEntity& element)
          kNoVariable,
          {{"Property", MakePage<CPropertyExtElbowColor>}}},
         {IsKindOf<CDrawCommStatus>, kNoVariable, {{"Property", MakePage<CPropertyExtCommStatusColor>}}},
-        {IsKindOf<CDrawButtonDbSearch>, kNoVariable, {{"Property", MakePage<CPropertyExtButtonDbSearch>}, {"Color", MakePage<CPropertyExtButtonColor>}}},
+        {IsKindOf<CDrawButtonDbSearch>,
+         kNoVariable,
+         {{"Property", MakePage<CPropertyExtButtonDbSearch>}, {"Color", MakePage<CPropertyExtButtonColor>}}},
 
         // Reports, lamps and controller parameters
-        {IsKindOf<CDrawReport>, kNoVariable, {{"Property", MakePage<CPropertyExtReport>}, {"Data", MakePage<CPropertyExtReportData>}, {"Color", MakePage<CPropertyExtReportColor>}}},
-        {IsKindOf<CDraw3dCircle, CDrawSwitch>, kWithVariable, {{"Color", MakePage<CPropertyExt3DCircleColor>}}},
+        {IsKindOf<CDrawReport>,
+         kNoVariable,
+         {{"Property", MakePage<CPropertyExtReport>},
+          {"Data", MakePage<CPropertyExtReportData>},
+          {"Color", MakePage<CPropertyExtReportColor>}}},
+        {IsKindOf<CDraw3dCircle, CDrawSwitch>,
+         kWithVariable,
+         {{"Color", MakePage<CPropertyExt3DCircleColor>}}},
         {IsKindOf<CDiagramBlockParam>, kNoVariable, {{"Property", MakeBlockParamPage}}},
     };
     static const KindPages kAnyOther{nullptr, kWithVariable, {}};

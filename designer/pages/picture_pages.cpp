@@ -30,7 +30,8 @@ void CPropertyExtBitmap::Describe(PageBuilder<CDiagramEntity>& page)
     if (auto switched = page.For<CDrawBitmap>())
         DescribeSwitchedPicture(*switched);
     if (auto turned = page.For<CDiagramBitmap>()) {
-        turned->Picture("Image file", ".bmp", &CDiagramBitmap::GetBitmapFileName, &CDiagramBitmap::SetBitmapFileName);
+        turned->Picture("Image file", ".bmp", &CDiagramBitmap::GetBitmapFileName,
+                        &CDiagramBitmap::SetBitmapFileName);
         turned->Number("Angle", &CDiagramBitmap::GetAngle, &CDiagramBitmap::SetAngle);
     }
     if (auto animation = page.For<CDEDiagramGif>())

@@ -10,7 +10,8 @@
 
 namespace vexo {
 
-CBitmapLogicDialog::CBitmapLogicDialog(const CProjectObj& project, const MULTILOGICBITMAP& state, QWidget* parent)
+CBitmapLogicDialog::CBitmapLogicDialog(const CProjectObj& project, const MULTILOGICBITMAP& state,
+                                       QWidget* parent)
     : FormDialog("picture state", tr("Bitmap logic"), parent)
     , m_logic(MakeWidget<QLineEdit>("logic", tr("The picture shows while this formula holds"), state.logic))
     , m_file(MakeWidget<QLineEdit>("file", tr("A picture of the folder Bitmap"), state.file))

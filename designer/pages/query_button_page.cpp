@@ -25,7 +25,8 @@ void DescribeFile(PageBuilder<Query>& page)
         .Text("Title", &Query::GetFileTitle, &Query::SetFileTitle)
         .Text("Description", &Query::GetNote, &Query::SetNote)
         .Picker("Export path", ChooseExportFolder, &Query::GetFilePath, &Query::SetFilePath)
-        .Variable("Variable", [](const Query& query) { return query.GetVariable(); }, &Query::SetVariable)
+        .Variable(
+            "Variable", [](const Query& query) { return query.GetVariable(); }, &Query::SetVariable)
         .Choice("Decimals", decimals, &Query::GetScaleDecimals, &Query::SetScaleDecimals);
     page.Group("Column Caption")
         .Text("Index", &Query::GetCaptionOf<0>, &Query::SetCaptionOf<0>)
@@ -34,21 +35,24 @@ void DescribeFile(PageBuilder<Query>& page)
         .Text("Value", &Query::GetCaptionOf<3>, &Query::SetCaptionOf<3>);
 
     page.Group("Statistics").Check("Enable", &Query::GetTongji, &Query::SetTongji);
-    page.Text("Description", &Query::GetTextBeforeTotal, &Query::SetTextBeforeTotal).EnabledIf(&Query::GetTongji);
+    page.Text("Description", &Query::GetTextBeforeTotal, &Query::SetTextBeforeTotal)
+        .EnabledIf(&Query::GetTongji);
     page.Text("Unit", &Query::GetTextAfterTotal, &Query::SetTextAfterTotal).EnabledIf(&Query::GetTongji);
 }
 
 void DescribeSchedule(PageBuilder<Query>& page)
 {
-    const Options schedules{
-        {"Hourly", kExportHourly}, {"Daily", kExportDaily}, {"Weekly", kExportWeekly}, {"Monthly", kExportMonthly}};
+    const Options schedules{{"Hourly", kExportHourly},
+                            {"Daily", kExportDaily},
+                            {"Weekly", kExportWeekly},
+                            {"Monthly", kExportMonthly}};
     const Options weekdays{{"Monday", 1}, {"Tuesday", 2},  {"Wednesday", 3}, {"Thursday", 4},
                            {"Friday", 5}, {"Saturday", 6}, {"Sunday", 0}};
     const auto is = [](int schedule) {
         return [schedule](const Query& query) { return query.GetTimerType() == schedule; };
     };
 
-    page.Group("Timer type").Radio({}, schedules, &Query::GetTimerType, &Query::SetTimerType);
+    page.RadioGroup("Timer type", schedules, &Query::GetTimerType, &Query::SetTimerType);
     page.Integer("Minute", 0, 59, &Query::GetMinute, &Query::SetMinute);
     page.Integer("Hour", 0, 23, &Query::GetHour, &Query::SetHour).EnabledIf(std::not_fn(is(kExportHourly)));
     page.Choice("Week", weekdays, &Query::GetWeekday, &Query::SetWeekday).EnabledIf(is(kExportWeekly));
@@ -66,7 +70,8 @@ void DescribeLimits(PageBuilder<Query>& page)
     page.Group("Query").Check("Offset time", &Query::GetTimeOffsetEnable, &Query::SetTimeOffsetEnable);
     page.Integer("Interval", 0, kMostCount, &Query::GetTimeOffset, &Query::SetTimeOffset)
         .EnabledIf(&Query::GetTimeOffsetEnable);
-    page.Choice("Time unit", units, getUnit, &Query::SetTimeOffsetUnit).EnabledIf(&Query::GetTimeOffsetEnable);
+    page.Choice("Time unit", units, getUnit, &Query::SetTimeOffsetUnit)
+        .EnabledIf(&Query::GetTimeOffsetEnable);
     page.Check("Record count", &Query::GetRecordCountEnable, &Query::SetRecordCountEnable);
     page.Integer("Records", -1, kMostCount, &Query::GetRecordCount, &Query::SetRecordCount)
         .EnabledIf(&Query::GetRecordCountEnable);

@@ -138,8 +138,9 @@ void CPropertyExtReport::Describe(PageBuilder<CDrawReport>& page)
     const Options types{{"Daily report forms", kDayReport},
                         {"Monthly report forms", kMonthReport},
                         {"Realtime data saved to database", kRealtimeReport}};
-    page.Group("Type").Radio({}, types, &CDrawReport::GetReportType, &CDrawReport::SetReportType);
-    page.Group("Option").Check("Show default row title", &CDrawReport::GetShowRowHead, &CDrawReport::SetShowRowHead);
+    page.RadioGroup("Type", types, &CDrawReport::GetReportType, &CDrawReport::SetReportType);
+    page.Group("Option").Check("Show default row title", &CDrawReport::GetShowRowHead,
+                               &CDrawReport::SetShowRowHead);
 }
 
 void CPropertyExtReportData::Describe(PageBuilder<CDrawReport>& page)

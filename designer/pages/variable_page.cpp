@@ -64,7 +64,8 @@ void DescribeVariable(PageBuilder<Entity>& page)
     page.Variable("Variable", getVariable, setVariable);
     page.Check("as value", &Entity::IsUseVariableValue, setUseValue);
     if (auto button = page.For<CDrawButton>()) {
-        button->Check("Click down when value=1", &CDrawButton::GetClickDownWithValue, &CDrawButton::SetClickDownWithValue);
+        button->Check("Click down when value=1", &CDrawButton::GetClickDownWithValue,
+                      &CDrawButton::SetClickDownWithValue);
         button->EnabledIf(&Entity::IsUseVariableValue);
     }
 }

@@ -51,7 +51,8 @@ int main(int argc, char** argv)
 
     const QStringList ids = arguments.mid(2);
     for (const vexo::ElementKind& kind : vexo::AllElementKinds()) {
-        const bool isWanted = ids.isEmpty() ? kind.info.graphId > 0 : ids.contains(QString::number(kind.info.graphId));
+        const bool isWanted =
+            ids.isEmpty() ? kind.info.graphId > 0 : ids.contains(QString::number(kind.info.graphId));
         if (isWanted && !vexo::SavePages(kind, arguments[1]))
             return 1;
     }

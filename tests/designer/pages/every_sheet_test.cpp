@@ -8,10 +8,13 @@
 namespace vexo {
 namespace {
 
+/// Its page is not made of fields and has tests of its own. Its first OK writes the automatic caption.
+constexpr int kBlockParamId = 524;
+
 struct Tabs {
     std::vector<int> graphIds;
-    const char* stopped;
-    const char* running;
+    QString stopped;
+    QString running;
 };
 
 const Tabs kTabs[] = {
@@ -57,7 +60,8 @@ std::optional<Step> NextStep(const QList<Field*>& fields, const std::set<Step>& 
     for (const bool switches : {false, true}) {
         for (qsizetype place = fields.size() - 1; place >= 0; --place) {
             const Field& field = *fields[place];
-            for (int edit = 0; field.isEnabled() && IsSwitch(field) == switches && edit < CountEdits(field); ++edit) {
+            for (int edit = 0; field.isEnabled() && IsSwitch(field) == switches && edit < CountEdits(field);
+                 ++edit) {
                 if (!done.contains({place, edit}))
                     return Step{place, edit};
             }
@@ -74,6 +78,8 @@ protected:
         project.AddDevice();
         element->SetRect(20, 20, 180, 130);
         element->SetVariable("Level");
+        if (GetParam() == kBlockParamId)
+            OpenSheet(project, *element)->accept();
         screen.SetModified(false);
     }
 
@@ -94,7 +100,8 @@ protected:
 
 TEST_P(EverySheet, HasItsTabsAndChangesNothingUnasked)
 {
-    const auto tabs = std::ranges::find_if(kTabs, [](const Tabs& row) { return std::ranges::count(row.graphIds, GetParam()) > 0; });
+    const auto tabs = std::ranges::find_if(
+        kTabs, [](const Tabs& row) { return std::ranges::count(row.graphIds, GetParam()) > 0; });
     ASSERT_NE(tabs, std::end(kTabs));
     const QByteArray before = StoreRecord(*element);
     EXPECT_EQ(TabsOf(*OpenSheet(project, *element, true)), tabs->running);
@@ -121,7 +128,8 @@ TEST_P(EverySheet, EachEditReachesTheElementAndSurvivesStoring)
     while (const std::optional<Step> step = NextStep(sheet->findChildren<Field*>(), done)) {
         done.insert(*step);
         Field& field = *sheet->findChildren<Field*>().at(step->first);
-        SCOPED_TRACE(testing::Message() << "field " << step->first << " \"" << field.objectName() << "\", edit " << step->second);
+        SCOPED_TRACE(testing::Message() << "field " << step->first << " \"" << field.objectName()
+                                        << "\", edit " << step->second);
         const QByteArray before = StoreRecord(*element);
         if (!EditField(field, step->second, prompter))
             continue;
@@ -137,10 +145,11 @@ TEST_P(EverySheet, EachEditReachesTheElementAndSurvivesStoring)
         sheet = OpenSheet(project, *element);
         EXPECT_EQ(ShownBy(*sheet->findChildren<Field*>().at(step->first)), edited);
     }
-    EXPECT_FALSE(done.empty());
+    EXPECT_EQ(done.empty(), GetParam() == kBlockParamId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elements, EverySheet, testing::ValuesIn(AllGraphIds()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Elements, EverySheet, testing::ValuesIn(AllGraphIds()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace vexo

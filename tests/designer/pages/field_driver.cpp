@@ -156,7 +156,8 @@ QString ShownBy(const Field& field)
         else if (const auto* list = qobject_cast<const QComboBox*>(control); list && !list->isEditable())
             shown << QString::number(list->currentIndex());
         else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-            shown << QString::number(button->isChecked()) << button->toolTip();  // a swatch's names its colour
+            shown << QString::number(button->isChecked())
+                  << button->toolTip();  // a swatch's names its colour
         else if (const auto* sample = qobject_cast<const QLabel*>(control))
             shown << sample->font().toString();
     }

@@ -11,7 +11,8 @@ class QLineEdit;
 namespace vexo {
 
 /// With its pages built.
-std::unique_ptr<CBlockProperty> OpenSheet(const CProjectObj& project, CDiagramEntity& element, bool running = false);
+std::unique_ptr<CBlockProperty> OpenSheet(const CProjectObj& project, CDiagramEntity& element,
+                                          bool running = false);
 /// The captions of the tabs, with blanks between them.
 QString TabsOf(const CBlockProperty& sheet);
 

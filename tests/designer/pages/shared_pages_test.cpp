@@ -112,7 +112,8 @@ TEST_F(SharedPages, TheKindOfActionDecidesItsTargetsAndItsValue)
     }
 
     CActionDlg navigation(project, toggle, AllowedActions::Navigation);
-    EXPECT_EQ(EntriesOf(Find<QComboBox>(navigation, "action type")), (QStringList{"View link", "Exit system", "Task"}));
+    EXPECT_EQ(EntriesOf(Find<QComboBox>(navigation, "action type")),
+              (QStringList{"View link", "Exit system", "Task"}));
     EXPECT_TRUE(form::PressOk(navigation));
     EXPECT_EQ(navigation.GetAction().GetActionType(), ActionType::SingleControl);
 }
@@ -187,7 +188,8 @@ TEST_F(SharedPages, ReportColumnsAreEditedInTheCurrentRowUpToEighteen)
 
     EXPECT_EQ(prompter.Texts(), QStringList{"Single table supports a maximum of 18 columns"});
     sheet = OpenSheet(project, *element);
-    EXPECT_EQ(form::Rows(*sheet, "column list").mid(0, 2), (QStringList{"Var3|Flow|##.##", "Var2|Col2|####"}));
+    EXPECT_EQ(form::Rows(*sheet, "column list").mid(0, 2),
+              (QStringList{"Var3|Flow|##.##", "Var2|Col2|####"}));
     ASSERT_EQ(report.GetVariableCount(), 17);
     EXPECT_EQ(report.GetVariable(16), "Level");
 }
@@ -215,7 +217,9 @@ TEST(PictureDialog, ListsTheWantedFilesInTheirOwnCaseAndLoadsThumbnails)
     dialog.show();
     auto& list = Find<QListWidget>(dialog, "pictures");
     ASSERT_EQ(list.count(), 2);
-    const auto colorAt = [&](int y) { return list.item(1)->icon().pixmap(100, 90).toImage().pixelColor(50, y); };
+    const auto colorAt = [&](int y) {
+        return list.item(1)->icon().pixmap(100, 90).toImage().pixelColor(50, y);
+    };
     ASSERT_TRUE(WaitFor([&] { return colorAt(32) == Qt::red; }));
     EXPECT_EQ(colorAt(31), Qt::white);
     EXPECT_EQ(colorAt(57), Qt::white);
