@@ -2,10 +2,10 @@
 
 #include "core/device/action.h"
 #include "core/diagram/canvas/flowchart_editor.h"
-#include "core/diagram/property_sheet.h"
 #include "core/dialogelements/block_param_element.h"
 #include "core/elements/reports/query_button.h"
 #include "core/engine/win_app.h"
+#include "workbench/block_params/element_page.h"
 #include "workbench/settings/input_dialogs.h"
 
 #include <QMouseEvent>
@@ -84,6 +84,9 @@ bool ScreenView::AskForValue(CAction& action)
     return true;
 }
 
-void ScreenView::ShowBlockParams(CDiagramEntity&) {}
+void ScreenView::ShowBlockParams(CDiagramEntity& element)
+{
+    ShowBlockParamSheet(m_engine, element, window());
+}
 
 }  // namespace vexo

@@ -4,6 +4,7 @@
 #include "core/platform/module_version.h"
 #include "core/platform/prompts.h"
 #include "workbench/alarms/alarm_sheet.h"
+#include "workbench/block_params/all_params_dialog.h"
 #include "workbench/history/history_dialog.h"
 #include "workbench/shell/view_area.h"
 #include "workbench/shell/workbench_frame.h"
@@ -13,9 +14,9 @@
 namespace vexo {
 namespace {
 
-constexpr QSize kAlarmWindowSize(640, 220);
+constexpr QSize kAlarmWindowSize(760, 200);
 /// Leaves room for the window's frame and title.
-constexpr QPoint kAlarmWindowGap(16, 40);
+constexpr QPoint kAlarmWindowGap(12, 32);
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void WorkbenchFrame::ShowAlarmEvent()
     auto* window = new CPropertyAlarmEvent(*GetProject(), true, this);
     m_alarmWindow = window;
     window->setAttribute(Qt::WA_ShowWithoutActivating);
-    window->resize(kAlarmWindowSize);
+    window->resize(kAlarmWindowSize.expandedTo(window->minimumSizeHint()));
     const QPoint corner = m_views->mapToGlobal(m_views->rect().bottomRight());
     window->move(corner - window->rect().bottomRight() - kAlarmWindowGap);
     window->Create();
@@ -46,7 +47,10 @@ void WorkbenchFrame::ShowHistory()
     CDatabaseDialog(Engine().Project(), HistorySource::Of(App().Database()), this).DoModal();
 }
 
-void WorkbenchFrame::ShowAllBlockParams() {}
+void WorkbenchFrame::ShowAllBlockParams()
+{
+    CPropertyExtBlockParamAll(Engine(), this).DoModal();
+}
 
 QString WorkbenchFrame::GetVersionText() const
 {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "runtime/full_screen.h"
+#include "workbench/shell/workbench_frame.h"
+
+class QLabel;
+
+namespace vexo::station {
+
+/// The station's main window. It opens the published project for whoever logs in, and lets that operator
+/// run it, but never edit its screens.
+class CMainFrame : public WorkbenchFrame
+{
+    Q_OBJECT
+
+public:
+    /// `projectFile` is opened only when the station has no default project that it can read.
+    explicit CMainFrame(CVexoWinApp& app, QString projectFile = {});
+
+    /// Closes the open project, if its user logs out, and opens this one for whoever logs in.
+    bool OpenProject(const QString& path);
+    /// False when the logout is cancelled.
+    bool CloseProject();
+
+protected:
+    /// Opens the station's project, or ends the program.
+    void Init() override;
+    bool CanClose() override { return CloseProject(); }
+    void UpdateCommands() override;
+    ScreenView* CreateScreenView() override;
+    QString GetVersionText() const override;
+    void OnExitAction() override { ExitSystem(); }
+
+private:
+    bool OpenDefaultProject();
+    void ShowFirstScreen();
+    bool MayOperatorWrite();
+
+    void LoadProject();
+    void SelectWindow();
+    void SelectDevice();
+    void ModifyDeviceParams();
+
+    // main_frame_bars.cpp
+    void CreateCommands();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateOperatorMenu();
+
+    const QString m_projectFile;
+    FullScreenMode m_fullScreen;
+    bool m_isRefusing = false;
+
+    QAction* m_load = nullptr;
+    QAction* m_start = nullptr;
+    QAction* m_stop = nullptr;
+    QAction* m_toggleFullScreen = nullptr;
+    QAction* m_selectWindow = nullptr;
+    QAction* m_selectDevice = nullptr;
+    QAction* m_deviceParams = nullptr;
+    QLabel* m_userPane = nullptr;
+};
+
+}  // namespace vexo::station
