@@ -30,6 +30,10 @@ enum Pane { kUserPane, kZoomPane, kPositionPane };
 constexpr auto kLook = R"(
     QMainWindow > QToolBar { border: none; border-bottom: 1px solid #d9dde2; padding: 2px; spacing: 1px; }
     QDockWidget::title { background: #e4e8ec; padding: 4px 6px; }
+    QDockWidget { titlebar-close-icon: url(:/icons/dismiss.svg); titlebar-normal-icon: url(:/icons/undock.svg); }
+    QDockWidget::close-button, QDockWidget::float-button { border: none; icon-size: 14px; }
+    QTabBar::close-button { image: url(:/icons/dismiss.svg); }
+    QTabBar::close-button:hover { background: #d9dde2; border-radius: 3px; }
 )";
 
 }  // namespace
@@ -117,7 +121,10 @@ void CMainFrame::CreateBars()
         connect(bar, &QDockWidget::visibilityChanged, this, &CMainFrame::UpdateCommands);
 
     connect(&Engine(), &RunEngine::EventShown, m_infoBar, &CWorkspaceBarDebug::AddText);
-    connect(&Engine(), &RunEngine::RunStateChanged, m_infoBar, &QWidget::setVisible);
+    connect(&Engine(), &RunEngine::RunStateChanged, this, [this](bool running) {
+        m_infoBar->setVisible(running);
+        m_palette->setVisible(!running);  // its room makes up for that of the log
+    });
     connect(m_workspace, &CWorkspaceBar::StateChanged, this, &CMainFrame::UpdateCommands);
     connect(m_workspace, &CWorkspaceBar::MenuRequested, this,
             [this](QPoint position) { PopUp(GetTreeMenu(m_workspace->GetChosenKind()), position); });
@@ -198,6 +205,8 @@ void CMainFrame::UpdateStatus()
     m_status->SetPaneText(kUserPane, GetUserText());
     m_status->SetPaneText(kZoomPane,
                           tr("Zoom = %1").arg(FormatG(editor ? editor->GetCanvas().GetZoom() : 0)));
+    if (!editor)
+        m_status->SetPaneText(kPositionPane, {});
 
     const CProjectObj* project = GetProject();
     QString title = QCoreApplication::applicationName();

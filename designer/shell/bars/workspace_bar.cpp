@@ -13,8 +13,7 @@
 namespace vexo::designer {
 namespace {
 
-/// Beyond the roles that the tree uses itself.
-constexpr int kKindRole = Qt::UserRole + 100;
+constexpr int kKindRole = Qt::UserRole;
 
 enum Image { kGroupImage, kScreenImage, kTrendImage, kDeviceImage, kScriptImage };
 
@@ -44,7 +43,9 @@ CWorkspaceBar::CWorkspaceBar(WorkbenchFrame& frame)
     m_tree->setObjectName("project tree");
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->setIconSize({18, 18});
-    m_tree->setStyleSheet("QTreeView::item { padding: 2px 0; }");
+    // On the usual dark highlight the icons could not be seen.
+    m_tree->setStyleSheet("QTreeView { selection-background-color: #d3e4f8; selection-color: #1f262e; }"
+                          "QTreeView::item { height: 24px; }");
 
     setWidget(new NarrowPanel);
     auto* column = new QVBoxLayout(widget());
