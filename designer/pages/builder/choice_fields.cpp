@@ -66,6 +66,7 @@ private:
         m_list->clear();
         for (const Option& option : m_optionsOf(Draft()))
             m_list->addItem(option.label, option.value);
+        m_list->setMinimumWidth(m_list->sizeHint().width());
         ListField::Show(value);
     }
 

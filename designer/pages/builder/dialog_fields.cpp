@@ -38,6 +38,7 @@ public:
         , m_button(new ColorButton)
     {
         m_button->setAutoDefault(false);
+        m_button->setMinimumWidth(70);
         AddControl(m_button);
         connect(m_button, &QPushButton::clicked, this, [this] {
             if (const std::optional<QColor> chosen = ChooseColor(Get().ToQColor(), this)) {
@@ -73,6 +74,7 @@ public:
         });
 
         m_sample->setAlignment(Qt::AlignCenter);
+        m_sample->setAutoFillBackground(true);
         m_sample->setFrameShape(QFrame::StyledPanel);
         m_sample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);  // a huge font is cut off
         m_sample->setMinimumSize(100, 40);
@@ -80,10 +82,15 @@ public:
     }
 
 private:
+    /// A paler text cannot be read on white.
+    static constexpr int kPaleGray = 190;
+
     void Show(const LOGFONT& font) override
     {
+        const QColor text = m_sampleColor(Draft()).ToQColor();
         QPalette colors = m_sample->palette();
-        colors.setColor(QPalette::WindowText, m_sampleColor(Draft()).ToQColor());
+        colors.setColor(QPalette::WindowText, text);
+        colors.setColor(QPalette::Window, qGray(text.rgb()) > kPaleGray ? Qt::darkGray : Qt::white);
         m_sample->setPalette(colors);
         m_sample->setFont(font.ToQFont());
     }

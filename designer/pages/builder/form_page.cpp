@@ -53,8 +53,13 @@ void FormPage::AddPreview(ElementDraft::Change dress)
 void FormPage::RePositionEntity()
 {
     CDiagramPage::RePositionEntity();
-    if (m_dressPreview && GetPreview())
-        m_dressPreview(*GetPreview());
+    CDiagramEntity* preview = GetPreview();
+    if (!preview)
+        return;
+    // A new element is drawn in the colours of its swatches only once one of them has been set.
+    preview->SetForeColor(preview->GetForeColor());
+    if (m_dressPreview)
+        m_dressPreview(*preview);
 }
 
 void FormPage::AddNote(const QString& text)

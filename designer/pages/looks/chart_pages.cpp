@@ -50,7 +50,7 @@ void CPropertyExtRealtimeCurve::Describe(PageBuilder<Chart>& page)
 
     page.NextColumn();
     AddTimeAxisGroup(page);
-    page.Group({})
+    page.Group("Option")
         .Check("Show flag", GetOr(&CurveChart::GetShowFlag, true), SetIfAble(&CurveChart::SetShowFlag))
         .EnabledIf(Is<CurveChart>)
         .Choice("Curve format", NumberFormats(), &Chart::GetFormat, &Chart::SetFormat);

@@ -29,7 +29,7 @@ void SetFillAndFrame(CDiagramEntity& shape, int mode)
 
 void AddAngleGroup(PageBuilder<AngledShape> page)
 {
-    page.Group({})
+    page.Group("Angle")
         .Number("Start angle", &AngledShape::GetStartAngle, &AngledShape::SetStartAngle)
         .Number("Sweep angle", &AngledShape::GetSweepAngle, &AngledShape::SetSweepAngle);
 }
@@ -60,7 +60,7 @@ void CPropertyExtCylinderColor::Describe(PageBuilder<CDrawCylinder>& page)
     page.Preview(ShowSampleText);
     page.Group("Color").ForeColor("Text").BackColor("Big").FillColor("Small");
     page.Group("Font").Font();
-    page.NextColumn()
+    page.Group("Shape")
         .Number("Internal ellipse share:", &CDrawCylinder::GetRadiusRate, &CDrawCylinder::SetRadiusRate)
         .Note("A share of 0 or less, or of 1 or more, shows no small ellipse.");
 }
@@ -97,7 +97,7 @@ void CPropertyExtGridColor::Describe(PageBuilder<CDrawGrid>& page)
 {
     page.Preview();
     AddLineFields(page.Group("Line"));
-    page.Group({})
+    page.Group("Cells")
         .Integer("Row count", INT_MIN, INT_MAX, &CDrawGrid::GetRows, &CDrawGrid::SetRows)
         .Integer("Col count", INT_MIN, INT_MAX, &CDrawGrid::GetColumns, &CDrawGrid::SetColumns);
 }

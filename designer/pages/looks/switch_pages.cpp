@@ -12,6 +12,7 @@ namespace vexo {
 namespace {
 
 constexpr QSize kSwitchPictureSize{135, 135};
+constexpr int kRoomForFileName = 200;
 
 bool IsUserDefined(const PictureSwitch& element)
 {
@@ -25,9 +26,11 @@ void AddSwitchPicture(PageBuilder<PictureSwitch>& page, const QString& state, QS
         const auto& pictureSwitch = dynamic_cast<const PictureSwitch&>(element);
         return pictureSwitch.GetSwitchFile(pictureSwitch.GetSwitchType()).*file;
     };
-    page.NextColumn().Group({});
+    page.NextColumn().Group("Picture " + state);
     page.Picture(state, ".bmp", nameOf, setUserFile).EnabledIf(IsUserDefined);
-    page.Add({}, MakePictureView(page.Draft(), kSwitchPictureSize, nameOf));
+    Field* view = MakePictureView(page.Draft(), kSwitchPictureSize, nameOf);
+    view->setMinimumWidth(kRoomForFileName);
+    page.Add({}, view);
 }
 
 /// How a breaker's look in one state is read and written.
@@ -72,8 +75,10 @@ void CPropertyExtButtonColor::Describe(PageBuilder<CDiagramEntity>& page)
     page.Preview(ShowSampleText);
     page.Group("Color").ForeColor("Text").BackColor("Button");
     page.Group("Font").Font();
-    if (Is<CDrawButtonDbSearch>(page.Element()))
-        page.Group({}).Text("Caption for display", &CDiagramEntity::GetTitle, &CDiagramEntity::SetTitle);
+    if (Is<CDrawButtonDbSearch>(page.Element())) {
+        const auto caption = page.Bind<QString>(&CDiagramEntity::GetTitle, &CDiagramEntity::SetTitle);
+        page.FieldGroup("Caption for display", MakeTextField(page.Draft(), caption));
+    }
 }
 
 void CPropertyExtBreakerColor::Describe(PageBuilder<CDrawBreaker>& page)

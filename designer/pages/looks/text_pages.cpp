@@ -50,7 +50,7 @@ void CPropertyExtText::Describe(PageBuilder<CDEDiagramText>& page)
 void CPropertyExtMultiTextColor::Describe(PageBuilder<CDEDiagramText>& page)
 {
     AddTextLook(page);
-    page.Group({}).Number("Angle", &CDEDiagramText::GetAngle, &CDEDiagramText::SetAngle);
+    page.Group("Rotation").Number("Angle", &CDEDiagramText::GetAngle, &CDEDiagramText::SetAngle);
 }
 
 void CPropertyExtCaptionColor::Describe(PageBuilder<CDiagramEntity>& page)
