@@ -196,6 +196,40 @@ TEST_F(LooksPages, TheRulerOfASingleBarFollowsItsOrientation)
     EXPECT_EQ(As<CDrawSingleBar>().GetDirect(), 2);
 }
 
+TEST_F(LooksPages, ASliderWritesOnlyWhenAskedToAndOnlyToItsVariable)
+{
+    const auto targets = [this] {
+        QStringList names;
+        for (const ActionSlot slot : kActionSlots) {
+            const CAction& action = element->GetAction_Real(slot);
+            if (element->GetActionEnable(slot) && action.GetActionType() == ActionType::Regulation)
+                names << action.GetActionVariant();
+        }
+        return names.join(' ');
+    };
+    Open(1034);
+    Click("Modify value with mouse");
+    sheet->accept();
+    EXPECT_FALSE(element->GetActionEnable(ActionSlot::Press)) << "it has no variable";
+
+    Reopen();
+    Click("Modify value with mouse");
+    Type("Variable", "Speed");
+    sheet->accept();
+    EXPECT_EQ(targets(), "Speed Speed Speed");
+
+    Reopen();
+    Type("Variable", "Flow");
+    sheet->accept();
+    EXPECT_EQ(targets(), "Flow Flow Flow");
+
+    Reopen();
+    Click("Modify value with mouse");
+    Type("Variable", "Level");
+    sheet->accept();
+    EXPECT_EQ(targets(), "");
+}
+
 TEST_F(LooksPages, OnlyAHollowRectangleCanLoseItsFrame)
 {
     Open(1002);
