@@ -7,6 +7,12 @@
 #include "designer/pages/page_table.h"
 
 namespace vexo {
+namespace {
+
+/// Leaves room for a formula or a path beside the preview.
+constexpr int kUsualWidth = 660;
+
+}  // namespace
 
 CBlockProperty::CBlockProperty(RunEngine& engine, QWidget* parent)
     : CBlockProperty(PageContext{engine.Project(), &engine}, parent)
@@ -37,6 +43,7 @@ void CBlockProperty::BuildPage()
     m_draft = std::make_unique<ElementDraft>(*element, m_context);
     for (const PageRow& page : ChoosePages(*element, IsRunning()))
         AddPage(page.make(*m_draft), page.caption);
+    resize(sizeHint().expandedTo({kUsualWidth, 0}));
 }
 
 bool CBlockProperty::DoModal()

@@ -84,6 +84,23 @@ void FormPage::AddField(const QString& name, const QString& label, Field* field)
     if (field->sizePolicy().verticalPolicy() == QSizePolicy::Expanding)
         m_column->setStretchFactor(m_group->parentWidget(), 1);
     m_rows.push_back({field, m_group->labelForField(field), {}, {}});
+    AlignLabels();
+}
+
+/// Makes the fields of all groups in the last column start at one edge.
+void FormPage::AlignLabels()
+{
+    std::vector<QWidget*> labels;
+    int width = 0;
+    for (const Row& row : m_rows) {
+        QWidget* group = row.field->parentWidget();
+        if (row.label && qobject_cast<QGroupBox*>(group) && m_column->indexOf(group) >= 0) {
+            labels.push_back(row.label);
+            width = std::max(width, row.label->sizeHint().width());
+        }
+    }
+    for (QWidget* label : labels)
+        label->setMinimumWidth(width);
 }
 
 void FormPage::AddUnit(const QString& text)

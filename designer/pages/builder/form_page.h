@@ -49,6 +49,7 @@ private:
     };
 
     void RePositionEntity() override;
+    void AlignLabels();
     QString ComplaintOf(const Row& row) const;
 
     ElementDraft& m_draft;

@@ -112,7 +112,11 @@ public:
     }
 
 private:
-    void Show(const QString& text) override { m_edit->setText(text); }
+    void Show(const QString& text) override
+    {
+        m_edit->setText(text);
+        m_edit->setCursorPosition(0);  // a long text shows its beginning
+    }
     void TakeText(const QString& text) override { Take(text); }
 };
 
