@@ -2,12 +2,27 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyleFactory>
+#include <QProxyStyle>
 
 #include <clocale>
 
 namespace vexo {
 namespace {
+
+/// Fusion without the stock pictures on OK and Cancel, which do not go with our icons.
+class SuiteStyle : public QProxyStyle
+{
+public:
+    SuiteStyle()
+        : QProxyStyle("Fusion")
+    {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 /// Light whatever the desktop's theme, because the icons are drawn for a light ground.
 QPalette SuitePalette()
@@ -34,7 +49,7 @@ void SetUpApplication(const QString& name, const QString& iconName)
     std::setlocale(LC_NUMERIC, "C");  // QApplication has adopted the user's decimal comma
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(GetSuiteVersion());
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new SuiteStyle);
     QApplication::setPalette(SuitePalette());
     QApplication::setWindowIcon(Icon(iconName));
 }

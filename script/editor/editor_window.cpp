@@ -93,6 +93,7 @@ bool EditorWindow::Open(const QString& path)
     setWindowTitle(QFileInfo(path).fileName() + "[*] - Quillotane");
     m_code->setPlainText(ToEditorLineEnds(*text));
     m_code->document()->setModified(false);
+    setWindowModified(false);  // loading an empty text signals a change, but not its end
     return true;
 }
 

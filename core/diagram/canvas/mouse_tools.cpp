@@ -172,6 +172,7 @@ public:
         CDiagramEntity& element = Place(pattern, Allowed(start.paper));
         MoveTogether(m_container.GetSelection(), {}, editor.GetPaper());
         Grab(element, HitCode::BottomRight, start.paper);
+        m_offset = {};  // a drag spans the element, whatever its default size
     }
 
     InteractMode Mode() const override { return InteractMode::Resizing; }

@@ -79,6 +79,7 @@ void CvexoDraftorView_Win::Place(std::unique_ptr<CDiagramEntity> pattern, int gr
     if (pattern) {
         pattern->SetAppPath(GetProgramFolder());
         pattern->SetAdditionalIcon(GetAlarmIcon());
+        pattern->SetRuning(false);  // takes on the design colours, in which it is shown once it was saved
     }
     GetCanvas().StartDrawingObject(std::move(pattern));
     SetGrapgElementID(GetCanvas().IsDrawing() ? graphId : 0);

@@ -36,7 +36,7 @@ TEST_P(CanvasEditing, PlacesByClickAndByDrag)
     Choose(100);
     Drag({203, 203}, {123, 243});
     Click({300, 100});
-    EXPECT_EQ(RectOf(1), (Rect{200, 200, 152, 264}));
+    EXPECT_EQ(RectOf(1), (Rect{200, 200, 120, 240}));
     EXPECT_EQ(screen.GetSelection(), std::vector{screen.GetAt(2)});
 
     Key(Qt::Key_Escape);

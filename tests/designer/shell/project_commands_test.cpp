@@ -1,0 +1,201 @@
+#include "core/platform/files.h"
+#include "designer/shell/bars/info_bar.h"
+#include "examples/plant/example_plant.h"
+#include "examples/simulator/simulator.h"
+#include "tests/designer/shell/designer_fixture.h"
+
+#include <QMenu>
+
+namespace vexo::designer {
+namespace {
+
+TEST_F(Designer, KeepsUnsavedWorkUnlessToldToDropIt)
+{
+    Place("rect", {40, 40});
+    const QString other = folder.Write("other.vxpj", "");
+    const std::function<void()> ways[] = {[&] { Do("new"); }, [&] { Do("open"); }, [&] { Do("close"); },
+                                          [&] { frame.OpenProjectFile(other); }, [&] { frame.close(); }};
+    const struct {
+        const char* name;
+        bool logsOut;
+        std::deque<Answer> answers;
+        std::deque<QString> files;
+    } obstacles[] = {
+        {"logout cancelled", false, {Answer::No}, {}},
+        {"question cancelled", true, {Answer::Cancel}, {}},
+        {"file dialog cancelled", true, {Answer::Yes}, {}},
+        {"save failed", true, {Answer::Yes}, {folder.Path("no folder/plant.vxpj")}},
+    };
+    for (const auto& way : ways) {
+        for (const auto& obstacle : obstacles) {
+            SCOPED_TRACE(obstacle.name);
+            if (obstacle.logsOut)
+                WillEnter();
+            prompter.answers = obstacle.answers;
+            prompter.files = obstacle.files;
+            way();
+            ASSERT_TRUE(frame.isVisible() && frame.GetActiveEditor());
+            EXPECT_EQ(Canvas().GetObjectCount(), 1);
+            EXPECT_TRUE(Project().IsLogin());
+        }
+    }
+
+    WillEnter();
+    prompter.answers = {Answer::No};
+    Do("close");
+    EXPECT_EQ(frame.GetProject(), nullptr);
+    EXPECT_FALSE(frame.Commands().toggleRun->isEnabled());
+}
+
+TEST_F(Designer, CloseSavesAndTheRecentListReopens)
+{
+    for (const char* name : {"a", "b", "c", "d", "b", "plant"})
+        SaveAs(name);
+    EXPECT_EQ(app.GetRecentFileList(),
+              QStringList({folder.Path("plant"), folder.Path("b"), folder.Path("d"), folder.Path("c")}));
+    Place("tank", {40, 40});
+    Do("show grid");
+    EXPECT_TRUE(frame.isWindowModified());
+    WillEnter();
+    Do("close");
+    EXPECT_EQ(Tree().topLevelItemCount(), 0);
+
+    emit form::Find<QMenu>(frame, "file menu").aboutToShow();
+    Do("recent project 1");
+    EXPECT_EQ(frame.GetProject(), nullptr) << "the login was cancelled";
+    WillEnter();
+    Do("recent project 1");
+    ASSERT_TRUE(frame.GetActiveEditor());
+    EXPECT_EQ(Canvas().GetObjectCount(), 1);
+    EXPECT_FALSE(Canvas().IsGridVisible());
+    EXPECT_FALSE(frame.isWindowModified());
+}
+
+TEST_F(Designer, CompilesOnlyWhatWasSaved)
+{
+    ReplaceProgram("Compile", "cp \"$1\" \"$0.input\"\n");
+    Do("compile");
+    EXPECT_FALSE(QFile::exists(folder.Path("Temp/compile.tmp")));
+
+    prompter.files = {folder.Path("plant.vxpj")};
+    Do("compile");
+    EXPECT_EQ(ReadFile(folder.Path("Compile.input")), StoreRecord(Project()));
+}
+
+TEST_F(Designer, TreeReusesTheIdOfADeletedScreenAndClosesItsView)
+{
+    frame.ShowViewer(Project().GetViewObjByID(1001));
+    ChooseInTree("View1");
+    Do("delete viewer");
+    EXPECT_EQ(prompter.Texts(), QStringList("Delete window [View1] ?"));
+    ASSERT_TRUE(Project().GetViewObjByID(1001)) << "cancelled";
+
+    prompter.answers = {Answer::Ok};
+    Do("delete viewer");
+    EXPECT_EQ(frame.GetActiveViewer()->GetName(), "SystemStart");
+
+    WillEnter({{"caption", "Boiler"}});
+    Do("add viewer");
+    frame.ShowViewer(Project().GetViewObjByID(1001));
+    WillEnter({{"caption", "Kiln"}, {"width", "640"}, {"height", "480"}});
+    Do("edit viewer");
+    EXPECT_EQ(frame.GetActiveEditor()->windowTitle(), "Kiln");
+    EXPECT_EQ(Canvas().GetVirtualSize(), QSize(640, 480));
+}
+
+TEST_F(Designer, TreeRefusesAClashingDeviceAndDeletesOneWithItsVariables)
+{
+    CVexoDeviceV2Obj* first = Project().GetDeviceObjs().front().get();
+    WillEnter();
+    Do("add device");
+    EXPECT_EQ(Project().GetDeviceObjs().size(), 1u);
+
+    frame.ShowDevice(first);
+    ChooseInTree(first->GetDeviceName());
+    ASSERT_FALSE(Project().GetDigitalVarObjs().empty());
+    prompter.answers = {Answer::Ok};
+    Do("delete device");
+    EXPECT_EQ(frame.GetActiveDevice(), nullptr);
+    EXPECT_TRUE(Project().GetDigitalVarObjs().empty());
+
+    WillEnter();
+    Do("add device");
+    EXPECT_TRUE(Project().GetDeviceObjByID(3000));
+}
+
+TEST_F(Designer, TakesAScriptBackFromItsEditor)
+{
+    WillEnter({{"name", "Mixer"}});
+    Do("add script");
+    CScriptObj& script = *Project().GetScriptObjByName("Mixer");
+    const struct {
+        const char* editor;
+        QStringList lines;
+    } cases[] = {
+        {"printf 'b = 2\\n\\nc = 3' >> \"$1\"", {"a = 1", "b = 2", "", "c = 3"}},
+        {"true", {"a = 1"}},
+        {"rm \"$1\"", {"a = 1"}},
+        {": > \"$1\"", {}},
+    };
+    for (const auto& c : cases) {
+        script.SetScript({"a = 1"});
+        ReplaceProgram("Quillotane", c.editor);
+        Do("edit script");
+        EXPECT_EQ(script.GetScript(), c.lines) << c.editor;
+        EXPECT_FALSE(QFile::exists(folder.Path("Project/Script/Mixer.srp")));
+    }
+
+    // The editor stays until the designer, still handling events, has been asked to close.
+    ReplaceProgram("Quillotane", "until [ -e \"$0.go\" ]; do sleep 0.02; done");
+    QTimer::singleShot(0, &frame, [this] {
+        WillEnter();
+        prompter.answers = {Answer::No};
+        EXPECT_FALSE(frame.isEnabled());
+        EXPECT_FALSE(frame.close());
+        folder.Write("Quillotane.go", "");
+    });
+    Do("edit script");
+    EXPECT_TRUE(frame.isEnabled() && frame.isVisible());
+}
+
+TEST_F(Designer, AScriptNameFromAFileDoesNotLeadOutOfItsFolder)
+{
+    const QString victim = folder.Write("Project/victim.srp", "precious");
+    Project().AddScript("../victim");
+    emit frame.Engine().ProjectChanged();
+    ChooseInTree("../victim");
+    Do("edit script");
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(ReadFile(victim), "precious");
+}
+
+TEST_F(Designer, RunsTheExampleAndGivesTheDesignBack)
+{
+    Simulator simulator;
+    CProjectObj example;
+    BuildExamplePlant(example, simulator.Listen());
+    ASSERT_TRUE(example.Store(folder.Path("example.vxpj")));
+    SaveAs("first.vxpj");
+    WillEnter();
+    WillEnter();
+    frame.OpenProjectFile(folder.Path("example.vxpj"));
+    const QByteArray design = StoreRecord(Project());
+
+    Do("toggle run");
+    for (const char* command : {"new", "save", "add viewer", "rect tool", "zoom in"})
+        EXPECT_FALSE(form::Find<QAction>(frame, command).isEnabled()) << command;
+    EXPECT_TRUE(frame.InfoBar().isVisible());
+    const auto& log = form::Find<QPlainTextEdit>(frame, "action log");
+    EXPECT_TRUE(log.toPlainText().contains("system startup..."));
+    ASSERT_TRUE(WaitFor([&] { return Project().GetArrivedValue("Level").has_value(); }));
+    Click(kExamplePumpSwitch);
+    EXPECT_TRUE(WaitFor([&] { return log.toPlainText().contains("is succeed!"); })) << log.toPlainText();
+
+    Do("toggle run");
+    EXPECT_TRUE(StoreRecord(Project()) == design);
+    EXPECT_FALSE(frame.isWindowModified());
+    EXPECT_TRUE(Canvas().IsEditable());
+}
+
+}  // namespace
+}  // namespace vexo::designer
