@@ -3,6 +3,7 @@
 #include "core/platform/application.h"
 
 #include <QFontDatabase>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace vexo::designer {
@@ -60,6 +61,7 @@ void CWorkspaceBarDebug::AddText(const QString& text)
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     m_log->appendPlainText(line);
+    m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
 }
 
 }  // namespace vexo::designer

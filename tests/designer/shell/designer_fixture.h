@@ -70,7 +70,8 @@ protected:
     void ReplaceProgram(const QString& name, const QByteArray& commands) const
     {
         QFile::remove(folder.Path(name));
-        QFile::setPermissions(folder.Write(name, "#!/bin/sh\n" + commands), QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(folder.Write(name, "#!/bin/sh\n" + commands),
+                              QFile::ReadOwner | QFile::ExeOwner);
     }
 
     ScratchProgramFolder folder;

@@ -195,8 +195,9 @@ TEST(ReportFiles, ReadTheSamplesAndStayInsideTheirArrays)
     EXPECT_EQ(ReadZones("Elsewhere"), QStringList());
     EXPECT_EQ(ReadEvents(ReadEventMarkets().value(0)).size(), 3);
 
-    folder.Write("Reports/harbour_bottles.ini", "[Default]\nName=M\nZone_Count=2\n"
-                                                "[Zone_2]\nName=z\nData_Count=60\nData_1=7\nData_50=8\nData_51=9\n");
+    folder.Write("Reports/harbour_bottles.ini",
+                 "[Default]\nName=M\nZone_Count=2\n"
+                 "[Zone_2]\nName=z\nData_Count=60\nData_1=7\nData_50=8\nData_51=9\n");
     const std::vector<DailyCounts> counts = ReadBottleCounts("m", {"", "Z", "z", "other"});
     DailyCounts expected{7};
     expected.back() = 8;
