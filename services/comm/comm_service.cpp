@@ -97,8 +97,8 @@ std::optional<CommService::Route> CommService::RouteTo(const QByteArray& linkTex
 {
     const auto link = ParseLinkText(QString::fromUtf8(linkText));
     const Protocol* protocol = link ? m_protocols->Find(link->protocol) : nullptr;
-    // Every station on the line would obey a write to the broadcast address.
-    if (!protocol || (link->station == kBroadcastStation && protocol->framing != modbus::Framing::Tcp))
+    // Every station on the line, or behind a gateway, would obey a write to the broadcast address.
+    if (!protocol || link->station == kBroadcastStation)
         return std::nullopt;
 
     Route route;
@@ -120,20 +120,19 @@ std::optional<CommService::Route> CommService::RouteTo(const QByteArray& linkTex
 void CommService::SetUpDevice(const QByteArray& linkText, const Registration& registration)
 {
     const auto route = RouteTo(linkText);
-    const std::vector<Command> polls =
-        route ? ParsePolls(*route, registration.polls) : std::vector<Command>();
-    if (polls.empty() && !registration.polls.isEmpty()) {
+    if (route) {
+        const bool isInUse = registration.params && registration.params->extensions[0];
+        const bool mayUpload = isInUse && route->device.line.framing == modbus::Framing::Tcp;
+        const std::vector<Command> polls = ParsePolls(*route, registration.polls);
+        const bool hasUnreadableBlock = std::ssize(polls) < registration.polls.size();
+        if (!registration.polls.isEmpty() || mayUpload)
+            LinkTo(route->endpoint).AddDevice(route->device, polls, hasUnreadableBlock);
+    } else if (!registration.polls.isEmpty()) {
         // Each read names the station too, which serves even when the link text makes no sense.
         const auto station =
             static_cast<std::uint8_t>(registration.polls.first().split(',').value(1).toInt());
-        m_reporter.Status({linkText, station}, false,
-                          QStringLiteral("The link, its protocol or its blocks are unusable"));
-        return;
+        m_reporter.Status({linkText, station}, false, QStringLiteral("The link or its protocol is unusable"));
     }
-    const bool isInUse = registration.params && registration.params->extensions[0];
-    const bool mayUpload = route && isInUse && route->device.line.framing == modbus::Framing::Tcp;
-    if (!polls.empty() || mayUpload)
-        LinkTo(route->endpoint).AddDevice(route->device, polls);
 }
 
 std::vector<Command> CommService::ParsePolls(const Route& route, const QByteArrayList& texts)

@@ -30,11 +30,13 @@ Link::~Link()
         m_thread.join();
 }
 
-void Link::AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls)
+void Link::AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls, bool hasUnreadableBlock)
 {
     Device& device = m_schedule.DeviceFor(settings);
     for (const Command& command : polls)
         device.polls.push_back({command, WaitClock::now()});
+    if (hasUnreadableBlock)
+        m_schedule.NoteUnreadableBlock(device);
 }
 
 void Link::Start()
@@ -107,12 +109,12 @@ void Link::CarryOut(Device& device, Poll& poll)
     const Outcome outcome = Exchange(poll.command, device.settings.line, kNever);
     if (m_stop.IsRaised())
         return;
-    const bool isFirstFailure = poll.failures == 0 && outcome.kind != Outcome::Kind::LineDown;
-    m_schedule.NotePoll(device, poll, outcome, WaitClock::now());
+    // The values go first, so that "OK" never arrives ahead of them.
     if (outcome.kind == Outcome::Kind::Answered)
         m_reporter.Values(device.settings, poll.command, outcome.payload);
-    else if (isFirstFailure)
+    else if (poll.failures == 0 && outcome.kind != Outcome::Kind::LineDown)
         m_reporter.Note(device.settings.linkText, poll.command.text, outcome.reason);
+    m_schedule.NotePoll(device, poll, outcome, WaitClock::now());
 }
 
 Outcome Link::Exchange(const Command& command, const LineSettings& settings, Deadline sendBy)

@@ -27,6 +27,11 @@ bool IsFailing(const Poll& poll)
     return poll.failures >= kFailureLimit;
 }
 
+bool DeliversEverything(const Device& device)
+{
+    return !device.hasUnreadableBlock && std::ranges::all_of(device.polls, &Poll::hasValues);
+}
+
 /// The next time on the poll's own grid, so that neither delays nor missed turns add up.
 Deadline NextDue(const Poll& poll, std::chrono::milliseconds period, Deadline now)
 {
@@ -79,7 +84,8 @@ void PollSchedule::NotePoll(Device& device, Poll& poll, const Outcome& outcome, 
         poll.hasValues = true;
         if (IsPeriodic(device))
             poll.due = NextDue(poll, device.settings.period, now);
-        SetState(device, Device::State::Working, {}, now);
+        if (DeliversEverything(device))
+            SetState(device, Device::State::Working, {});
         break;
     case Outcome::Kind::Refused:
     case Outcome::Kind::Silent:
@@ -98,15 +104,21 @@ void PollSchedule::NoteCommand(Device& device, const Outcome& outcome, Deadline 
     if (outcome.kind == Outcome::Kind::Answered || outcome.kind == Outcome::Kind::Refused)
         NoteUpload(device, now);
     else if (outcome.kind != Outcome::Kind::NotSent && device.polls.empty())
-        SetState(device, Device::State::Failed, outcome.reason, now);
+        Fail(device, outcome.reason, now);
 }
 
-// A device that is polled works only once a poll has brought values.
+// A device that is polled works only once its polls have brought values.
 void PollSchedule::NoteUpload(Device& device, Deadline now)
 {
     NoteSignOfLife(device, now);
-    if (device.polls.empty())
-        SetState(device, Device::State::Working, {}, now);
+    if (device.polls.empty() && !device.hasUnreadableBlock)
+        SetState(device, Device::State::Working, {});
+}
+
+void PollSchedule::NoteUnreadableBlock(Device& device)
+{
+    device.hasUnreadableBlock = true;
+    SetState(device, Device::State::Failed, QStringLiteral("A block cannot be read"));
 }
 
 void PollSchedule::NoteLineDown(const QString& reason, Deadline now)
@@ -116,7 +128,7 @@ void PollSchedule::NoteLineDown(const QString& reason, Deadline now)
             continue;
         device.silences = std::clamp(device.silences + 1, kFailureLimit, kFailureLimit + kMaxDoublings);
         device.retryAt = now + Backoff(device, device.silences, false);
-        SetState(device, Device::State::Failed, reason, now);
+        Fail(device, reason, now);
     }
 }
 
@@ -153,10 +165,10 @@ void PollSchedule::NotePollFailed(Device& device, Poll& poll, const Outcome& out
     poll.failures = std::min(poll.failures + 1, kFailureLimit + kMaxDoublings);
     poll.due = now + Backoff(device, poll.failures, holdsUpLine);
 
-    // Values that are no longer renewed must not stay on show. A block that never had any spares the others.
-    const bool leavesStaleValues = IsFailing(poll) && poll.hasValues;
-    if (IsSilent(device) || leavesStaleValues || std::ranges::all_of(device.polls, IsFailing))
-        SetState(device, Device::State::Failed, outcome.reason, now);
+    if (IsFailing(poll))
+        poll.hasValues = false;
+    if (IsFailing(poll) || IsSilent(device))
+        Fail(device, outcome.reason, now);
 }
 
 void PollSchedule::NoteSignOfLife(Device& device, Deadline now)
@@ -179,23 +191,28 @@ WaitClock::duration PollSchedule::Backoff(const Device& device, int failures, bo
 bool PollSchedule::HasWorkingNeighbour(const Device& device) const
 {
     return std::ranges::any_of(m_devices, [&device](const Device& other) {
-        return &other != &device && other.state == Device::State::Working;
+        return &other != &device &&
+               (other.state == Device::State::Working || std::ranges::any_of(other.polls, &Poll::hasValues));
     });
 }
 
-void PollSchedule::SetState(Device& device, Device::State state, const QString& reason, Deadline now)
+void PollSchedule::Fail(Device& device, const QString& reason, Deadline now)
 {
-    if (std::exchange(device.state, state) == state)
-        return;
-    if (state == Device::State::Failed) {
-        // The application clears all values of the device, so none may wait for the end of a long period.
-        for (Poll& poll : device.polls) {
+    // The news makes the application clear all values, so none may wait for the end of a long period.
+    const bool isNews = device.state != Device::State::Failed;
+    for (Poll& poll : device.polls) {
+        if (isNews || IsSilent(device))
             poll.hasValues = false;
-            if (poll.failures == 0)
-                poll.due = now;
-        }
+        if (isNews && poll.failures == 0)
+            poll.due = now;
     }
-    m_onStateChange(device, reason);
+    SetState(device, Device::State::Failed, reason);
+}
+
+void PollSchedule::SetState(Device& device, Device::State state, const QString& reason)
+{
+    if (std::exchange(device.state, state) != state)
+        m_onStateChange(device, reason);
 }
 
 }  // namespace vexo::comm

@@ -23,7 +23,7 @@ struct Poll {
     /// At the fastest speed, the poll with the lowest ticket goes next.
     std::int64_t ticket = 0;
     int failures = 0;
-    /// The application shows values that this poll delivered.
+    /// The application shows values that this poll delivered and still renews.
     bool hasValues = false;
 };
 
@@ -33,6 +33,8 @@ struct Device {
 
     DeviceSettings settings;
     std::vector<Poll> polls = {};
+    /// The application has asked for a block that cannot be polled.
+    bool hasUnreadableBlock = false;
     State state = State::Unknown;
     int silences = 0;
     Deadline retryAt = {};
@@ -40,6 +42,7 @@ struct Device {
 
 /// Decides which poll goes next on one line and which devices count as working. It neither waits nor sends.
 ///
+/// A device works while every one of its blocks brings values: "OK" must never vouch for a missing one.
 /// One failure is forgiven and the poll repeated. After the second the device has failed, and is asked less
 /// and less often, the more so when its silence would hold up working neighbours.
 class PollSchedule
@@ -65,6 +68,8 @@ public:
     void NotePoll(Device& device, Poll& poll, const Outcome& outcome, Deadline now);
     void NoteCommand(Device& device, const Outcome& outcome, Deadline now);
     void NoteUpload(Device& device, Deadline now);
+    /// The device counts as failed for the whole run; its other blocks are polled all the same.
+    void NoteUnreadableBlock(Device& device);
     void NoteLineDown(const QString& reason, Deadline now);
 
 private:
@@ -74,7 +79,8 @@ private:
     void NoteSignOfLife(Device& device, Deadline now);
     WaitClock::duration Backoff(const Device& device, int failures, bool holdsUpLine) const;
     bool HasWorkingNeighbour(const Device& device) const;
-    void SetState(Device& device, Device::State state, const QString& reason, Deadline now);
+    void Fail(Device& device, const QString& reason, Deadline now);
+    void SetState(Device& device, Device::State state, const QString& reason);
 
     StateHandler m_onStateChange;
     std::list<Device> m_devices;

@@ -12,7 +12,7 @@ RecordQueue::RecordQueue(int capacity)
 void RecordQueue::Push(const SHAREMEMORYDATA& record)
 {
     const std::scoped_lock lock(m_mutex);
-    if (record.kind == RecordKind::Status)
+    if (record.kind == RecordKind::Status && record.status != kLinkWorking)
         OvertakeRepliesOf(record);
     if (record.kind == RecordKind::CyclicReply)
         PushCyclic(record);

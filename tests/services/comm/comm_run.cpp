@@ -57,7 +57,8 @@ std::vector<SHAREMEMORYDATA> CommRun::Fetch()
             statuses[link] += record.StatusText().toByteArray();
             EXPECT_EQ(record.status, statuses[link].last() == "OK" ? 1 : 0);
             EXPECT_EQ(record.result, 0);
-            m_values.erase(link);
+            if (record.status != kLinkWorking)
+                m_values.erase(link);
         }
     }
     return records;

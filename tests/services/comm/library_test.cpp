@@ -93,7 +93,7 @@ TEST(CommLibrary, DevicesShareAConnectionAndASilentOneFailsAlone)
     const QString links[] = {NetLink(port, "Modbus-TCP", 1), NetLink(port, "Modbus-TCP", 2),
                              NetLink(port, "Modbus-TCP", 3)};
     CommRun run;
-    run.AddDevice(links[0], {kPoll, "Get,AI,0,20000,1,0"});
+    run.AddDevice(links[0], {kPoll});
     run.AddDevice(links[1], {kPoll});
     run.AddDevice(links[2], {kPoll}, 100);
     run.library.Start();
@@ -105,8 +105,45 @@ TEST(CommLibrary, DevicesShareAConnectionAndASilentOneFailsAlone)
 
     simulator.Controller(3).Set(Table::InputRegisters, 0, 33);
     EXPECT_TRUE(run.Reads(links[2], kPoll, Hex("00 21")));
-    EXPECT_EQ(run.statuses[links[0].toUtf8()], QByteArrayList{"OK"})
-        << "in spite of its block that does not exist";
+    EXPECT_EQ(run.statuses[links[0].toUtf8()], QByteArrayList{"OK"});
+}
+
+TEST(CommLibrary, ADeviceWithABlockThatNeverArrivesIsNeverOk)
+{
+    const char* const badBlocks[] = {
+        "Get,AQ,0,0,1,0",    // refused by the controller
+        "Get,AF,0,0,1,0",    // not in the map
+        "Get,AM,0,0,200,0",  // larger than a record
+    };
+    for (const char* bad : badBlocks) {
+        SCOPED_TRACE(bad);
+        Simulator simulator;
+        const QString link = NetLink(simulator.Listen());
+        CommRun run;
+        run.folder.Write("Protocol/modbus.ini", "[AM]\nTable=holding registers\nBase=0\n"
+                                                "[AQ]\nTable=holding registers\nBase=65535\n");
+        run.AddDevice(link, {"Get,AM,0,0,1,0", bad});
+        run.library.Start();
+        ASSERT_TRUE(run.Becomes(link, "ERROR"));
+
+        EXPECT_EQ(run.Send(link, "Set,AM,0,0,1,0,7").result, 1);
+        EXPECT_TRUE(run.Until([&] {
+            const auto replies = run.RecordsOf(RecordKind::CyclicReply);
+            return !replies.empty() && replies.back().Data() == QByteArrayView(Hex("00 07"));
+        }));
+        EXPECT_EQ(run.statuses[link.toUtf8()], QByteArrayList{"ERROR"});
+    }
+}
+
+TEST(CommLibrary, TheBroadcastAddressIsNeitherPolledNorWritten)
+{
+    Simulator simulator;
+    const QString link = NetLink(simulator.Listen(), "Modbus-TCP", 0);
+    CommRun run;
+    run.AddDevice(link, {kPoll});
+    run.library.Start();
+    EXPECT_EQ(run.Send(link, "Set,Q,0,0,1,0,1").result, -1);
+    EXPECT_TRUE(run.Becomes(link, "ERROR"));
 }
 
 TEST(CommLibrary, ADeviceThatCannotBeReachedIsReported)

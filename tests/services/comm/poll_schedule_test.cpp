@@ -93,8 +93,12 @@ TEST_F(Schedule, OneLostReplyIsForgivenButStaleValuesAreNot)
     // The error clears the values of both blocks, so the good one is read again without waiting an hour.
     m_outcomes[&device.polls[0]] = Outcome::Kind::Refused;
     Play(1h);
-    EXPECT_EQ(m_changes, (QByteArrayList{"plc OK", "plc ERROR", "plc OK"}));
+    EXPECT_EQ(m_changes, (QByteArrayList{"plc OK", "plc ERROR"}));
     EXPECT_TRUE(device.polls[1].hasValues);
+
+    m_outcomes.clear();
+    Play(3s);
+    EXPECT_EQ(m_changes, (QByteArrayList{"plc OK", "plc ERROR", "plc OK"}));
 }
 
 }  // namespace
