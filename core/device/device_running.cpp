@@ -94,9 +94,15 @@ bool CVexoDeviceV2Obj::UpdateData(const SHAREMEMORYDATA& record)
 
 bool CVexoDeviceV2Obj::TakeStatus(const SHAREMEMORYDATA& record)
 {
-    const auto statusBlock = std::ranges::find(m_readBlocks, false, &CDeviceDataObj::IsForComm);
-    if (record.result != 0 || statusBlock == m_readBlocks.end())
+    if (record.result != 0)
         return false;
+    const auto statusBlock = std::ranges::find(m_readBlocks, false, &CDeviceDataObj::IsForComm);
+    if (statusBlock == m_readBlocks.end()) {
+        // The values stay on show, but the history must not go on saving them as if they were new.
+        if (record.status != kLinkWorking)
+            std::ranges::for_each(m_readBlocks, &DeviceBlock::ForgetData);
+        return false;
+    }
     statusBlock->UpdateStatus(record.status);
     if (record.status != kLinkWorking)
         std::ranges::for_each(m_readBlocks, &CDeviceDataObj::ClearDatasForCommError);

@@ -199,6 +199,18 @@ TEST(Device, ALostLinkClearsThePolledValues)
     EXPECT_FALSE(device.GetDatas()[0].IsHaveData());
 }
 
+TEST(Device, WithoutAStatusBlockALostLinkKeepsTheValuesButEndsTheirHistory)
+{
+    CVexoDeviceV2Obj device = DeviceWith({{"I", 0, 0, 8}});
+    device.SetSaveDatabaseOffset(0);
+    device.UpdateData(ReplyTo(device, 0, "01"));
+    EXPECT_EQ(device.GetSaveToDatabaseOnTimer().size(), 1U);
+
+    device.UpdateData(RecordFor(device, RecordKind::Status));
+    EXPECT_EQ(device.GetValue("I001"), 1);
+    EXPECT_TRUE(device.GetSaveToDatabaseOnTimer().empty());
+}
+
 TEST(Device, TakesUploadsByAddressAlone)
 {
     CVexoDeviceV2Obj device;
