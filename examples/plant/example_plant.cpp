@@ -18,6 +18,8 @@ constexpr struct {
 CVexoDeviceV2Obj& AddController(CProjectObj& project, int port)
 {
     CVexoDeviceV2Obj& device = *project.AddDevice();
+    // The history and the station's device settings go by this id, and must survive a rebuild.
+    device.SetOnlyOneID("5E1A07C39B644d21A8F0C6D2174B93E5");
     device.SetParams({.name = "Controller",
                       .port = port,
                       .kind = kKindNet,
