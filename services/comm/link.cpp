@@ -30,7 +30,8 @@ Link::~Link()
         m_thread.join();
 }
 
-void Link::AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls, bool hasUnreadableBlock)
+void Link::AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls,
+                     bool hasUnreadableBlock)
 {
     Device& device = m_schedule.DeviceFor(settings);
     for (const Command& command : polls)

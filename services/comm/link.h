@@ -19,7 +19,8 @@ public:
     ~Link();
 
     /// Before `Start`. A device without polls keeps the line open for its uploads.
-    void AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls, bool hasUnreadableBlock);
+    void AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls,
+                   bool hasUnreadableBlock);
     void Start();
 
     /// Queues a command to be sent once. False when too many are waiting.

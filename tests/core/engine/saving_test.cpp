@@ -4,6 +4,7 @@
 #include "core/platform/files.h"
 #include "tests/core/device/device_fixtures.h"
 #include "tests/core/engine/plant_fixture.h"
+#include "tests/support/comma_locale.h"
 
 #include <QFileInfo>
 
@@ -104,6 +105,7 @@ TEST_F(Saving, DecodesUploadedVariables)
 
 TEST_F(Saving, RunsEveryDueExportWholeAndReportsThoseThatFail)
 {
+    const DecimalCommaLocale locale;
     ManualClock clock(At(1, 2, 3, 0, 5));
     const auto addExport = [&](const QString& path, const QString& prefix) -> CDrawButtonDbSearch& {
         auto& button = Place<CDrawButtonDbSearch>("Level");
