@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kDevices = 250;
 constexpr int kTicks = 41;
+/// One element in so many has an alarm, and another an action that follows its variable.
+constexpr int kElementsPerAlarm = 10;
 
 /// Delivers prepared records in place of the communication library.
 class RecordFeed : public CVexoWinApp
@@ -53,6 +55,22 @@ private:
     std::vector<SHAREMEMORYDATA> m_records;
 };
 
+void EnableAlarmsAndActions(const CProjectObj& project)
+{
+    int count = 0;
+    project.ForEachElement([&](CDiagramEntity& element) {
+        const int place = count++ % kElementsPerAlarm;
+        if (place == 0) {
+            element.SetAlarmEnable(true);
+            element.SetAlarmRange(0, kTicks / 2);
+        } else if (place == 1) {
+            element.SetActionEnable(ActionSlot::Press, true);
+            element.GetAction_Real(ActionSlot::Press).SetActionType(ActionType::SetUp);
+            element.GetAction_Real(ActionSlot::Press).SetActionVariant(element.GetVariable());
+        }
+    });
+}
+
 struct Figures {
     double busyMs = 0;
     double idleMs = 0;
@@ -65,6 +83,7 @@ Figures Measure(int devices)
     engine.SetProject(std::make_unique<CProjectObj>());
     CProjectObj& project = *engine.GetProject();
     BuildLargePlant(project, devices);
+    EnableAlarmsAndActions(project);
     engine.StartRunning();
 
     std::vector<double> busy;

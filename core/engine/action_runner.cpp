@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kMaxGlobalValueLength = 49;
 
+/// No two commands have the same tag, so a late reply cannot pass for that of the same command sent again.
+QString UniqueTag(const QString& word)
+{
+    static uint32_t last = 0;
+    return word + ',' + QString::number(++last, 16).toUpper();
+}
+
 std::optional<std::vector<VariableWrite>> WritesOf(const CAction& action)
 {
     switch (action.GetActionType()) {
@@ -34,15 +41,17 @@ void ReleaseOwner(const CAction& action)
         owner->SetCanUpdate(true);
 }
 
-ActionRunner::Sent::Sent(const QString& linkText, const QString& commandText)
+ActionRunner::Sent::Sent(const QString& linkText, const QString& commandText, const QString& tagText)
     : link(RecordLinkText(EncodeText(linkText)))
     , command(RecordCommandText(EncodeText(commandText)))
+    , tag(EncodeText(tagText))
 {}
 
 bool ActionRunner::Sent::IsAnsweredBy(const SHAREMEMORYDATA& record) const
 {
     return !link.isEmpty() && link.compare(record.Link(), Qt::CaseInsensitive) == 0 &&
-           command.compare(record.Command(), Qt::CaseInsensitive) == 0;
+           command.compare(record.Command(), Qt::CaseInsensitive) == 0 &&
+           (tag.isEmpty() || tag.compare(record.Tag(), Qt::CaseInsensitive) == 0);
 }
 
 ActionRunner::ActionRunner(CProjectObj& project, CLinquevardDll& comm, std::function<void(CAction&)> onEnded)
@@ -92,7 +101,7 @@ bool ActionRunner::PushAction2Device(Waiting& entry, const VariableWrite& write)
         return false;
     const QString& item = variable->GetDataSubName();
     return Send(entry, *device, device->FormatActionCommand(item, write.value, entry.action->IsInvert()),
-                device->GetCommandByVariant(item));
+                UniqueTag(device->GetCommandByVariant(item)));
 }
 
 bool ActionRunner::Send(Waiting& entry, const CVexoDeviceV2Obj& device, const QString& command,
@@ -102,7 +111,7 @@ bool ActionRunner::Send(Waiting& entry, const CVexoDeviceV2Obj& device, const QS
     if (link.isEmpty() || command.isEmpty() || m_comm.AddCommand_Once(link, command, tag) < 1)
         return false;
     entry.action->SetExecuteParams(link, command);
-    entry.unanswered.emplace_back(link, command);
+    entry.unanswered.emplace_back(link, command, tag);
     return true;
 }
 
@@ -110,7 +119,7 @@ std::shared_ptr<CAction> ActionRunner::Request(const CVexoDeviceV2Obj& device, c
                                                const QString& tagWord, const QString& caption)
 {
     const auto action = std::make_shared<CAction>();
-    const QString tag = tagWord + ',' + QString::number(++m_lastRequest, 16).toUpper();
+    const QString tag = UniqueTag(tagWord);
     action->SetBlockParam(true);
     action->SetAdditionalParams(tag);
     action->SetCaption(caption);
@@ -145,8 +154,7 @@ void ActionRunner::UpdateActionData(const SHAREMEMORYDATA& record)
 {
     const auto isAnswered = [&](const Sent& sent) { return sent.IsAnsweredBy(record); };
     const auto entry = std::ranges::find_if(m_waiting, [&](const Waiting& waiting) {
-        return std::ranges::any_of(waiting.unanswered, isAnswered) &&
-               (!waiting.action->IsBlockParam() || waiting.action->FromAdditionalParams(record.Tag()));
+        return std::ranges::any_of(waiting.unanswered, isAnswered);
     });
     if (entry == m_waiting.end())
         return;

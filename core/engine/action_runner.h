@@ -49,11 +49,12 @@ public:
 private:
     /// A command under way, in the texts that its reply will carry.
     struct Sent {
-        Sent(const QString& linkText, const QString& commandText);
+        Sent(const QString& linkText, const QString& commandText, const QString& tagText = {});
         bool IsAnsweredBy(const SHAREMEMORYDATA& record) const;
 
         QByteArray link;
         QByteArray command;
+        QByteArray tag;  ///< empty when any will do
     };
 
     struct Waiting {
@@ -71,7 +72,6 @@ private:
     CLinquevardDll& m_comm;
     std::function<void(CAction&)> m_onEnded;
     std::vector<Waiting> m_waiting;
-    uint32_t m_lastRequest = 0;
 };
 
 }  // namespace vexo

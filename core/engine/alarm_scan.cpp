@@ -16,6 +16,20 @@ bool ConditionsHold(const CProjectObj& project, const CAlarmEventObj& definition
     return definition.UpdateVariableValue(values);
 }
 
+void ForgetOldOccurrences(AlarmEventList& entries)
+{
+    if (entries.size() <= kKeptOccurrences + kKeptOccurrences / 10)
+        return;
+    size_t excess = entries.size() - kKeptOccurrences;
+    for (auto entry = entries.begin(); entry != entries.end() && excess > 0; ++entry) {
+        if ((*entry)->GetType() == AlarmEventType::Condition && !(*entry)->GetOriginalObj()) {
+            entry->reset();
+            --excess;
+        }
+    }
+    std::erase(entries, nullptr);
+}
+
 }  // namespace
 
 void Scan_Alarm(const CProjectObj& project, CVexoWinApp& app)
@@ -52,6 +66,8 @@ bool Scan_AlarmEvent(CProjectObj& project)
         if (open != occurrences.rend())
             (*open)->Stop();
     }
+    if (changed)
+        ForgetOldOccurrences(occurrences);
     return changed;
 }
 

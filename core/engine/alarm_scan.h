@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
+
 // The alarm steps of a scan. A variable raises no alarm before its first value has arrived.
 namespace vexo {
 
 class CProjectObj;
 class CVexoWinApp;
+
+/// A station runs for months. Once it has a tenth more occurrences than this, the oldest that have ended go.
+constexpr std::size_t kKeptOccurrences = 100'000;
 
 /// Judges the alarms of the elements of all screens, open or not, and starts and stops their sounds.
 void Scan_Alarm(const CProjectObj& project, CVexoWinApp& app);

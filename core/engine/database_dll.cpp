@@ -1,5 +1,6 @@
 #include "core/engine/database_dll.h"
 
+#include "core/engine/background_work.h"
 #include "core/engine/database_exports.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
@@ -51,6 +52,7 @@ CDatabaseDLL::CDatabaseDLL(const QString& path)
 
 CDatabaseDLL::~CDatabaseDLL()
 {
+    FinishBackgroundWork();
     if (m_opened)
         CloseDatabase();
 }

@@ -1,6 +1,7 @@
 #include "core/engine/element_refresher.h"
 
 #include "core/elements/reports/report.h"
+#include "core/engine/background_work.h"
 #include "core/engine/database_dll.h"
 #include "core/model/project.h"
 
@@ -16,6 +17,42 @@ SYSTEMTIME RetryTime(const CDrawReport& report, const SYSTEMTIME& now)
 {
     const std::chrono::hours pause(report.GetReportType() == kDayReport ? 1 : 24 - now.hour);
     return FromWallSeconds(ToWallSeconds(now) + pause);
+}
+
+std::vector<REPORTDATA> EmptyColumns(const CDrawReport& report)
+{
+    std::vector<REPORTDATA> columns;
+    for (int i = 0; i < report.GetVariableCount(); ++i)
+        columns.push_back({.index = i, .name = report.GetVariable(i)});
+    return columns;
+}
+
+std::optional<std::vector<REPORTDATA>> ReadColumns(const CDatabaseDLL& database, std::vector<REPORTDATA> columns,
+                                                   bool byHour, const SYSTEMTIME& now)
+{
+    for (REPORTDATA& column : columns) {
+        if (column.name.isEmpty())
+            continue;
+        const HistoryResult history = byHour ? database.GetDayData(column.name, now.year, now.month, now.day)
+                                             : database.GetMonthData(column.name, now.year, now.month);
+        if (!history.complete)
+            return std::nullopt;
+        for (const CDataUnit& row : history.rows)
+            column.values.at(byHour ? row.time.hour : row.time.day - 1) = row.value;
+        column.count = static_cast<int>(history.rows.size());
+    }
+    return columns;
+}
+
+/// True when the report has changed.
+bool Fill(CDrawReport& report, const std::optional<std::vector<REPORTDATA>>& columns, const SYSTEMTIME& now)
+{
+    report.SetFlashTime(columns ? now : RetryTime(report, now));
+    if (!columns)
+        return false;
+    const bool changed = report.UpdateReportData(*columns);
+    report.DoSomethingAfterUpdateValue();
+    return changed;
 }
 
 }  // namespace
@@ -79,47 +116,31 @@ bool ElementRefresher::IsDue(const CDrawReport& report, const SYSTEMTIME& now) c
     }
 }
 
-bool ElementRefresher::Fresh_VariableValue_Report(CDrawReport& report) const
+bool ElementRefresher::Fresh_VariableValue_Report(CDrawReport& report)
 {
     const SYSTEMTIME now = GetLocalTime();
+    if (const auto asked = m_asked.find(&report); asked != m_asked.end())
+        return IsReady(asked->second) && Fill(report, m_asked.extract(asked).mapped().get(), now);
     if (!IsDue(report, now))
         return false;
-
-    std::vector<REPORTDATA> columns;
-    for (int i = 0; i < report.GetVariableCount(); ++i) {
-        std::optional<REPORTDATA> column = ReadColumn(report, i, now);
-        if (!column) {
-            report.SetFlashTime(RetryTime(report, now));
-            return false;
-        }
-        columns.push_back(std::move(*column));
-    }
-    const bool changed = report.UpdateReportData(columns);
-    report.DoSomethingAfterUpdateValue();
-    report.SetFlashTime(now);
-    return changed;
-}
-
-std::optional<REPORTDATA> ElementRefresher::ReadColumn(const CDrawReport& report, int index,
-                                                       const SYSTEMTIME& now) const
-{
-    REPORTDATA column{.index = index, .name = report.GetVariable(index)};
-    if (column.name.isEmpty())
-        return column;
-    if (report.GetReportType() == kRealtimeReport) {
-        column.values[column.count++] = m_read(column.name);
-        return column;
-    }
+    if (report.GetReportType() == kRealtimeReport)
+        return Fill(report, Sample(report), now);
 
     const bool byHour = report.GetReportType() == kDayReport;
-    const HistoryResult history = byHour ? m_database.GetDayData(column.name, now.year, now.month, now.day)
-                                         : m_database.GetMonthData(column.name, now.year, now.month);
-    if (!history.complete)
-        return std::nullopt;
-    for (const CDataUnit& row : history.rows)
-        column.values.at(byHour ? row.time.hour : row.time.day - 1) = row.value;
-    column.count = static_cast<int>(history.rows.size());
-    return column;
+    m_asked[&report] = RunInBackground([&database = m_database, columns = EmptyColumns(report), byHour, now] {
+        return ReadColumns(database, columns, byHour, now);
+    });
+    return false;
+}
+
+ElementRefresher::Columns ElementRefresher::Sample(const CDrawReport& report) const
+{
+    std::vector<REPORTDATA> columns = EmptyColumns(report);
+    for (REPORTDATA& column : columns) {
+        if (!column.name.isEmpty())
+            column.values[column.count++] = m_read(column.name);
+    }
+    return columns;
 }
 
 }  // namespace vexo

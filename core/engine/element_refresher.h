@@ -2,6 +2,7 @@
 
 #include "core/diagram/entity_records.h"
 
+#include <future>
 #include <optional>
 #include <unordered_map>
 
@@ -14,7 +15,7 @@ class CProjectObj;
 struct SYSTEMTIME;
 
 /// Gives running elements the present values of their variables, formulas and reports. It serves one screen
-/// for one run.
+/// for one run. A report asks the history in the background, and takes the answer at a later refresh.
 class ElementRefresher
 {
 public:
@@ -24,17 +25,20 @@ public:
     bool Refresh(CDiagramEntity& element);
 
 private:
+    /// Nothing when the history cannot be read.
+    using Columns = std::optional<std::vector<REPORTDATA>>;
+
     bool Fresh_VariableValue(CDiagramEntity& element);
-    bool Fresh_VariableValue_Report(CDrawReport& report) const;
+    bool Fresh_VariableValue_Report(CDrawReport& report);
     bool IsDue(const CDrawReport& report, const SYSTEMTIME& now) const;
-    /// Nothing when the history cannot be asked.
-    std::optional<REPORTDATA> ReadColumn(const CDrawReport& report, int index, const SYSTEMTIME& now) const;
+    Columns Sample(const CDrawReport& report) const;
 
     const CDatabaseDLL& m_database;
     const VariableReader m_read;
     const uint32_t m_samplePeriodMs;
     /// What each element with one variable was given last. Those elements ask to be painted for any value.
     std::unordered_map<const CDiagramEntity*, double> m_given;
+    std::unordered_map<const CDrawReport*, std::future<Columns>> m_asked;
 };
 
 }  // namespace vexo

@@ -117,10 +117,8 @@ void RunEngine::doAdditionInfomation(const SHAREMEMORYDATA& record)
 
 void RunEngine::Scan_Special()
 {
-    if (!m_run || m_isBusy)
-        return;
-    for (const QString& failure : RunDueExports(m_run->specialElements, *m_project, m_app))
-        AddEvent(kActionEvent, failure);
+    if (m_run && !m_isBusy)
+        StartDueExports(m_run->specialElements, *this);
 }
 
 }  // namespace vexo

@@ -2,6 +2,8 @@
 
 #include "core/device/history_export.h"
 #include "core/elements/reports/query_button.h"
+#include "core/engine/background_work.h"
+#include "core/engine/run_engine.h"
 #include "core/engine/variable_history.h"
 #include "core/engine/win_app.h"
 #include "core/model/project.h"
@@ -15,6 +17,21 @@
 
 namespace vexo {
 namespace {
+
+/// One export, with copies of all that it needs of the button and the project.
+struct Order {
+    std::unique_ptr<VariableHistory> history;
+    HistoryQuery query;
+    QString folder;
+    QString fileName;
+    QString separator;
+    QString note;
+    QStringList captions;
+    int decimals = 0;
+    bool withTotal = false;
+    QString beforeTotal;
+    QString afterTotal;
+};
 
 /// Neither is set when there was nothing to export.
 struct Outcome {
@@ -39,69 +56,108 @@ QString FileName(const CDrawButtonDbSearch& button, const CProjectObj& project)
            QString::asprintf("_%d_%d_%d_%d_%d.csv", now.year, now.month, now.day, now.hour, now.minute);
 }
 
-/// Gives each row its value as a text, and returns the summary line, if one is wanted.
-QString ExportFormat(bool digital, const CDrawButtonDbSearch& button, const QString& separator,
-                     std::vector<CDataUnit>& rows)
+Order OrderOf(const CDrawButtonDbSearch& button, const RunEngine& engine)
 {
-    const double divisor = std::pow(10, std::max(0, button.GetScaleDecimals()));
+    return {.history = std::make_unique<VariableHistory>(engine.Project(), button.GetVariable()),
+            .query = button.MakeQuery(),
+            .folder = button.GetExportFolder(),
+            .fileName = FileName(button, engine.Project()),
+            .separator = engine.App().GetCsvFengefu(),
+            .note = button.GetNote(),
+            .captions = button.GetColumnCaption(),
+            .decimals = button.GetScaleDecimals(),
+            .withTotal = button.GetTongji(),
+            .beforeTotal = button.GetTextBeforeTotal(),
+            .afterTotal = button.GetTextAfterTotal()};
+}
+
+/// Gives each row its value as a text, and returns the summary line, if one is wanted.
+QString ExportFormat(const Order& order, std::vector<CDataUnit>& rows)
+{
+    const bool digital = order.history->IsDigital();
+    const double divisor = std::pow(10, std::max(0, order.decimals));
     double sum = 0;
     for (CDataUnit& row : rows) {
         row.data = digital ? QString::number(Truncate(row.value)) : ShortText(row.value / divisor);
         if (!digital)
             sum += row.value / divisor;
     }
-    if (!button.GetTongji())
+    if (!order.withTotal)
         return {};
-    return CsvField(button.GetTextBeforeTotal(), separator) + separator.repeated(3) +
-           CsvField(ShortText(sum) + ' ' + button.GetTextAfterTotal(), separator) + '\n';
+    return CsvField(order.beforeTotal, order.separator) + order.separator.repeated(3) +
+           CsvField(ShortText(sum) + ' ' + order.afterTotal, order.separator) + '\n';
 }
 
-Outcome Scan_Special_DbSearch(const CDrawButtonDbSearch& button, const CProjectObj& project, CVexoWinApp& app)
-{
-    const QString variable = button.GetVariable();
-    HistoryResult history = SearchFromDatabase(project, app.Database(), variable, button.MakeQuery());
+Outcome Scan_Special_DbSearch(const Order& order, const CDatabaseDLL& database)
+try {
+    HistoryResult history = order.history->SearchFromDatabase(database, order.query);
     if (!history.complete)
         return {.error = "The history cannot be read"};
     if (history.rows.empty())
         return {};
 
-    const QString folder = button.GetExportFolder();
-    const std::optional<QString> file = ResolveInside(folder, FileName(button, project));
+    const std::optional<QString> file = ResolveInside(order.folder, order.fileName);
     if (!file)
         return {.error = "The file name leads out of the export folder"};
-    QDir().mkpath(folder);
+    QDir().mkpath(order.folder);
 
-    const QString& separator = app.GetCsvFengefu();
-    const QString summary =
-        ExportFormat(project.IsVariableExist_Digital(variable), button, separator, history.rows);
+    const QString summary = ExportFormat(order, history.rows);
     QString reason;
-    if (!Export_Database(separator, *file, button.GetNote(), summary, button.GetColumnCaption(), history.rows,
-                         &reason))
+    if (!Export_Database(order.separator, *file, order.note, summary, order.captions, history.rows, &reason))
         return {.error = *file + ": " + reason};
     return {.file = *file};
+} catch (const std::bad_alloc&) {
+    return {.error = "There are too many rows"};
 }
+
+/// An export that is under way. It belongs to the engine, and deletes itself once it has told its outcome.
+class RunningExport : public QObject
+{
+public:
+    RunningExport(const std::shared_ptr<CDrawButtonDbSearch>& button, RunEngine& engine)
+        : QObject(&engine)
+        , m_engine(engine)
+        , m_button(button)
+        , m_variable(button->GetVariable())
+        , m_outcome(RunInBackground([order = OrderOf(*button, engine), &database = engine.App().Database()] {
+            return Scan_Special_DbSearch(order, database);
+        }))
+    {
+        startTimer(std::chrono::milliseconds(100));
+    }
+
+private:
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (!IsReady(m_outcome))
+            return;
+        killTimer(event->timerId());
+        deleteLater();
+        const Outcome outcome = m_outcome.get();
+        if (const auto button = m_button.lock())
+            button->ExportExecute(outcome.file);
+        if (!outcome.error.isEmpty())
+            m_engine.AddEvent(kActionEvent,
+                              QString("The export of [%1] failed! %2").arg(m_variable, outcome.error));
+    }
+
+    RunEngine& m_engine;
+    std::weak_ptr<CDrawButtonDbSearch> m_button;
+    QString m_variable;
+    std::future<Outcome> m_outcome;
+};
 
 }  // namespace
 
-QStringList RunDueExports(std::span<const std::weak_ptr<CDiagramEntity>> elements, const CProjectObj& project,
-                          CVexoWinApp& app)
+void StartDueExports(std::span<const std::weak_ptr<CDiagramEntity>> elements, RunEngine& engine)
 {
-    // All are asked first, since a long export may outlast the minute in which the next is due.
-    std::vector<std::shared_ptr<CDrawButtonDbSearch>> due;
     for (const auto& element : elements) {
         const auto button = std::dynamic_pointer_cast<CDrawButtonDbSearch>(element.lock());
-        if (button && button->IsOnTimer() && !button->GetVariable().isEmpty())
-            due.push_back(button);
+        if (!button || !button->IsOnTimer() || button->GetVariable().isEmpty())
+            continue;
+        button->ExportExecute(button->GetLastFile());  // or it would be due again while it is under way
+        new RunningExport(button, engine);
     }
-
-    QStringList failures;
-    for (const auto& button : due) {
-        const Outcome outcome = Scan_Special_DbSearch(*button, project, app);
-        button->ExportExecute(outcome.file);
-        if (!outcome.error.isEmpty())
-            failures << QString("The export of [%1] failed! %2").arg(button->GetVariable(), outcome.error);
-    }
-    return failures;
 }
 
 }  // namespace vexo

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <QStringList>
-
 #include <memory>
 #include <span>
 
 namespace vexo {
 
 class CDiagramEntity;
-class CProjectObj;
-class CVexoWinApp;
+class RunEngine;
 
-/// Writes the CSV file of each query button among `elements` whose time has come. Returns a text for the
-/// operator about each export that failed.
-QStringList RunDueExports(std::span<const std::weak_ptr<CDiagramEntity>> elements, const CProjectObj& project,
-                          CVexoWinApp& app);
+/// Starts, in the background, the export of each query button among `elements` whose time has come. An export
+/// outlives a stop. At its end the button learns of the file, or the engine gets an event about the failure.
+void StartDueExports(std::span<const std::weak_ptr<CDiagramEntity>> elements, RunEngine& engine);
 
 }  // namespace vexo

@@ -4,52 +4,66 @@
 #include "core/model/project.h"
 
 namespace vexo {
-namespace {
 
-/// The history holds the bytes of whole blocks. They are decoded in a copy of the variable's block, which
-/// leaves the present values alone. A row that the block refuses has no value, and goes.
-void ParseForDatabaseSearch(const CVariableObj& variable, std::vector<CDataUnit>& rows)
+VariableHistory::VariableHistory(const CProjectObj& project, const QString& variable)
 {
-    const CVexoDeviceV2Obj& device = *variable.GetDeviceObj();
-    const QString& itemName = variable.GetDataSubName();
-    CVexoDeviceV2Obj decoder;
-    decoder.RemoveAll();
-    if (variable.GetUpdateDataType() == ItemSource::Upload)
-        decoder.SetDatas_Upload(device.GetDatas_Upload(itemName));
-    else
-        decoder.SetDatas(device.GetDatas(itemName));
-    const ItemHandle item = decoder.FindItem(itemName, variable.GetUpdateDataType());
-
-    std::vector<CDataUnit> decoded;
-    decoded.reserve(rows.size());
-    for (CDataUnit& row : rows) {
-        if (!item || !decoder.UpdateData(row.data))
-            continue;
-        row.value = item->GetValue();
-        row.name = variable.GetName();
-        decoded.push_back(std::move(row));
+    const CVariableObj* found = project.GetVariableByName(variable);
+    if (!found)
+        return;
+    m_name = found->GetName();
+    m_deviceId = found->GetDeviceID();
+    m_isDigital = found->IsDigitalAnalog();
+    if (m_deviceId.isEmpty()) {
+        m_storedName = m_name;
+        return;
     }
-    rows = std::move(decoded);
+
+    const CVexoDeviceV2Obj* device = project.GetDeviceObjByOnlyOneID(m_deviceId);
+    if (!device)
+        return;
+    const QString& item = found->GetDataSubName();
+    const ItemSource source = found->GetUpdateDataType();
+    m_decoder.RemoveAll();
+    if (source == ItemSource::Upload)
+        m_decoder.SetDatas_Upload(device->GetDatas_Upload(item));
+    else
+        m_decoder.SetDatas(device->GetDatas(item));
+    m_storedName = device->GetCommandByVariant(item, source);
+    m_item = m_decoder.FindItem(item, source);
 }
 
-}  // namespace
-
-HistoryResult SearchFromDatabase(const CProjectObj& project, const CDatabaseDLL& database,
-                                 const QString& variableName, HistoryQuery query)
+std::optional<double> VariableHistory::ValueOf(const CDataUnit& row)
 {
-    const CVariableObj* variable = project.GetVariableByName(variableName);
-    if (!variable || (!variable->IsGlobal() && !variable->GetDeviceObj()))
-        return {};
+    if (m_deviceId.isEmpty())
+        return row.value;
+    if (!m_item || !m_decoder.UpdateData(row.data))
+        return std::nullopt;
+    return m_item->GetValue();
+}
 
-    const CVexoDeviceV2Obj* device = variable->GetDeviceObj();
-    query.table = database.GetDeviceTableName(variable->GetDeviceID());
-    query.name = device
-                     ? device->GetCommandByVariant(variable->GetDataSubName(), variable->GetUpdateDataType())
-                     : variable->GetName();
+HistoryResult VariableHistory::SearchFromDatabase(const CDatabaseDLL& database, HistoryQuery query)
+{
+    if (!Exists())
+        return {};
+    query.table = database.GetDeviceTableName(m_deviceId);
+    query.name = m_storedName;
     HistoryResult result = database.Query(query);
-    if (device)
-        ParseForDatabaseSearch(*variable, result.rows);
+    ParseForDatabaseSearch(result.rows);
     return result;
+}
+
+void VariableHistory::ParseForDatabaseSearch(std::vector<CDataUnit>& rows)
+{
+    size_t kept = 0;
+    for (CDataUnit& row : rows) {
+        const std::optional<double> value = ValueOf(row);
+        if (!value)
+            continue;
+        row.value = *value;
+        row.name = m_name;
+        std::swap(rows[kept++], row);
+    }
+    rows.resize(kept);
 }
 
 }  // namespace vexo

@@ -133,8 +133,9 @@ void RemoteLink::SendToAll(std::initializer_list<QByteArrayView> fields, qsizety
 
 void RemoteLink::AddEventToClient(int type, const QString& text, int value)
 {
-    SendToAll({packets::kEvent, QByteArray::number(type), QByteArray::number(value), EncodeText(text)},
-              kMaxTextPacketBytes);
+    const QByteArray head = Join({packets::kEvent, QByteArray::number(type), QByteArray::number(value)});
+    const qsizetype room = kMaxTextPacketBytes - head.size() - packets::kSeparator.size();
+    SendToAll({head, EncodeText(text, room)}, kMaxTextPacketBytes);
 }
 
 void RemoteLink::SendCommStatusToClient(QByteArrayView link, int address, const QString& text)

@@ -153,6 +153,26 @@ TEST_F(AlarmSheet, ShowsTheNewestRowOfAPageThatWasHiddenWhenItCame)
     EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.model()->index(499, 0)).center()));
 }
 
+TEST_F(AlarmSheet, DoesNotGrowForEver)
+{
+    Define({"Old", "New"});
+    Raise(0).Stop();
+    Raise(1);
+    CPropertyAlarmEvent sheet(project, true);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 60'000; ++i)
+            project.AddEventToAlarmEventDialog(QString::number(round));
+        sheet.Refresh();
+    }
+    const QAbstractItemModel& events = *Find<TextGrid>(sheet, "events").model();
+    EXPECT_EQ(events.rowCount(), 100'000);
+    EXPECT_EQ(events.index(40'000, 2).data().toString(), "1");
+
+    project.GetAlarmEventRuningObjs().erase(project.GetAlarmEventRuningObjs().begin());
+    sheet.Refresh();
+    EXPECT_EQ(Rows(sheet, "alarms"), QStringList("01|2024-01-02 03:04:05 0||New"));
+}
+
 TEST_F(AlarmSheet, LogicWordStaysWithItsCondition)
 {
     const struct {

@@ -7,6 +7,8 @@
 #include <QDateTimeEdit>
 #include <QSpinBox>
 
+#include <future>
+
 namespace vexo {
 namespace {
 
@@ -176,6 +178,19 @@ TEST_F(HistoryDialog, TimersRunDuringASearchAndClosingEndsIt)
     Click(searching, "use count");
     QTimer::singleShot(0, &searching, &QDialog::reject);
     Click(searching, "search");
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(HistoryDialog, CanBeClosedWhileTheStoreDoesNotAnswer)
+{
+    std::promise<int> answer;
+    HistorySource hanging = HistorySource::Of(database);
+    hanging.readPage = [page = answer.get_future().share()](const auto&...) { return page.get(); };
+    CDatabaseDialog searching(project, hanging);
+    searching.SetVariables({"Level"});
+    QTimer::singleShot(0, &searching, &QDialog::reject);
+    Click(searching, "search");
+    answer.set_value(-1);
     EXPECT_TRUE(prompter.messages.empty());
 }
 

@@ -3,6 +3,12 @@
 #include "core/model/project.h"
 
 namespace vexo {
+namespace {
+
+/// The oldest go, a tenth of this at a time. The history's event log keeps them.
+constexpr size_t kKeptRows = 100'000;
+
+}  // namespace
 
 CPropertyAlarmEvent_Event::CPropertyAlarmEvent_Event(CProjectObj& project)
     : AlarmSheetPage("events", {{tr("Time"), 160}, {tr("Caption"), 450}})
@@ -14,6 +20,10 @@ void CPropertyAlarmEvent_Event::Refresh()
     const SYSTEMTIME now = GetLocalTime();
     for (const QString& text : m_project.GetRunningAlarmEventObj())
         m_rows.push_back({now, text});
+    if (m_rows.size() > kKeptRows + kKeptRows / 10) {
+        Grid().ResetRows(0);
+        m_rows.erase(m_rows.begin(), m_rows.end() - kKeptRows);
+    }
     ShowNewRows(m_rows.size());
 }
 

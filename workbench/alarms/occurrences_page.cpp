@@ -19,6 +19,8 @@ AlarmOccurrencesPage::AlarmOccurrencesPage(const AlarmEventList& occurrences)
 
 void AlarmOccurrencesPage::Refresh()
 {
+    if (m_occurrences.size() < m_rowOfPosition.size())
+        ForgetRows();  // the run has let its oldest occurrences go
     ++m_refreshes;
     m_rowOfPosition.resize(m_occurrences.size());
     for (size_t position = 0; position < m_occurrences.size(); ++position) {
@@ -34,6 +36,13 @@ void AlarmOccurrencesPage::Refresh()
     }
     ShowNewRows(m_rows.size());
     Grid().viewport()->update();
+}
+
+void AlarmOccurrencesPage::ForgetRows()
+{
+    Grid().ResetRows(0);
+    m_rows.clear();
+    m_rowOfBeginAndCaption.clear();
 }
 
 AlarmOccurrencesPage::Row& AlarmOccurrencesPage::RowOf(const CAlarmEventObj& occurrence, size_t position)

@@ -14,7 +14,7 @@ class AlarmOccurrencesPage : public AlarmSheetPage
     Q_OBJECT
 
 public:
-    /// Rows stay when their entries leave `occurrences`, which must outlive the page.
+    /// `occurrences` must outlive the page.
     explicit AlarmOccurrencesPage(const AlarmEventList& occurrences);
 
     void Refresh() override;
@@ -28,6 +28,7 @@ private:
     };
 
     QString CellText(int row, int column) const override;
+    void ForgetRows();
     Row& RowOf(const CAlarmEventObj& occurrence, size_t position);
 
     const AlarmEventList& m_occurrences;

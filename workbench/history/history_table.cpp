@@ -1,8 +1,9 @@
 #include "workbench/history/history_table.h"
 
 #include "core/device/history_export.h"
+#include "core/engine/background_work.h"
 #include "core/engine/database_dll.h"
-#include "core/model/project.h"
+#include "core/engine/variable_history.h"
 #include "core/platform/numbers.h"
 #include "core/platform/text.h"
 #include "core/platform/value_text.h"
@@ -11,49 +12,7 @@ namespace vexo {
 namespace {
 
 constexpr size_t kRowsBetweenPauses = 1024;
-
-/// Knows under which name a variable is stored, and takes its value out of a stored row.
-class SeriesReader
-{
-public:
-    SeriesReader(const CProjectObj& project, const CVariableObj& variable)
-        : m_isGlobal(variable.IsGlobal())
-        , m_storedName(m_isGlobal ? variable.GetName() : QString())
-    {
-        const CVexoDeviceV2Obj* device = project.GetDeviceObjByOnlyOneID(variable.GetDeviceID());
-        if (m_isGlobal || !device)
-            return;
-
-        // Old bytes are decoded by a copy of the block, as they must not reach the running plant.
-        const QString& item = variable.GetDataSubName();
-        const ItemSource source = variable.GetUpdateDataType();
-        m_scratch.RemoveAll();
-        if (source == ItemSource::Upload)
-            m_scratch.SetDatas_Upload(device->GetDatas_Upload(item));
-        else
-            m_scratch.SetDatas(device->GetDatas(item));
-        m_storedName = device->GetCommandByVariant(item, source);
-        m_item = m_scratch.FindItem(item, source);
-    }
-
-    /// Empty when the variable's device or block is gone.
-    const QString& StoredName() const { return m_storedName; }
-
-    std::optional<double> ValueOf(const CDataUnit& row)
-    {
-        if (m_isGlobal)
-            return row.value;
-        if (!m_item || !m_scratch.UpdateData(row.data))
-            return std::nullopt;
-        return m_item->GetValue();
-    }
-
-private:
-    bool m_isGlobal;
-    QString m_storedName;
-    CVexoDeviceV2Obj m_scratch;
-    ItemHandle m_item;
-};
+constexpr std::chrono::milliseconds kWaitBetweenPauses(2);
 
 QByteArray CsvLine(QStringList fields)
 {
@@ -73,25 +32,39 @@ HistorySource HistorySource::Of(const CDatabaseDLL& database)
 bool HistoryTable::Append(const CProjectObj& project, const QString& variable, HistoryQuery range,
                           const HistorySource& source, const KeepGoing& keepGoing)
 {
-    const CVariableObj* found = project.GetVariableByName(variable);
-    if (!found)
+    const auto history = std::make_shared<VariableHistory>(project, variable);
+    if (!history->Exists())
         return true;
-    SeriesReader reader(project, *found);
-    if (reader.StoredName().isEmpty())
-        return true;
-    m_series.push_back({variable, found->IsDigitalAnalog()});
+    const size_t series = m_series.size();
+    m_series.push_back({variable, history->IsDigital()});
 
-    range.table = source.tableName(found->GetDeviceID());
-    range.name = reader.StoredName();
-    const HistoryResult result = QueryHistory(
-        range, [&](const auto&... request) { return keepGoing() ? source.readPage(request...) : -1; });
-
-    for (const CDataUnit& row : result.rows) {
-        m_rows.push_back({row.time, reader.ValueOf(row), m_series.size() - 1});
-        if (m_rows.size() % kRowsBetweenPauses == 0 && !keepGoing())
+    std::stop_source giveUp;
+    std::future<Found> reading = RunInBackground([history, series, range, source, givenUp = giveUp.get_token()] {
+        return Read(*history, series, range, source, givenUp);
+    });
+    while (!IsReady(reading, kWaitBetweenPauses)) {
+        if (!keepGoing()) {
+            giveUp.request_stop();
             return false;
+        }
     }
-    return result.complete;
+    const Found found = reading.get();
+    m_rows.insert(m_rows.end(), found.rows.begin(), found.rows.end());
+    return found.complete;
+}
+
+HistoryTable::Found HistoryTable::Read(VariableHistory& history, size_t series, HistoryQuery range,
+                                       const HistorySource& source, const std::stop_token& givenUp)
+{
+    range.table = source.tableName(history.GetDeviceID());
+    range.name = history.GetStoredName();
+    const HistoryResult result = QueryHistory(
+        range, [&](const auto&... request) { return givenUp.stop_requested() ? -1 : source.readPage(request...); });
+
+    Found found{{}, result.complete};
+    for (const CDataUnit& row : result.rows)
+        found.rows.push_back({row.time, history.ValueOf(row), series});
+    return found;
 }
 
 QString HistoryTable::CellText(int row, int column) const

@@ -4,12 +4,15 @@
 
 #include <QStringList>
 
+#include <stop_token>
+
 namespace vexo {
 
 class CDatabaseDLL;
 class CProjectObj;
+class VariableHistory;
 
-/// Where stored values come from.
+/// Where stored values come from. It is asked in the background.
 struct HistorySource {
     /// `database` must outlive the source.
     static HistorySource Of(const CDatabaseDLL& database);
@@ -50,6 +53,14 @@ private:
         std::optional<double> value;
         size_t series;
     };
+
+    struct Found {
+        std::vector<Row> rows;
+        bool complete;
+    };
+
+    static Found Read(VariableHistory& history, size_t series, HistoryQuery range, const HistorySource& source,
+                      const std::stop_token& givenUp);
 
     std::vector<Series> m_series;
     std::vector<Row> m_rows;

@@ -75,6 +75,23 @@ TEST(CommandLine, KeepsFoldersAndMatchesWholeSwitches)
     }
 }
 
+TEST_F(Application, InstallRegistersAndStartsTheDataServerUnlessAProjectIsNamed)
+{
+    const QString server = folder.Path(kNetServerProgram);
+    QFile::remove(server);
+    folder.Write(kNetServerProgram, "#!/bin/sh\ntouch \"$0.started\"\n");
+    QFile::setPermissions(server, QFile::ReadOwner | QFile::ExeOwner);
+
+    CVexoWinApp::InitInstance2({"program", "plant.vxpj", "/install"});
+    EXPECT_EQ(GetNetServerRunType(), NetServerRunType::Manual);
+
+    CVexoWinApp::InitInstance2({"program", "/install"});
+    EXPECT_EQ(GetNetServerRunType(), NetServerRunType::WithScada);
+    EXPECT_EQ(GetNetServerAppPath(), server);
+    EXPECT_TRUE(WaitFor([&] { return QFile::exists(server + ".started"); }));
+    EXPECT_TRUE(RegisterNetServer(NetServerRunType::Manual, {}));
+}
+
 TEST_F(Application, GivesCompileItsPathAsOneArgument)
 {
     const CVexoWinApp app;

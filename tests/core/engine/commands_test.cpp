@@ -145,5 +145,18 @@ TEST_F(Commands, TakeOneReplyEachAndNoneAfterTheirTimeOut)
     EXPECT_EQ(second.use_count(), 1);
 }
 
+TEST_F(Commands, TakeNoLateReplyForThatOfTheSameWriteSentAgain)
+{
+    app.holdsRecords = true;
+    const auto first = Push(ActionType::SingleControl, "Pump", "1");
+    ASSERT_TRUE(WaitFor([&] { return PumpCoil() == 1 && first->IsExecuteEnd(); }));
+    EXPECT_FALSE(first->GetExecuteResult());
+
+    simulator.SetPowered(false);
+    const auto second = Push(ActionType::SingleControl, "Pump", "1");
+    app.holdsRecords = false;
+    EXPECT_FALSE(Succeeds(second));
+}
+
 }  // namespace
 }  // namespace vexo

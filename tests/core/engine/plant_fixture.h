@@ -10,13 +10,15 @@
 
 namespace vexo {
 
-/// The real application base, which also tells whose alarm sounds.
+/// The real application base, which also tells whose alarm sounds, and can make replies late.
 class ListeningApp : public CVexoWinApp
 {
 public:
     void AddAlarm(const CDiagramEntity& element) override;
     void RemoveAlarm(const CDiagramEntity* element) override;
+    int GetRealtimeData(char* buffer) override { return holdsRecords ? 0 : Comm().GetRealtimeData(buffer); }
 
+    bool holdsRecords = false;
     std::set<const CDiagramEntity*> sounding;
     int soundsStarted = 0;
 };

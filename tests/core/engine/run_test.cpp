@@ -1,5 +1,6 @@
 #include "core/dialogelements/controls.h"
 #include "core/elements/texts/data_box.h"
+#include "core/engine/alarm_scan.h"
 #include "core/engine/entity_view.h"
 #include "examples/plant/example_plant.h"
 #include "tests/core/engine/plant_fixture.h"
@@ -79,6 +80,26 @@ TEST_F(Running, OpensOneOccurrenceForAVariableThatNoScreenShows)
     engine.StopRunning();
     ASSERT_EQ(Occurrences().size(), 2u);
     EXPECT_NE(Occurrences()[1]->FormatTime_End(), "") << "left open by the stop";
+}
+
+TEST_F(Running, ForgetsTheOldestOccurrencesButNoOpenOne)
+{
+    DefineAlarm("Batch", ">", "0");
+    engine.StartRunning();
+    CAlarmEventObj stillHolding;
+    AlarmEventList& entries = project->GetAlarmEventRuningObjs();
+    project->AddCommStatus(device->GetRecordLink(), 1, "OK");
+    entries.emplace_back(std::make_unique<CAlarmEventObj>())->Start(&stillHolding);
+    while (entries.size() < kKeptOccurrences * 11 / 10)
+        entries.push_back(std::make_unique<CAlarmEventObj>());
+
+    engine.SetVariableValue_Analog("Batch", 1);
+    engine.Scan();
+    EXPECT_EQ(entries.size(), kKeptOccurrences);
+    EXPECT_EQ(entries[0]->GetCaption(), "Boiler");
+    EXPECT_EQ(entries[1]->GetOriginalObj(), &stillHolding);
+    EXPECT_EQ(entries.back()->GetCaption(), "Batch>0");
+    engine.StopRunning();
 }
 
 TEST_F(Running, SoundsTheAlarmOfAnElementThatNoViewShows)

@@ -29,7 +29,15 @@ class Saving : public Plant
 protected:
     std::vector<double> Stored(const QString& variable)
     {
-        return ValuesOf(SearchFromDatabase(*project, app.Database(), variable, {}));
+        return ValuesOf(VariableHistory(*project, variable).SearchFromDatabase(app.Database(), {}));
+    }
+    void AddUploadVariable(const QString& name, const QString& item)
+    {
+        auto variable = std::make_unique<CVariableObj>(name);
+        variable->SetDeviceID(device->GetOnlyOneID());
+        variable->SetDataSubName(item);
+        variable->SetUpdateDataType(ItemSource::Upload);
+        project->AddVariable_Analog(std::move(variable));
     }
     void StoreBlock(const QString& name, const QStringList& dataTexts)
     {
@@ -93,14 +101,36 @@ TEST_F(Saving, WritesHourAndDayRowsOnceForEachChangeOfHour)
 TEST_F(Saving, DecodesUploadedVariables)
 {
     device->SetDatas_Upload({StationBlock()});
-    auto remote = std::make_unique<CVariableObj>("Remote");
-    remote->SetDeviceID(device->GetOnlyOneID());
-    remote->SetDataSubName("AI002");
-    remote->SetUpdateDataType(ItemSource::Upload);
-    project->AddVariable_Analog(std::move(remote));
+    AddUploadVariable("Remote", "AI002");
     engine.StartRunning();
     StoreBlock(StationBlock().GetCommandToDatabase(), {kStationFrame, "00 01"});
     EXPECT_EQ(Stored("Remote"), std::vector<double>({16}));
+}
+
+TEST_F(Saving, TakesAndKeepsUploadsOnlyWhereTheProgramAsksForThem)
+{
+    device->SetDatas_Upload({StationBlock()});
+    AddUploadVariable("Remote", "AI002");
+    const QString file = folder.Path("plant.vxpj");
+    ASSERT_TRUE(project->Store(file));
+
+    for (const bool takesUploads : {false, true}) {
+        RunEngine other(app, {.scanPeriodMs = 10, .takesUploads = takesUploads});
+        other.SetProject(std::make_unique<CProjectObj>());
+        ASSERT_TRUE(other.GetProject()->Load(file));
+        other.StartRunning();
+        // The first reply shows that the link is open, the second that the upload before it has been taken.
+        for (const bool uploads : {false, true}) {
+            if (uploads)
+                simulator.Send(UploadFrame(1, "ST01", {{1, Hex("05")}, {11, Hex("FF FE 00 10")}}));
+            const auto request = other.GetParamPassword(device->GetOnlyOneID());
+            ASSERT_TRUE(WaitFor([&] { return request->IsExecuteEnd(); }));
+        }
+        EXPECT_EQ(other.GetVariableValue("Remote"), takesUploads ? 16 : 0);
+        EXPECT_EQ(Stored("Remote"), std::vector<double>(takesUploads ? 1 : 0, 16));
+        other.StopRunning();
+        ASSERT_TRUE(WaitFor([&] { return simulator.ConnectionCount() == 0; }));
+    }
 }
 
 TEST_F(Saving, RunsEveryDueExportWholeAndReportsThoseThatFail)
@@ -130,8 +160,11 @@ TEST_F(Saving, RunsEveryDueExportWholeAndReportsThoseThatFail)
     StoreBlock(device->GetDatas()[1].GetCommandToDatabase(), blocks);
     engine.Scan_Special();
     engine.Scan_Special();
+    engine.StopRunning();
 
-    EXPECT_EQ(events.filter("The export of [Level] failed!").size(), 2);
+    const auto failures = [&] { return events.filter("The export of [Level] failed!").size(); };
+    ASSERT_TRUE(WaitFor([&] { return failures() >= 2 && !whole.GetLastFile().isEmpty(); }));
+    EXPECT_EQ(failures(), 2);
     EXPECT_EQ(escaping.GetLastFile() + blocked.GetLastFile(), "");
     EXPECT_FALSE(QFileInfo::exists(folder.Path("escaped_2024_1_2_3_0.csv")));
     EXPECT_EQ(whole.GetLastFile(), folder.Path("New/Folder/vexoPlant_2024_1_2_3_0.csv"));

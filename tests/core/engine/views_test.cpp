@@ -2,6 +2,7 @@
 #include "core/dialogelements/controls.h"
 #include "core/elements/reports/report.h"
 #include "core/elements/switches/slider.h"
+#include "core/engine/background_work.h"
 #include "core/engine/element_refresher.h"
 #include "core/engine/entity_view.h"
 #include "core/engine/plot_view.h"
@@ -140,13 +141,18 @@ TEST_F(Refresher, FillsADayReportEveryHalfHour)
     engine.StartRunning();
     engine.SetVariableValue_Analog("Batch", 12);
     ElementRefresher refresher(*project, app.Database());
-    EXPECT_TRUE(refresher.Refresh(report));
+    const auto isRefreshed = [&] {
+        refresher.Refresh(report);
+        FinishBackgroundWork();
+        return refresher.Refresh(report);
+    };
+    EXPECT_TRUE(isRefreshed());
 
     clock.Advance(29 * 60'000);
     engine.Scan();
-    EXPECT_FALSE(refresher.Refresh(report));
+    EXPECT_FALSE(isRefreshed());
     clock.Advance(60'000);
-    EXPECT_TRUE(refresher.Refresh(report));
+    EXPECT_TRUE(isRefreshed());
     EXPECT_EQ(ParseReal(report.GetCellText(0, 10)), 12);
 }
 

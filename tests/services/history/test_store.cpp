@@ -60,12 +60,22 @@ void TestStore::Interrupt()
     EXPECT_TRUE(QSqlQuery(Connect(kLockingConnection, m_folder, false)).exec("BEGIN IMMEDIATE"));
 }
 
+void TestStore::Freeze()
+{
+    if (m_server.state() == QProcess::Running)
+        kill(static_cast<pid_t>(m_server.processId()), SIGSTOP);
+    else
+        Interrupt();
+}
+
 void TestStore::Resume()
 {
-    if (m_onServer)
-        StartServer();
-    else
+    if (!m_onServer)
         QSqlDatabase::removeDatabase(kLockingConnection);
+    else if (m_server.state() == QProcess::Running)
+        kill(static_cast<pid_t>(m_server.processId()), SIGCONT);
+    else
+        StartServer();
 }
 
 QStringList TestStore::Select(const QString& sql) const

@@ -18,6 +18,9 @@ public:
 
     /// Kills the server, or holds the file's write lock.
     void Interrupt();
+    /// Lets the server answer nothing while its connections stay open, or holds that lock.
+    void Freeze();
+    /// After either.
     void Resume();
 
     /// The first column of the result, through a connection that is not the library's.
