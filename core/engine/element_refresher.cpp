@@ -27,8 +27,8 @@ std::vector<REPORTDATA> EmptyColumns(const CDrawReport& report)
     return columns;
 }
 
-std::optional<std::vector<REPORTDATA>> ReadColumns(const CDatabaseDLL& database, std::vector<REPORTDATA> columns,
-                                                   bool byHour, const SYSTEMTIME& now)
+std::optional<std::vector<REPORTDATA>>
+ReadColumns(const CDatabaseDLL& database, std::vector<REPORTDATA> columns, bool byHour, const SYSTEMTIME& now)
 {
     for (REPORTDATA& column : columns) {
         if (column.name.isEmpty())

@@ -1,5 +1,6 @@
 #include "core/engine/run_engine.h"
 
+#include "core/device/area.h"
 #include "core/engine/packet_link.h"
 #include "core/engine/run_state.h"
 #include "core/model/project.h"
@@ -53,6 +54,17 @@ void RunEngine::SetProject(std::unique_ptr<CProjectObj> project)
         emit ProjectClosing();
     m_project = std::move(project);
     emit ProjectChanged();
+}
+
+QStringList RunEngine::GetVariantName_All() const
+{
+    return Project().GetVariantName_Digital() + Project().GetVariantName_Analog();
+}
+
+QString RunEngine::FormatVariableNameFromDeviceData(const QString& deviceId,
+                                                    const DEVICEDATAITEM& block) const
+{
+    return Project().GetDeviceObjByOnlyOneID(deviceId) ? EnCodeVariableName(block) : QString();
 }
 
 bool RunEngine::IsVariableExist_Digital(const QString& name) const

@@ -13,6 +13,7 @@ class CProjectObj;
 class CVexoDeviceV2Obj;
 class CVexoWinApp;
 class PacketLink;
+struct DEVICEDATAITEM;
 struct SHAREMEMORYDATA;
 
 /// The types of the event log.
@@ -50,6 +51,10 @@ public:
     /// Stops the run and deletes the present project. Null leaves none open.
     void SetProject(std::unique_ptr<CProjectObj> project);
 
+    /// The digital variables, then the analog ones.
+    QStringList GetVariantName_All() const;
+    /// The name of the first item of such a block; empty for an unknown device.
+    QString FormatVariableNameFromDeviceData(const QString& deviceId, const DEVICEDATAITEM& block) const;
     bool IsVariableExist_Digital(const QString& name) const;
     bool IsVariableExist_Analog(const QString& name) const;
     double GetVariableValue(const QString& name) const;
@@ -65,7 +70,7 @@ public:
     /// Each does nothing when there is nothing to do; starting needs a project.
     void StartRunning();
     void StopRunning();
-    /// One tick, and one round of the timed exports. A run calls both by its timers.
+    /// One tick, and the start of the exports that are due. A run calls both by its timers.
     void Scan();
     void Scan_Special();
     /// Silences the alarms that sound now.
@@ -88,7 +93,9 @@ public:
     std::shared_ptr<CAction> SetBlockParam(int block, int type, int parameter, const QString& deviceId,
                                            const QString& value);
     std::shared_ptr<CAction> GetParamPassword(const QString& deviceId);
-    /// Gives up waiting for one of those.
+    /// Sends that request to every device in use, and waits for none.
+    void SetAllDeviceReadPasswordToLinquevard();
+    /// Gives up waiting for a request.
     void RemoveAction(const CAction* action);
     bool CompareParameterPassword(const QString& deviceId, const QString& text) const;
     /// Takes the reply to a one-time command.

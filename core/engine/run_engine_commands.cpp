@@ -72,6 +72,14 @@ std::shared_ptr<CAction> RunEngine::GetParamPassword(const QString& deviceId)
                    "GetPassword: " + device->GetDeviceName());
 }
 
+void RunEngine::SetAllDeviceReadPasswordToLinquevard()
+{
+    for (const auto& device : Project().GetDeviceObjs()) {
+        if (device->IsUse())
+            RemoveAction(GetParamPassword(device->GetOnlyOneID()).get());
+    }
+}
+
 std::shared_ptr<CAction> RunEngine::Request(const QString& deviceId, const QString& tagWord,
                                             const std::function<QString(const CVexoDeviceV2Obj&)>& command,
                                             const QString& caption)

@@ -66,6 +66,12 @@ void CVexoWinApp::InitSystemPath()
         QDir().mkpath(ProgramPath(QString("Project/") + name));
 }
 
+void CVexoWinApp::InitProjectPath()
+{
+    for (const char* name : {"Temp", "Data"})
+        QDir().mkpath(ProgramPath(name));
+}
+
 void CVexoWinApp::InitTempPath()
 {
     QDir().mkpath(ProgramPath("Temp"));

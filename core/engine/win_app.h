@@ -66,6 +66,8 @@ public:
     /// From "red,green,blue"; any other text gives the default colour of the caption.
     static Color GetColorFromString(const QString& text);
 
+    /// Creates "Temp/" and "Data/" in the program folder.
+    static void InitProjectPath();
     /// Deletes the files in and below the folder, and leaves the folders. A link goes, not what it leads to.
     static void DeleteDirectory(const QString& folder);
 

@@ -39,9 +39,10 @@ bool HistoryTable::Append(const CProjectObj& project, const QString& variable, H
     m_series.push_back({variable, history->IsDigital()});
 
     std::stop_source giveUp;
-    std::future<Found> reading = RunInBackground([history, series, range, source, givenUp = giveUp.get_token()] {
-        return Read(*history, series, range, source, givenUp);
-    });
+    std::future<Found> reading =
+        RunInBackground([history, series, range, source, givenUp = giveUp.get_token()] {
+            return Read(*history, series, range, source, givenUp);
+        });
     while (!IsReady(reading, kWaitBetweenPauses)) {
         if (!keepGoing()) {
             giveUp.request_stop();
@@ -58,8 +59,9 @@ HistoryTable::Found HistoryTable::Read(VariableHistory& history, size_t series, 
 {
     range.table = source.tableName(history.GetDeviceID());
     range.name = history.GetStoredName();
-    const HistoryResult result = QueryHistory(
-        range, [&](const auto&... request) { return givenUp.stop_requested() ? -1 : source.readPage(request...); });
+    const HistoryResult result = QueryHistory(range, [&](const auto&... request) {
+        return givenUp.stop_requested() ? -1 : source.readPage(request...);
+    });
 
     Found found{{}, result.complete};
     for (const CDataUnit& row : result.rows)

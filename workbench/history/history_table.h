@@ -59,8 +59,8 @@ private:
         bool complete;
     };
 
-    static Found Read(VariableHistory& history, size_t series, HistoryQuery range, const HistorySource& source,
-                      const std::stop_token& givenUp);
+    static Found Read(VariableHistory& history, size_t series, HistoryQuery range,
+                      const HistorySource& source, const std::stop_token& givenUp);
 
     std::vector<Series> m_series;
     std::vector<Row> m_rows;

@@ -71,6 +71,8 @@ TEST_F(RemoteModes, AClientShowsTheValuesEventsAndAlarmsOfItsServer)
 
     server.frame.Engine().AddEvent(kActionEvent, "Filter changed");
     EXPECT_TRUE(WaitFor([&] { return client.events.contains("Filter changed"); }));
+    server.frame.Engine().AddEvent(kActionEvent, QString(300, 'x'));
+    EXPECT_TRUE(WaitFor([&] { return client.events.contains(QString(244, 'x')); })) << "cut, not dropped";
 }
 
 TEST_F(RemoteModes, AServerTakesNoDataFromItsClients)

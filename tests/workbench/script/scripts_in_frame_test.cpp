@@ -31,7 +31,8 @@ TEST(ScriptsInAFrame, CountFireAndStopWithTheRun)
     project.VariableDefine({}, variables);
     project.AddScript("Count", {.enabled = true, .periodic = true, .onCondition = false, .period = 100})
         ->SetScript({"Level = Level + 1"});
-    project.AddScript("Hang", {.enabled = true, .periodic = false, .onCondition = true, .condition = "Level>2"})
+    project
+        .AddScript("Hang", {.enabled = true, .periodic = false, .onCondition = true, .condition = "Level>2"})
         ->SetScript({"Fired = Level", "Do : Loop"});
 
     // The second run shows that the first has let its thread go.
