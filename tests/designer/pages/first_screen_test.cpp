@@ -1,12 +1,18 @@
 #include "core/diagram/canvas/flowchart_editor.h"
+#include "core/elements/pictures/multi_state_bitmap.h"
 #include "core/elements/pipes/flows.h"
+#include "core/elements/reports/report.h"
 #include "core/elements/switches/button.h"
+#include "core/elements/switches/slider.h"
+#include "core/elements/texts/data_box.h"
 #include "tests/core/engine/plant_fixture.h"
 #include "tests/designer/pages/field_driver.h"
 #include "tests/workbench/form_driver.h"
 #include "workbench/shell/screen_view.h"
 
 #include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QtTest/qtestmouse.h>
 
 namespace vexo {
@@ -34,6 +40,12 @@ protected:
     {
         if (!CheckBox(field).isChecked())
             CheckBox(field).click();
+    }
+
+    void ShowVariable(const QString& name)
+    {
+        TypeInto(*Find<Field>(*sheet, "Variable").findChild<QLineEdit*>(), name);
+        Tick("as value");
     }
 
     void Run()
@@ -84,6 +96,57 @@ TEST_F(FirstScreen, AButtonTogglesAnOutputThatSetsAFlowInMotion)
         ASSERT_TRUE(WaitFor([&] { return flow.GetMotion() == motion; }));
         EXPECT_EQ(PumpCoil(), motion == FlowRoute::Motion::Forward ? 1 : 0);
     }
+}
+
+TEST_F(FirstScreen, ASliderSetsWhatADataBoxAPictureAndAReportShow)
+{
+    const auto& slider = Open<CDrawSlider>({0, 0, 300, 40});
+    Tick("Modify value with mouse");
+    ShowVariable("Level");
+    sheet->accept();
+
+    const auto& box = Open<CDrawDatabox>({10, 60, 110, 90});
+    ShowVariable("Level");
+    sheet->accept();
+
+    QImage magenta(8, 8, QImage::Format_RGB32);
+    magenta.fill(Qt::magenta);
+    ASSERT_TRUE(magenta.save(folder.Path("Bitmap/Full Tank.bmp")));
+    Open<CDrawBitmapMulti>({10, 100, 110, 200});
+    prompter.dialogs = {[](QDialog& state) {
+                            form::Type(state, "logic", "Level>50");
+                            Click(state, "choose file");
+                            state.accept();
+                        },
+                        [](QDialog& pictures) {
+                            auto& list = Find<QListWidget>(pictures, "pictures");
+                            list.setCurrentItem(list.findItems("Full Tank.bmp", Qt::MatchExactly).value(0));
+                            pictures.accept();
+                        }};
+    Click(*sheet, "add");
+    sheet->accept();
+
+    const auto& report = Open<CDrawReport>({150, 60, 390, 290});
+    Find(*sheet, "Type").findChildren<QRadioButton*>().last()->click();
+    form::Type(*sheet, "variable", "Level");
+    Click(*sheet, "add column");
+    sheet->accept();
+
+    project->SetProjectProperty({.saveValue = 1});  // the report samples as often as history is saved
+    Run();
+    ASSERT_TRUE(ReachLevel(7));
+    ClickAt({295, 20});
+    const double top = slider.GetRangeHigh();
+    ASSERT_TRUE(WaitFor([&] { return box.GetValue() == box.ScaleValue(top); }));
+    EXPECT_TRUE(
+        WaitFor([&] { return view.GetCanvas().grab().toImage().pixelColor(60, 150) == Qt::magenta; }));
+    EXPECT_TRUE(WaitFor([&] {
+        for (int row = 0; row < report.GetRowNum() - 1; ++row) {
+            if (report.GetCellText(8, row).toDouble() == top)
+                return true;
+        }
+        return false;
+    }));
 }
 
 }  // namespace
