@@ -2,7 +2,55 @@
 
 #include <QFontMetrics>
 
+#include <QCache>
+#include <QCoreApplication>
+#include <QGlyphRun>
+#include <QPaintEngine>
+#include <QTextLayout>
+
 namespace vexo {
+namespace {
+
+constexpr int kCachedLines = 4096;
+
+/// A line of text as glyphs. Working them out takes several times as long as painting them.
+struct ShapedLine {
+    QList<QGlyphRun> runs;
+    qreal baseline = 0;  ///< the y of the glyphs
+    QSize size;
+    int ascent = 0;
+};
+
+ShapedLine Shape(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QFontMetrics metrics(font);
+    return {line.glyphRuns(), line.ascent(), {metrics.horizontalAdvance(text), metrics.height()}, metrics.ascent()};
+}
+
+/// Valid until the next call. Scales and tables are painted again and again with the same texts.
+const ShapedLine& GetShapedLine(const LOGFONT& font, const QString& text)
+{
+    static QCache<std::pair<QByteArray, QString>, ShapedLine> cache(kCachedLines);
+    if (cache.isEmpty())
+        qAddPostRoutine([] { cache.clear(); });  // a glyph run must not outlive the application
+
+    const std::pair key(QByteArray(reinterpret_cast<const char*>(&font), sizeof font), text);
+    ShapedLine* line = cache.object(key);
+    if (!line) {
+        line = new ShapedLine(Shape(font.ToQFont(), text));
+        cache.insert(key, line);
+    }
+    return *line;
+}
+
+}  // namespace
 
 void Painter::ApplyFont()
 {
@@ -14,12 +62,10 @@ void Painter::TextOut(QPoint point, const QString& text)
 {
     if (text.isEmpty())
         return;
-    ApplyFont();
-    const QFontMetrics metrics = m_qt.fontMetrics();
+    const ShapedLine& line = GetShapedLine(m_state.font, text);
     const Qt::Alignment align = m_state.textAlign;
     const bool isOpaque = m_state.bkMode == BkMode::Opaque;
-    const bool needsWidth = isOpaque || align.testAnyFlags(Qt::AlignHCenter | Qt::AlignRight);
-    const QSize size(needsWidth ? metrics.horizontalAdvance(text) : 0, metrics.height());
+    const QSize size = line.size;
 
     QPoint corner;
     if (align & Qt::AlignHCenter)
@@ -27,7 +73,7 @@ void Painter::TextOut(QPoint point, const QString& text)
     else if (align & Qt::AlignRight)
         corner.setX(-size.width());
     if (align & Qt::AlignBaseline)
-        corner.setY(-metrics.ascent());
+        corner.setY(-line.ascent);
     else if (align & Qt::AlignBottom)
         corner.setY(-size.height());
 
@@ -41,7 +87,16 @@ void Painter::TextOut(QPoint point, const QString& text)
     }
     if (isOpaque)
         FillSolidRect(Rect::FromSize(corner, size), m_state.bkColor);
-    m_qt.drawText(corner + QPoint(0, metrics.ascent()), text);
+    const QPoint origin = corner + QPoint(0, line.ascent);
+    if (m_qt.isActive() && m_qt.paintEngine()->type() == QPaintEngine::Raster) {
+        m_qt.setPen(m_state.textColor.ToQColor());
+        for (const QGlyphRun& run : line.runs)
+            m_qt.drawGlyphRun(origin - QPointF(0, line.baseline), run);
+    } else {
+        // A printer gets the text itself.
+        ApplyFont();
+        m_qt.drawText(origin, text);
+    }
     if (isTurned)
         m_qt.restore();
 }
