@@ -16,6 +16,7 @@ void CDiagramRod::SetColor(Color fore, Color, Color fill, Color line)
     m_start = fore;
     m_end = fill;
     m_background = line;
+    m_currentStart = m_currentEnd = m_currentBackground = std::nullopt;
 }
 
 Rect CDiagramRod::GetLevelRect(Rect rect) const
@@ -41,13 +42,13 @@ Rect CDiagramRod::GetLevelRect(Rect rect) const
 void CDiagramRod::Draw(Painter& painter, const Rect& rect)
 {
     if (!m_transparent)
-        painter.FillSolidRect(rect, m_background);
+        painter.FillSolidRect(rect, m_currentBackground.value_or(m_background));
 
     const Rect level = GetLevelRect(rect.Normalized());
     const bool vertical = GetFillDirect() == kVerticalLines;
     const int lines = vertical ? level.Width() : level.Height();
     for (int i = 0; i < lines; ++i) {
-        const Color color = Shade(m_start, m_end, i, lines);
+        const Color color = Shade(m_currentStart.value_or(m_start), m_currentEnd.value_or(m_end), i, lines);
         if (vertical) {
             const int x = m_direction == kLeft ? level.right - 1 - i : level.left + i;
             DrawShadeLine(painter, Qt::Vertical, x, level.top, level.bottom, color);

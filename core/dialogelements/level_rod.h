@@ -24,6 +24,11 @@ public:
     bool IsHollow() const override { return m_transparent; }
     bool IsHaveColor() const override { return false; }
 
+    // Each paints with another colour until the next `SetColor`, and leaves the stored one alone.
+    void SetCurrentColor_Fore(Color start) { m_currentStart = start; }
+    void SetCurrentColor_Line(Color background) { m_currentBackground = background; }
+    void SetCurrentColor_Fill(Color end) { m_currentEnd = end; }
+
     int GetDirect() const { return m_direction; }
     void SetDirect(int direction) { m_direction = direction; }
     bool GetTransparentEnable() const { return m_transparent; }
@@ -37,6 +42,9 @@ private:
     Color m_end = Rgb(40, 40, 40);
     Color m_background = Rgb(0, 128, 128);
     bool m_transparent = false;
+    std::optional<Color> m_currentStart;
+    std::optional<Color> m_currentEnd;
+    std::optional<Color> m_currentBackground;
 };
 
 }  // namespace vexo

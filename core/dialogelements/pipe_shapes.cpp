@@ -65,8 +65,8 @@ void CDiagramEllipse::Draw(Painter& painter, const Rect& rect)
     const Rect box = rect.Normalized();
     if (box.IsEmpty())
         return;
-    painter.SetPen({m_start});
-    painter.SetBrush({m_start});
+    painter.SetPen({DrawnStart()});
+    painter.SetBrush({DrawnStart()});
     painter.Ellipse(box);
 
     const int direction = GetFillDirect();
@@ -110,8 +110,8 @@ void CDiagramElbow::Draw(Painter& painter, const Rect& rect)
     const Painter::Scope restore(painter);
     painter.Clip(box);
     for (int k = 0; k < 2 * half; k += step) {
-        const Color color = k < half ? Shade(m_start, m_middle, 3.0 * k, shorter)
-                                     : Shade(m_middle, m_end, 3.0 * (k - half), shorter);
+        const Color color = k < half ? Shade(DrawnStart(), DrawnMiddle(), 3.0 * k, shorter)
+                                     : Shade(DrawnMiddle(), DrawnEnd(), 3.0 * (k - half), shorter);
         const Rect ellipse =
             Rect::FromCorners(center, center).Inflated(box.Width() - 1 - k, box.Height() - 1 - k);
         painter.SetPen({color, 2 * step});

@@ -27,14 +27,15 @@ void ShadedShape::SetColor(Color fore, Color back, Color fill, Color)
     m_start = fore;
     m_middle = back;
     m_end = fill;
+    m_currentStart = m_currentMiddle = m_currentEnd = std::nullopt;
 }
 
 Color ShadedShape::BandColor(int index, int lines) const
 {
     const int half = lines / 2;
     if (index < half)
-        return Shade(m_start, m_middle, 2.0 * index, lines);
-    return Shade(m_middle, m_end, 2.0 * (index - half), lines);
+        return Shade(DrawnStart(), DrawnMiddle(), 2.0 * index, lines);
+    return Shade(DrawnMiddle(), DrawnEnd(), 2.0 * (index - half), lines);
 }
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/dialogelements/plot/graphics.h"
 
+#include "core/dialogelements/plot/marker.h"
 #include "core/platform/painter.h"
 #include "core/platform/value_text.h"
 
@@ -250,6 +251,11 @@ void CGraphics::Legend(Painter& painter, Color color, int line, const QString& t
     const int y = ToCoordinate(m_plot.top + line * 1.5 * FontHeight(kLabelShare));
     painter.Line({m_plot.right + 2 * unit, y}, {m_plot.right + 6 * unit, y});
     PrintString(painter, {m_plot.right + 7 * unit, y}, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void CGraphics::DrawMarker(Painter& painter, QPoint center, Marker marker, int size) const
+{
+    vexo::DrawMarker(painter, center, marker, size * GetScale());
 }
 
 void CGraphics::DrawShadow(Painter& painter, int lines) const

@@ -7,6 +7,7 @@
 namespace vexo {
 
 class Painter;
+enum class Marker;
 
 /// The frame of a plot: lays out an area and draws its background, axes, grid, titles and legend.
 /// Call `RecalcRects` first, then `BeginDraw`. Each drawing operation leaves the painter as it found it.
@@ -44,6 +45,8 @@ public:
     /// Entry `line`, counted from 1, with a sample of the selected pen.
     void Legend(Painter& painter, Color color, int line, const QString& text) const;
     void DrawShadow(Painter& painter, int lines) const;
+    /// With the selected pen and brush. The size grows with the print scale.
+    void DrawMarker(Painter& painter, QPoint center, Marker marker, int size) const;
 
     /// An axis label: at most five decimals, without trailing zeros.
     static QString Format(int decimals, double value);

@@ -1,4 +1,6 @@
+#include "core/diagram/fill.h"
 #include "core/dialogelements/controls.h"
+#include "core/dialogelements/data_set.h"
 #include "core/dialogelements/grid.h"
 #include "core/dialogelements/level_rod.h"
 #include "core/dialogelements/pipe_shapes.h"
@@ -45,6 +47,46 @@ TEST(Rod, ShowsTwoFifthsInDesignMode)
     EXPECT_EQ(image.At(5, 99), kWhite);
     EXPECT_EQ(image.At(5, 59), Rgb(46, 46, 46));  // 255 - 40 * 215 / 41
     EXPECT_EQ(image.At(5, 58), Rgb(0, 128, 128));
+}
+
+TEST(ShadedShapes, PaintACurrentColourWithoutStoringIt)
+{
+    const auto check = [](auto&& element, QPoint start) {
+        const QByteArray record = StoreRecord(element);
+        element.SetCurrentColor_Fore(kRed);
+        EXPECT_EQ(Drawn(element, 40, 100).At(start.x(), start.y()), kRed) << element.ClassName();
+        EXPECT_EQ(StoreRecord(element), record) << element.ClassName();
+        element.SetForeColor(kBlue);
+        EXPECT_EQ(Drawn(element, 40, 100).At(start.x(), start.y()), kBlue) << element.ClassName();
+    };
+    check(CDiagramRod(), {5, 99});
+    check(CDiagramRect(), {5, 0});
+}
+
+TEST(DataSet, PaintsItsBackgroundByTransparencyFrameAndFillMode)
+{
+    const struct {
+        bool transparent;
+        bool frame;
+        int mode;
+        Color edge;
+        Color inside;
+    } cases[] = {
+        {true, true, kFillDownwards, kGround, kGround},
+        {false, false, kFillSolid, kGround, kGround},
+        {false, true, kFillHollow, kYellow, kYellow},
+        {false, false, kFillDownwards, kBlack, kYellow},
+    };
+    for (const auto& c : cases) {
+        CDEDiagramDataSet dataSet;
+        dataSet.SetColor(kBlack, kYellow, kYellow, kRed);
+        dataSet.SetTransparent(c.transparent);
+        dataSet.SetShowFrame(c.frame);
+        dataSet.SetFillMode(c.mode);
+        const TestImage image = Drawn(dataSet, 100, 60);
+        EXPECT_EQ(image.At(99, 40), c.edge) << c.mode;
+        EXPECT_EQ(image.At(80, 40), c.inside) << c.mode;
+    }
 }
 
 TEST(Rod, GrowsFromTheChosenSide)
