@@ -1,51 +1,102 @@
+// Paints 1,000 running plant graphics, every kind equally often, and as many bare boxes in the same places.
 #include "benchmarks/support/measure.h"
+#include "core/elements/curves/chart.h"
+#include "core/elements/gauges/dial.h"
+#include "core/elements/gauges/single_bar.h"
 #include "core/elements/plant_kinds.h"
+#include "core/elements/reports/panel_report.h"
+#include "core/elements/reports/report.h"
+#include "core/platform/clock.h"
 #include "core/platform/painter.h"
-#include "tests/support/element_feed.h"
+#include "core/platform/paths.h"
+#include "tests/tools/showpiece.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace vexo {
 namespace {
 
 constexpr int kElements = 1000;
 constexpr int kColumns = 40;
+constexpr int kRows = kElements / kColumns;
 constexpr int kRuns = 31;
 constexpr QSize kScreenSize{1920, 1080};
 
-Rect PlaceOf(int index)
+/// Large enough for the whole picture: a small chart has no plot, and a small report no texts.
+QSize SizeFor(const CDiagramEntity& element)
 {
-    return Rect::FromSize({index % kColumns * 47, index / kColumns * 42}, {80, 60});
+    if (IsKindOf<CDrawReport>(element))
+        return {560, 500};
+    if (IsKindOf<PanelReport>(element))
+        return {600, 260};
+    if (IsKindOf<Chart, CDrawWatch>(element))
+        return {260, 170};
+    return IsKindOf<CDrawSingleBar>(element) ? QSize(80, 140) : QSize(80, 60);
 }
 
-double MeasureElementsMs(QImage& screen)
+/// Spread evenly, each wholly on the screen.
+Rect PlaceOf(int index, QSize size)
 {
+    const QSize room = kScreenSize - size;
+    return Rect::FromSize(
+        {index % kColumns * room.width() / kColumns, index / kColumns * room.height() / kRows}, size);
+}
+
+EntityList MakeElements()
+{
+    ManualClock clock;
     EntityList elements;
     for (int i = 0; i < kElements; ++i) {
-        auto& element = elements.emplace_back(PlaceSample(PlantKinds()[i % PlantKinds().size()], PlaceOf(i)));
-        element->SetRuning(true);
-        FeedValue(*element, i);
+        const ElementKind& kind = PlantKinds()[i % PlantKinds().size()];
+        elements.push_back(PlaceShowpiece(kind, PlaceOf(i, SizeFor(*kind.create()))));
+        RunShowpiece(*elements.back(), clock);
     }
-    return MeasureMedianMs(kRuns, [&] {
-        Painter painter(&screen);
-        for (const auto& element : elements)
+    return elements;
+}
+
+QImage BlankScreen()
+{
+    QImage screen(kScreenSize, QImage::Format_RGB32);
+    screen.fill(Qt::darkCyan);
+    return screen;
+}
+
+/// A kind that drew nothing would flatter the result.
+bool EveryKindDraws(const EntityList& elements)
+{
+    return std::ranges::all_of(std::span(elements).first(PlantKinds().size()), [](const auto& element) {
+        QImage screen = BlankScreen();
+        {
+            Painter painter(&screen);
             element->DrawObject(painter, 1);
+        }
+        const bool draws = screen != BlankScreen();
+        if (!draws)
+            std::fprintf(stderr, "%s draws nothing\n", element->ClassName().data());
+        return draws;
     });
 }
 
-double MeasureBareBoxesMs(QImage& screen)
+void PaintElements(QImage& screen, const EntityList& elements)
 {
-    return MeasureMedianMs(kRuns, [&] {
-        QPainter painter(&screen);
-        for (int i = 0; i < kElements; ++i) {
-            const QRect box = PlaceOf(i).ToQRect();
-            QLinearGradient gradient(box.topLeft(), box.bottomLeft());
-            gradient.setStops({{0, Qt::white}, {1, Qt::blue}});
-            painter.setBrush(gradient);
-            painter.drawRect(box);
-            painter.drawText(box, Qt::AlignCenter, QString::number(i));
-        }
-    });
+    Painter painter(&screen);
+    for (const auto& element : elements)
+        element->DrawObject(painter, 1);
+}
+
+void PaintBareBoxes(QImage& screen, const EntityList& elements)
+{
+    QPainter painter(&screen);
+    for (int number = 0; const auto& element : elements) {
+        const QRect box = element->GetRect().ToQRect();
+        QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+        gradient.setStops({{0, Qt::white}, {1, Qt::blue}});
+        painter.setBrush(gradient);
+        painter.drawRect(box);
+        painter.drawText(box, Qt::AlignCenter, QString::number(++number));
+    }
 }
 
 }  // namespace
@@ -56,11 +107,21 @@ int main(int argc, char** argv)
     using namespace vexo;
     const QApplication application(argc, argv);
     SetProgramFolder(QApplication::applicationDirPath() + "/../bin");
-    QImage screen(kScreenSize, QImage::Format_RGB32);
-    screen.fill(Qt::white);
-    const double elements = MeasureElementsMs(screen);
-    const double reference = MeasureBareBoxesMs(screen);
-    Report("paint_ms", elements);
+    const EntityList elements = MakeElements();
+    if (!EveryKindDraws(elements))
+        return 1;
+
+    // In turns, so that a busy machine slows both alike.
+    QImage screen = BlankScreen();
+    std::vector<double> elementsMs;
+    std::vector<double> boxesMs;
+    for (int run = 0; run < kRuns; ++run) {
+        elementsMs.push_back(MeasureMs([&] { PaintElements(screen, elements); }));
+        boxesMs.push_back(MeasureMs([&] { PaintBareBoxes(screen, elements); }));
+    }
+    const double paint = Percentile(elementsMs, 0.5);
+    const double reference = Percentile(boxesMs, 0.5);
+    Report("paint_ms", paint);
     Report("qpainter_ms", reference);
-    Report("paint_vs_qpainter", elements / reference);
+    Report("paint_vs_qpainter", paint / reference);
 }
