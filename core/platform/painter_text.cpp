@@ -31,7 +31,10 @@ ShapedLine Shape(const QFont& font, const QString& text)
     const QTextLine line = layout.createLine();
     layout.endLayout();
     const QFontMetrics metrics(font);
-    return {line.glyphRuns(), line.ascent(), {metrics.horizontalAdvance(text), metrics.height()}, metrics.ascent()};
+    return {line.glyphRuns(),
+            line.ascent(),
+            {metrics.horizontalAdvance(text), metrics.height()},
+            metrics.ascent()};
 }
 
 /// Valid until the next call. Scales and tables are painted again and again with the same texts.
