@@ -163,6 +163,7 @@ TEST_F(Operating, AQueryButtonWritesItsFileWhenDueAndOpensItOnAClick)
     ASSERT_TRUE(WaitFor([&] { return !prompter.openedInDesktop.empty(); }));
     clock.SetLocalTime(QDateTime(QDate(2024, 1, 2), QTime(3, 15)));
     engine.Scan_Special();
+    ASSERT_TRUE(WaitFor([&] { return !button.GetLastFile().isEmpty(); }));
     Click(kOnSwitch);
     ASSERT_TRUE(WaitFor([&] { return prompter.openedInDesktop.size() == 2; }));
 

@@ -295,10 +295,10 @@ TEST_F(Showing, ADayReportHoldsTheStoredHoursOfToday)
     pass(QDateTime(QDate(2024, 1, 2), QTime(10, 0)), 300);
     Start();
 
+    ASSERT_TRUE(WaitFor([&] { return Shown(rowOfHour(7)) != Shown(rowOfHour(8)); }));
     EXPECT_EQ(report.GetCellText(0, 7), "12.5");
     EXPECT_EQ(report.GetCellText(0, 8), "0");
     EXPECT_EQ(report.GetCellText(0, 10), "30");
-    EXPECT_TRUE(Shown(rowOfHour(7)) != Shown(rowOfHour(8)));
 
     pass(QDateTime(QDate(2024, 1, 3), QTime(0, 0)), 999);
     EXPECT_TRUE(WaitFor([&] { return Shown(rowOfHour(7)) == Shown(rowOfHour(8)); }));
