@@ -2,8 +2,6 @@
 
 #include "core/platform/text.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 
 namespace vexo {
@@ -59,7 +57,7 @@ bool CIOCPBuffer::Frame(const QByteArray& payload)
     if (payload.size() > kMaxPayloadSize)
         return false;
     EmptyUsed();
-    return AddData(Number(payload.size())) && AddData(payload);
+    return AddData(static_cast<uint32_t>(payload.size())) && AddData(payload);
 }
 
 bool CIOCPBuffer::CreatePackage(const QString& text)

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <memory>
 
@@ -29,6 +31,13 @@ public:
     void EmptyUsed() { m_nUsed = 0; }
     /// Append to the end, and remove from the front. They fail without a change.
     bool AddData(QByteArrayView bytes);
+    /// A number takes as many bytes as its type, the lowest first.
+    template <std::unsigned_integral Number>
+    bool AddData(Number number)
+    {
+        const Number stored = qToLittleEndian(number);
+        return AddData({reinterpret_cast<const char*>(&stored), sizeof stored});
+    }
     bool Flush(int count);
 
     // The builders replace the contents, or leave them and answer false when the input does not fit.

@@ -58,11 +58,16 @@ void Connection::Close()
 
 void Connection::OnError()
 {
+    const bool wasWriting = !m_toWrite.empty() || !m_written.empty();
+    if (wasWriting)
+        m_engine.AppendLog("The whole message was not Sent.: " + m_socket.errorString());
+
     if (m_socket.error() == QAbstractSocket::RemoteHostClosedError) {
         Fail("Disconnection in OnReadCompleted (dwIoSize == 0||pOverlapBuff==NULL) errcode: " +
              IOCPS::ErrorCode2Text(kConnectionDropped));
     } else {
-        Fail("Disconnect in Onread Possible Socket Error: " + m_socket.errorString());
+        const char* place = wasWriting ? "Error in OnWrite..: " : "Disconnect in Onread Possible Socket Error: ";
+        Fail(place + m_socket.errorString());
     }
 }
 

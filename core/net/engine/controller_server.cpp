@@ -102,7 +102,7 @@ void MyIOCP::Packagetext(const CIOCPBuffer& buffer, const ContextPtr& context)
         CountMessage(*context);
     }
     if (m_bAutoReply)
-        BuildPackageAndSend(context->m_ID, m_sAutoReplyText);
+        BuildPackageAndSend(context, m_sAutoReplyText);
 }
 
 void MyIOCP::PackageFileTransfer(const CIOCPBuffer& buffer, const ContextPtr& context)
@@ -142,7 +142,7 @@ void MyIOCP::PackageRaw(const CIOCPBuffer& buffer, const ContextPtr& context)
     AppendLog("接收到的原始数据: " + QString::fromLatin1(bytes.toHex(' ').toUpper()));
     StoreData(context, std::move(bytes));
     if (m_bAutoReply)
-        BuildRawAndSend(context->m_ID, QByteArrayView::fromArray(kRawReply));
+        BuildRawAndSend(context, QByteArrayView::fromArray(kRawReply));
 }
 
 void MyIOCP::StoreData(const ContextPtr& context, QByteArray bytes)
@@ -171,25 +171,44 @@ BufferPtr MyIOCP::Build(const std::function<bool(CIOCPBuffer&)>& build, const ch
 bool MyIOCP::BuildPackageAndSend(uint32_t id, const QString& text)
 {
     AppendLog("MyIOCP::BuildPackageAndSend(int ClientID, CString sText)");
+    const ContextPtr context = FindClient(id);
+    return context && BuildPackageAndSend(context, text);
+}
+
+bool MyIOCP::BuildPackageAndSend(const ContextPtr& context, const QString& text)
+{
+    AppendLog("MyIOCP::BuildPackageAndSend(ClientContext *pContext, CString sText)");
     const auto build = [&](CIOCPBuffer& buffer) { return buffer.CreatePackage(Job_SendText2Client, text); };
-    return ASend(id, Build(build, "CreatePackage(0,sText) Failed in BuildPackageAndSend"));
+    return ASend(context, Build(build, "CreatePackage(0,sText) Failed in BuildPackageAndSend"));
 }
 
 bool MyIOCP::BuildBinaryPackageAndSend(uint32_t id, QByteArrayView bytes)
 {
     AppendLog("MyIOCP::BuildPackageAndSend(int ClientID, UINT nData,const char* data)");
+    const ContextPtr context = FindClient(id);
+    return context && BuildBinaryPackageAndSend(context, bytes);
+}
+
+bool MyIOCP::BuildBinaryPackageAndSend(const ContextPtr& context, QByteArrayView bytes)
+{
     const auto build = [&](CIOCPBuffer& buffer) {
         return buffer.CreateBinaryPackage(Job_SendBin2Client, bytes);
     };
-    return ASend(id,
-                 Build(build, "CreatePackage(Job_SendBin2Client,nData,data) Failed in BuildPackageAndSend"));
+    return ASend(context, Build(build, "CreatePackage(Job_SendBin2Client,nData,data) Failed in BuildPackageAndSend"));
 }
 
 bool MyIOCP::BuildRawAndSend(uint32_t id, QByteArrayView bytes)
 {
     AppendLog("MyIOCP::BuildRawAndSend(int ClientID, UINT nData,const char* data)");
+    const ContextPtr context = FindClient(id);
+    return context && BuildRawAndSend(context, bytes);
+}
+
+bool MyIOCP::BuildRawAndSend(const ContextPtr& context, QByteArrayView bytes)
+{
+    AppendLog("MyIOCP::BuildRawAndSend(ClientContext *pContext, UINT nData, const char* data)");
     const auto build = [&](CIOCPBuffer& buffer) { return buffer.CreateRawPackage(bytes); };
-    return ASend(id, Build(build, "CreatePackage(0,sText) Failed in BuildRawAndSend"));
+    return ASend(context, Build(build, "CreatePackage(0,sText) Failed in BuildRawAndSend"));
 }
 
 bool MyIOCP::BuildPackageAndSendToAll(const QString& text)
@@ -202,15 +221,27 @@ bool MyIOCP::BuildPackageAndSendToAll(const QString& text)
 bool MyIOCP::BuildFilePackageAndSend(uint32_t id, const QString& path)
 {
     AppendLog("MyIOCP::BuildFilePackageAndSend(int ClientID,CString sFile)");
-    return PrepareSendFile(id, path);
+    const ContextPtr context = FindClient(id);
+    return context && BuildFilePackageAndSend(context, path);
+}
+
+bool MyIOCP::BuildFilePackageAndSend(const ContextPtr& context, const QString& path)
+{
+    AppendLog("MyIOCP::BuildFilePackageAndSend(ClientContext *pContext,CString sFile)");
+    return context && PrepareSendFile(context->m_ID, path);
 }
 
 bool MyIOCP::BuildStartFileTransferPackageAndSend(uint32_t id)
 {
+    return BuildStartFileTransferPackageAndSend(FindClient(id));
+}
+
+bool MyIOCP::BuildStartFileTransferPackageAndSend(const ContextPtr& context)
+{
     AppendLog("MyIOCP::BuildStartFileTransferPackageAndSend()");
     BufferPtr buffer = AllocateBuffer();
     buffer->CreatePackage(Job_StartFileTransfer);
-    return ASend(id, std::move(buffer));
+    return ASend(context, std::move(buffer));
 }
 
 bool MyIOCP::SetLogin(uint32_t id, bool admitted)

@@ -30,12 +30,18 @@ public:
     std::atomic<uint8_t> m_nServerIndex = 0;
     std::atomic<int> m_nReceivedTotal = 0;
 
+    // Each sender takes the id of a connection or its record.
     bool BuildPackageAndSend(uint32_t id, const QString& text);
+    bool BuildPackageAndSend(const ContextPtr& context, const QString& text);
     bool BuildBinaryPackageAndSend(uint32_t id, QByteArrayView bytes);
+    bool BuildBinaryPackageAndSend(const ContextPtr& context, QByteArrayView bytes);
     bool BuildRawAndSend(uint32_t id, QByteArrayView bytes);
-    bool BuildPackageAndSendToAll(const QString& text);
+    bool BuildRawAndSend(const ContextPtr& context, QByteArrayView bytes);
     bool BuildFilePackageAndSend(uint32_t id, const QString& path);
+    bool BuildFilePackageAndSend(const ContextPtr& context, const QString& path);
     bool BuildStartFileTransferPackageAndSend(uint32_t id);
+    bool BuildStartFileTransferPackageAndSend(const ContextPtr& context);
+    bool BuildPackageAndSendToAll(const QString& text);
 
     /// Admits a peer, which may then send files into the program folder.
     bool SetLogin(uint32_t id, bool admitted);

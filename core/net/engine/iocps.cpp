@@ -80,14 +80,14 @@ void IOCPS::LogSettings()
 void IOCPS::ShutDown()
 {
     if (!m_bStarted) {
-        m_jobs.ShutDown();
+        ShutDownWorkers();
         return;
     }
     AppendLog("Shutdown initialized.");
     // First of all, so that no connection can join behind DisconnectAll.
     m_listenerThread.Stop();
     AppendLog("Sending shutdown signal to logical worker threads.");
-    m_jobs.ShutDown();
+    ShutDownWorkers();
     AppendLog("Disconnecting all the Connections...");
     DisconnectAll();
     AppendLog("Sending shutdown signal to IO worker threads.");

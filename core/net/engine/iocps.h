@@ -40,7 +40,7 @@ struct EngineSettings {
 /// it, overrides the hooks, and calls `ShutDown` in its destructor.
 ///
 /// The hooks of one connection run in order on one worker, with no lock held. They may call anything but
-/// `Start`, `Startup`, `ShutDown` and `SetWorkers`, which belong to the host's own thread.
+/// `Start`, `Startup`, `ShutDown`, `SetWorkers` and `ShutDownWorkers`, which belong to the host's own thread.
 class IOCPS
 {
 public:
@@ -96,6 +96,8 @@ public:
 
     bool AddJob(JobItem job) { return m_jobs.Add(std::move(job)); }
     bool SetWorkers(int count);
+    /// Ends the logical workers and drops the jobs that wait. `AddJob` fails until the next `SetWorkers`.
+    void ShutDownWorkers() { m_jobs.ShutDown(); }
 
     // Requests and their answers. Every `ASend` counts as a request.
     static void SetSendTime(const ContextPtr& context);
@@ -136,6 +138,12 @@ protected:
     /// Sends also when a file has been announced; after the file, if it is under way.
     bool Enqueue(const ContextPtr& context, BufferPtr buffer);
 
+    // Who is turned away. A ban does not end the connections that the address has.
+    void AddToBanList(const QString& address);
+    bool IsInBannedList(const QString& address) const;
+    /// Always false unless `OneIPPerConnection` is on.
+    bool IsAlreadyConnected(const QString& address) const;
+
 private:
     friend class Connection;
 
@@ -144,7 +152,6 @@ private:
     void StopThreads();
     bool ConnectAcceptCondition(const QString& address) const;
     bool AssociateIncomingClientWithContext(qintptr descriptor);
-    void AddToBanList(const QString& address);
     std::vector<ContextPtr> GetAllClients() const;
     /// Runs `task` on the connection's worker, after all that was posted for it before.
     static bool PostTo(const ContextPtr& context, std::function<void(Connection&)> task);

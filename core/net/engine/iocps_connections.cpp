@@ -58,11 +58,21 @@ bool IOCPS::SetupListner()
 
 bool IOCPS::ConnectAcceptCondition(const QString& address) const
 {
+    // A peer that has already reset the connection has no address to check.
+    return !address.isEmpty() && !IsInBannedList(address) && !IsAlreadyConnected(address);
+}
+
+bool IOCPS::IsInBannedList(const QString& address) const
+{
+    const std::scoped_lock lock(m_tableMutex);
+    return m_BannedIPs.contains(address);
+}
+
+bool IOCPS::IsAlreadyConnected(const QString& address) const
+{
     const auto isFromThere = [&](const auto& entry) { return entry.second->m_Peer.address == address; };
     const std::scoped_lock lock(m_tableMutex);
-    // A peer that has already reset the connection has no address to check.
-    return !address.isEmpty() && !m_BannedIPs.contains(address) &&
-           !(m_bOneIPPerConnection && std::ranges::any_of(m_ClientMap, isFromThere));
+    return m_bOneIPPerConnection && std::ranges::any_of(m_ClientMap, isFromThere);
 }
 
 bool IOCPS::AssociateIncomingClientWithContext(qintptr descriptor)

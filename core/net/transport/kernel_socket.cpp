@@ -100,6 +100,16 @@ QString KernelSocket::GetPeerAddress() const
     return m_connected ? m_socket->peerAddress().toString() : QString();
 }
 
+QString KernelSocket::GetLocalName()
+{
+    return ResolveLocalHost().name;
+}
+
+QString KernelSocket::GetLocalAddress()
+{
+    return ResolveLocalHost().address;
+}
+
 void KernelSocket::AddData_Write(PacketPtr packet)
 {
     if (packet)

@@ -25,6 +25,9 @@ public:
     void Close();
     bool IsConnect() const { return m_connected; }
     QString GetPeerAddress() const;
+    /// This machine's name and IPv4 address; empty when the resolver does not know them.
+    static QString GetLocalName();
+    static QString GetLocalAddress();
 
     int GetSocketID() const { return m_socketId; }
     void SetSocketID(int id) { m_socketId = id; }
@@ -37,7 +40,7 @@ public:
     /// Sends the first queued packet, or repeats or gives up one whose reply is overdue.
     void SendOut();
     /// Ends the wait for a reply; an unconfirmed packet is sent again.
-    void AfterDataRead(bool confirmed);
+    virtual void AfterDataRead(bool confirmed);
     /// Take the oldest `count` received or unanswered packets; all of them for 0.
     PacketList GetData(int count = 0);
     PacketList GetData_Error(int count = 0);
@@ -54,10 +57,14 @@ public:
     void Remove(const CKernelSocketDataObj* packet) { RemoveAt(Find(packet)); }
     void RemoveAllSelected();
     void Select(int index, bool selected);
+    void Select(const CKernelSocketDataObj* packet, bool selected) { Select(Find(packet), selected); }
     void SelectAll(bool selected = true);
     void UnselectAll() { SelectAll(false); }
 
 protected:
+    /// Makes a new connection ready for use.
+    virtual void Init();
+
     // An override may close the socket, but deletes it only with deleteLater().
     virtual void Notify_OnAccept() {}
     virtual void Notify_OnReceive() {}
@@ -66,7 +73,6 @@ protected:
 
 private:
     void OpenSocket();
-    void Init();
     void OnReceive();
     void OnClose();
     void SendFirst();

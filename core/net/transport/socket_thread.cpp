@@ -61,9 +61,8 @@ bool CKernelSocketThread::Listen()
     m_port = m_listener->serverPort();
     StartServer_App();
 
-    const LocalHost host = ResolveLocalHost();
     SetServerInfo(QString("vexoDraftor: %1, @Address: %2 is running on port app: %3,%4")
-                      .arg(host.name, host.address)
+                      .arg(KernelSocket::GetLocalName(), KernelSocket::GetLocalAddress())
                       .arg(GetPort_App())
                       .arg(kMaxClients));
     return true;
@@ -86,13 +85,19 @@ void CKernelSocketThread::StartServer_App()
     timer->start(kScanPeriodMs);
 }
 
-void CKernelSocketThread::CloseSockets()
+void CKernelSocketThread::StopServer_App()
 {
     for (CKernelSocketConnect* slot : std::exchange(m_slots, {}))
         slot->Close();
+    m_clientCount = 0;
+}
+
+void CKernelSocketThread::CloseSockets()
+{
+    if (!m_slots.empty())
+        StopServer_App();
     for (const qintptr descriptor : std::exchange(m_waitingClients, {}))
         CloseSocket(descriptor);
-    m_clientCount = 0;
     if (Listener* listener = std::exchange(m_listener, nullptr)) {
         listener->close();
         listener->deleteLater();
@@ -120,6 +125,11 @@ bool CKernelSocketThread::SendToAll(QByteArrayView bytes)
 void CKernelSocketThread::Scan()
 {
     UpdateData_App();
+    Scan_App();
+}
+
+void CKernelSocketThread::Scan_App()
+{
     // By index, since a hook may stop the server on the way.
     for (size_t id = 0; id < m_slots.size(); ++id)
         m_slots[id]->SendOut();
@@ -131,13 +141,20 @@ void CKernelSocketThread::UpdateData_App()
     const PacketList packets = std::exchange(m_outgoing, {});
     lock.unlock();
 
-    for (const PacketPtr& packet : packets) {
-        const bool toAll = packet->GetAppID() == CKernelSocketDataObj::kAllClients;
-        for (CKernelSocketConnect* slot : m_slots) {
-            if (slot->IsConnect() && (toAll || slot->GetSocketID() == packet->GetAppID()))
-                slot->AddData_Write(packet->Clone());
+    for (const PacketPtr& packet : packets)
+        AddData_App(packet->GetAppID(), *packet);
+}
+
+bool CKernelSocketThread::AddData_App(int appId, const CKernelSocketDataObj& packet)
+{
+    bool taken = false;
+    for (CKernelSocketConnect* slot : m_slots) {
+        if (slot->IsConnect() && (appId == CKernelSocketDataObj::kAllClients || slot->GetSocketID() == appId)) {
+            slot->AddData_Write(packet.Clone());
+            taken = true;
         }
     }
+    return taken;
 }
 
 void CKernelSocketThread::OnConnect_App()

@@ -25,8 +25,8 @@ public:
     void SetPort_App(int port) { m_port = port; }
     int GetPort_App() const { return m_port; }
     /// False when the port cannot be had.
-    bool StartServer();
-    void StopServer();
+    virtual bool StartServer();
+    virtual void StopServer();
     /// Stops the server and waits for its thread to end.
     void End();
 
@@ -47,15 +47,23 @@ protected:
     /// The server has stopped.
     virtual void OnKernelSocketThreadEnd() {}
 
+    // The steps of the server, for a subclass to extend. An override calls the step that it replaces.
+    virtual void StartServer_App();
+    virtual void StopServer_App();
+    /// Runs every 2 ms: `UpdateData_App` hands out what `Send` has queued, and `Scan_App` sends it.
+    virtual void Scan();
+    virtual void UpdateData_App();
+    virtual void Scan_App();
+    /// Queues a copy at the client that `appId` names, or at all; false when nobody is there.
+    virtual bool AddData_App(int appId, const CKernelSocketDataObj& packet);
+    /// Gives the clients that wait the slots that are free.
+    virtual void OnConnect_App();
+    virtual void OnDisConnect_App(int socketId);
+    virtual void OnMessageReceive_App(int socketId);
+
 private:
     bool Listen();
     void CloseSockets();
-    void StartServer_App();
-    void Scan();
-    void UpdateData_App();
-    void OnConnect_App();
-    void OnDisConnect_App(int socketId);
-    void OnMessageReceive_App(int socketId);
     void ShowConnectInfo();
 
     std::atomic<int> m_port = 6365;

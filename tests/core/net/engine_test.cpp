@@ -242,6 +242,31 @@ TEST(Engine, AFileThatFailsLeavesNothingBehind)
     EXPECT_EQ(host.journal.Count("file"), 0);
 }
 
+TEST(Engine, AFileThatCannotGoOutIsNeverPassedOffAsSent)
+{
+    const ScratchProgramFolder folder;
+    const QString path = folder.Write("out/a.bin", "12345");
+    Host host;
+    Peer peer(host.Serve());
+    ASSERT_TRUE(host.Admit(1));
+
+    // Two announcements cross: each side refuses the other's.
+    ASSERT_TRUE(host.BuildFilePackageAndSend(host.FindClient(1), path));
+    peer.Send(Announcement("b.bin", 1) + kRefusal);
+    const QByteArray announcement = Announcement("a.bin", 5);
+    EXPECT_EQ(peer.Take(announcement.size() + 5), announcement + kRefusal);
+    ASSERT_TRUE(host.journal.Gets("type 3"));
+    EXPECT_EQ(Content(folder.Path("b.bin")), "missing");
+
+    // The file shrinks after its announcement.
+    ASSERT_TRUE(host.BuildFilePackageAndSend(1, path));
+    EXPECT_EQ(peer.Take(announcement.size()), announcement);
+    ASSERT_TRUE(QFile::resize(path, 2));
+    peer.Send(kStart);
+    EXPECT_TRUE(peer.GetsClosed());
+    EXPECT_EQ(host.journal.Count("file"), 0);
+}
+
 TEST(Engine, AReconnectingControllerReplacesItsOldConnection)
 {
     Host host;
