@@ -45,7 +45,12 @@ QString FormatListing(const QList<PackageEntry>& entries, const StringTable& tex
 
 Listing ParseListing(const QString& output, const StringTable& texts)
 {
-    const QStringList lines = QString(output).remove('\r').split('\n', Qt::SkipEmptyParts);
+    QStringList lines = QString(output).remove('\r').split('\n', Qt::SkipEmptyParts);
+    // The loader or a library may have warned of something before the tool's own first line.
+    const auto first = std::ranges::find_if(lines, [](const QString& line) { return line.startsWith(';'); });
+    if (first != lines.end())
+        lines.erase(lines.begin(), first);
+
     Listing listing;
     listing.toolVersion = lines.value(0).remove(';').trimmed();
 

@@ -25,7 +25,7 @@ TEST(FileList, SortsByExactSizeAndByTimeUpAndDown)
 {
     const StringTable texts;
     FileList list(texts);
-    list.SetFiles(ParseListing("; tool 1.0\n; remark\ntitle\n"
+    list.SetFiles(ParseListing("a warning about the locale\n; tool 1.0\n; remark\ntitle\n"
                                "  4294967297 2020-01-02 03:04 {app}/huge.db\n"
                                "        1023 2021-11-01 00:00 {app}/sub/small.txt\n"
                                "     1048576 2021-02-01 00:00 medium\n",
