@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
+#include <cmath>
+#include <cstdarg>
 #include <ctime>
 
 namespace vexo {
@@ -102,6 +104,14 @@ void CStaticCounter::Display(const QString& text)
     update();
 }
 
+void CStaticCounter::Format(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    Display(QString::vasprintf(format, arguments));
+    va_end(arguments);
+}
+
 void CStaticCounter::DisplayInt(int value)
 {
     m_floatMode = false;
@@ -169,6 +179,18 @@ void CStaticCounter::SetColours(Color digits, Color background, Color bar)
     m_digitColor = digits;
     m_backColor = background;
     m_bar.SetBarColour(bar);
+    update();
+}
+
+void CStaticCounter::SetColor(Color /*off*/, Color digits)
+{
+    m_digitColor = digits;
+    update();
+}
+
+void CStaticCounter::SetBkColor(Color color)
+{
+    m_backColor = color;
     update();
 }
 
@@ -264,8 +286,11 @@ void CStaticCounter::mouseReleaseEvent(QMouseEvent* event)
 
 void CStaticCounter::MoveTo(double position)
 {
+    // Clamping lets a NaN through, and no later step would get rid of it.
+    if (std::isnan(position))
+        return;
     m_position = std::clamp(position, m_minimum, m_maximum);
-    Display(ApplyFormat(m_format, m_floatMode ? m_position : Truncate(m_position)));
+    Display(ApplyFormat(m_format, m_floatMode ? m_position : std::trunc(m_position)));
 }
 
 }  // namespace vexo

@@ -19,6 +19,7 @@ public:
 
     void Display(const QString& text);
     const QString& GetText() const { return m_text; }
+    void Format(const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(2, 3);
     /// These show a number without changing the position.
     void DisplayInt(int value);
     void DisplayFloat(double value);
@@ -36,6 +37,9 @@ public:
     void SetRange(double minimum, double maximum);
 
     void SetColours(Color digits, Color background, Color bar);
+    /// The first colour is unused; it lets a counter take the place of a `CDigiStatic`.
+    void SetColor(Color off, Color digits);
+    void SetBkColor(Color color);
     /// By default it is a third of the digits' colour.
     void SetColourFaded(Color color);
     void SetDrawFaded(bool draw);

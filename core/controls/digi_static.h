@@ -66,9 +66,9 @@ public:
 
     void Scroll(bool on);
     bool GetScroll() const { return m_timer.isActive(); }
-    /// A mark for the owner; it does not change the look.
+    /// A mark for the owner, read back as 0 while it is on and -1 otherwise. It does not change the look.
     void Flash(bool on) { m_flash = on; }
-    bool GetFlash() const { return m_flash; }
+    int GetFlash() const { return m_flash ? 0 : -1; }
 
     /// Moves the text to the left, or to the right for a negative number.
     void ScrollText(int steps);

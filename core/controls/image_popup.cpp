@@ -2,6 +2,7 @@
 
 #include "core/controls/enter_key.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -39,7 +40,8 @@ void CImagePopup::SetImage(const CTCImageList& images)
 
 void CImagePopup::Create(QPoint anchor)
 {
-    const QRect desktop = screen()->geometry();
+    const QScreen* atAnchor = QGuiApplication::screenAt(anchor);
+    const QRect desktop = (atAnchor ? atAnchor : screen())->geometry();
     QRect place(anchor, size());
     place.moveLeft(std::max(desktop.left(), std::min(anchor.x(), desktop.right() + 1 - width())));
     if (place.bottom() > desktop.bottom())

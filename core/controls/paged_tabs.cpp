@@ -29,7 +29,8 @@ PagedTabs::~PagedTabs()
 
 int PagedTabs::AddPage(const QString& title, int id, QWidget* page)
 {
-    if (!page)
+    // A page that is added twice would move to the new tab and leave the records out of step.
+    if (!page || indexOf(page) >= 0)
         return -1;
     const QScopedValueRollback byCall(m_byCall, true);
     m_pages.push_back({id});
@@ -76,6 +77,12 @@ bool PagedTabs::ActivatePage(int index)
     const QScopedValueRollback byCall(m_byCall, true);
     setCurrentIndex(index);
     return true;
+}
+
+bool PagedTabs::SetPageTitle(int index, const QString& title)
+{
+    setTabText(index, title);
+    return HasTab(index);
 }
 
 int PagedTabs::GetPageIndex(int id) const

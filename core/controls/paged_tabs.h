@@ -10,7 +10,8 @@
 namespace vexo {
 
 /// Tabs whose pages have an identifier, keep their focus across switches, and report what happens to them.
-/// Indexes outside the tabs give false, -1 or null.
+/// Indexes outside the tabs give false, -1 or null. A subclass that overrides `OnDestroyPage` calls
+/// `RemoveAll` in its destructor.
 class PagedTabs : public QTabWidget
 {
     Q_OBJECT
@@ -27,6 +28,11 @@ public:
     /// Unlike a choice by the user, this calls neither `OnActivatePage` nor `OnDeactivatePage`.
     bool ActivatePage(int index);
 
+    int GetPageCount() const { return count(); }
+    int GetActivePage() const { return currentIndex(); }
+    QWidget* GetPage(int index) const { return widget(index); }
+    QString GetPageTitle(int index) const { return tabText(index); }
+    bool SetPageTitle(int index, const QString& title);
     int GetPageIndex(int id) const;
     int GetPageID(int index) const;
     /// Returns the previous identifier.
@@ -71,7 +77,29 @@ protected:
     void OnActivatePage(int index, int) override { emit PageActivated(index); }
 };
 
-using CTabCtrlSSL = PagedTabs;
+/// Paged tabs for `CTabPageSSL` dialogs, with the operations under names of their own.
+class CTabCtrlSSL : public PagedTabs
+{
+public:
+    using PagedTabs::PagedTabs;
+
+    template <class Page>
+    int AddSSLPage(const QString& title, int id, Page page)
+    {
+        return AddPage(title, id, std::move(page));
+    }
+
+    bool RemoveSSLPage(int index) { return RemovePage(index); }
+    bool ActivateSSLPage(int index) { return ActivatePage(index); }
+    int GetSSLPageCount() const { return GetPageCount(); }
+    int GetSSLActivePage() const { return GetActivePage(); }
+    QWidget* GetSSLPage(int index) const { return GetPage(index); }
+    QString GetSSLPageTitle(int index) const { return GetPageTitle(index); }
+    bool SetSSLPageTitle(int index, const QString& title) { return SetPageTitle(index, title); }
+    int GetSSLPageIndex(int id) const { return GetPageIndex(id); }
+    int GetSSLPageID(int index) const { return GetPageID(index); }
+    int SetSSLPageID(int index, int id) { return SetPageID(index, id); }
+};
 
 /// A dialog that serves as a page: neither Enter nor Escape closes it.
 class CTabPageSSL : public QDialog

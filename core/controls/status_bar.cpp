@@ -128,7 +128,7 @@ void CExtStatusControlBar::SetPaneText(int index, const QString& text)
     ChangePane(index, [&text](StatusPane& pane) { pane.text = text; });
 }
 
-void CExtStatusControlBar::EnablePane(int index, bool enable)
+void CExtStatusControlBar::DisableControl(int index, bool enable)
 {
     ChangePane(index, [enable](StatusPane& pane) { pane.disabled = !enable; });
 }

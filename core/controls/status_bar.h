@@ -42,7 +42,8 @@ public:
     bool PaneInfoSet(int index, const StatusPane& info);
     void SetPaneWidth(int index, int width);
     void SetPaneText(int index, const QString& text);
-    void EnablePane(int index, bool enable);
+    /// False disables the pane and its controls, true enables them again.
+    void DisableControl(int index, bool enable);
 
 private:
     class Pane;

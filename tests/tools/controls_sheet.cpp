@@ -3,6 +3,7 @@
 #include "core/controls/column_combo.h"
 #include "core/controls/combo_boxes.h"
 #include "core/controls/counter_display.h"
+#include "core/controls/dib.h"
 #include "core/controls/digi_static.h"
 #include "core/controls/header_band.h"
 #include "core/controls/image_popup.h"
@@ -13,14 +14,18 @@
 #include "core/controls/skinned_button.h"
 #include "core/controls/status_bar.h"
 #include "core/controls/tabbed_bar.h"
+#include "core/controls/tray_icon.h"
 #include "core/platform/application.h"
 #include "core/platform/clock.h"
+#include "core/platform/painter.h"
 
 #include <QApplication>
-#include <QBuffer>
+
 #include <QFormLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <QtTest/QTest>
 
 namespace vexo {
@@ -37,11 +42,27 @@ QWidget* Row(std::initializer_list<QWidget*> widgets)
     return row;
 }
 
-QWidget* Snapshot(QWidget& window)
+QWidget* Shown(const QPixmap& picture)
 {
     auto* label = new QLabel;
-    label->setPixmap(window.grab());
+    label->setPixmap(picture);
     return label;
+}
+
+QWidget* Snapshot(QWidget& window)
+{
+    return Shown(window.grab());
+}
+
+QWidget* Drawn(QSize size, const std::function<void(Painter&)>& draw)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        Painter painter(&image);
+        draw(painter);
+    }
+    return Shown(QPixmap::fromImage(image));
 }
 
 /// The box, and beside it its open list with the second item under the cursor.
@@ -99,7 +120,12 @@ void AddDisplays(QFormLayout& sheet)
     auto* time = new CStaticCounter;
     time->setMinimumWidth(240);
     time->DisplayTime("%H:%M:%S");
-    sheet.addRow("CStaticCounter", Row({counter, time}));
+    QWidget* bar = Drawn({122, 14}, [](Painter& painter) {
+        C3DBar rod;
+        rod.SetBarColour(Rgb(0, 60, 100));
+        rod.DrawHorizontal(painter, {0, 0, 120, 14});
+    });
+    sheet.addRow("CStaticCounter, C3DBar", Row({counter, time, bar}));
 }
 
 void AddCombos(QFormLayout& sheet)
@@ -143,6 +169,30 @@ void AddInputs(QFormLayout& sheet)
     QTest::keyClick(number, Qt::Key_Up);
     sheet.addRow("CNumEdit2, CNumSpinCtrl3", Row({number, spinner}));
 
+    auto* name = new CEditQv;
+    QTest::keyClicks(name, "Feed pump");
+    auto* rate = new CComboBoxQv;
+    rate->addItems({"9600", "19200"});
+    QTest::keyClick(rate, Qt::Key_Down);
+    sheet.addRow("CEditQv, CComboBoxQv", Row({name, rate}));
+}
+
+QWidget* FontSample(const CAutoFont& font)
+{
+    auto* label = new QLabel(font.ContractFont());
+    label->setFont(font.ToQFont());
+    label->setStyleSheet("color: " + font.GetFontColor().ToQColor().name());
+    return label;
+}
+
+void AddFontAndButtons(QFormLayout& sheet)
+{
+    CAutoFont font;
+    font.SetHeightA(16);
+    font.SetBold(true);
+    font.SetFontColor(Rgb(160, 0, 0));
+    sheet.addRow("CAutoFont", FontSample(font));
+
     QImage skin(4 * 40, 24, QImage::Format_RGB32);
     skin.fill(Qt::magenta);
     QPainter painter(&skin);
@@ -175,11 +225,50 @@ void AddPictures(QFormLayout& sheet)
     QTest::keyClick(&popup, Qt::Key_Left);
     sheet.addRow("CTreeOptionsCtrl, CImagePopup", Row({tree, Snapshot(popup)}));
 
-    QBuffer file;
+    QTemporaryFile file;
     Icon("application").pixmap(48).save(&file, "PNG");
+    file.close();
     auto* picture = new CPictureEx;
-    picture->LoadFromData(file.data());
-    sheet.addRow("CPictureEx", Row({picture}));
+    picture->Load(file.fileName());
+    CDib bitmap;
+    bitmap.Load(file.fileName());
+    bitmap.Zoom(2);
+    QWidget* wholeAndPart = Drawn({160, 48}, [&](Painter& painter) {
+        bitmap.Draw(painter, 0, 0, 96, 48);
+        bitmap.Draw(painter, {112, 0}, {24, 24}, {12, 8});
+    });
+    sheet.addRow("CPictureEx, CDib", Row({picture, wholeAndPart}));
+}
+
+/// A tray belongs to the desktop, so the sheet shows what the icon hands to it.
+void AddTrayIcon(QFormLayout& sheet)
+{
+    QMenu menu;
+    menu.addAction("&Show");
+    menu.addAction("E&xit");
+    CTrayIcon tray(Icon("relay"), "vexoRelayd");
+    tray.setContextMenu(&menu);
+    menu.adjustSize();
+    sheet.addRow("CTrayIcon", Row({Shown(tray.icon().pixmap(24)), new QLabel(tray.toolTip()),
+                                   Snapshot(*tray.contextMenu())}));
+}
+
+void AddTabs(QFormLayout& sheet)
+{
+    auto* tabs = new CTabCtrlQv;
+    tabs->AddPage("General", 1, std::make_unique<QLabel>(" The first page"));
+    tabs->AddPage("Limits", 2, std::make_unique<QLabel>(" The second page"));
+    tabs->setFixedSize(220, 76);
+
+    auto* dialogs = new CTabCtrlSSL;
+    for (const char* title : {"Low", "High"}) {
+        auto page = std::make_unique<CTabPageSSL>();
+        (new QFormLayout(page.get()))->addRow(QString(title) + " limit", new QLineEdit("80"));
+        dialogs->AddSSLPage(title, dialogs->GetSSLPageCount(), std::move(page));
+    }
+    dialogs->ActivateSSLPage(1);
+    dialogs->setFixedSize(220, 76);
+    sheet.addRow("CTabCtrlQv, CTabCtrlSSL", Row({tabs, dialogs}));
 }
 
 void AddBars(QFormLayout& sheet)
@@ -190,10 +279,6 @@ void AddBars(QFormLayout& sheet)
     band->SetWindowText("Relay running");
     sheet.addRow("CHeaderToolbar", band);
 
-    auto* tabs = new CTabCtrlQv;
-    tabs->AddPage("General", 1, std::make_unique<QLabel>(" The first page"));
-    tabs->AddPage("Limits", 2, std::make_unique<QLabel>(" The second page"));
-    tabs->setFixedSize(220, 64);
     auto* host = new CBHTabedReBar;
     for (const char* title : {"Shapes", "Gauges"}) {
         auto* bar = new QToolBar;
@@ -201,7 +286,7 @@ void AddBars(QFormLayout& sheet)
             bar->addAction(Dots(220).At(index), title);
         host->AddBar(bar, title);
     }
-    sheet.addRow("CTabCtrlQv, CBHTabedReBar", Row({tabs, host}));
+    sheet.addRow("CBHTabedReBar", Row({host}));
 
     auto* status = new CExtStatusControlBar;
     status->showMessage("Ready");
@@ -226,7 +311,7 @@ int main(int argc, char** argv)
     QWidget window;
     auto* sheet = new QFormLayout(&window);
     for (const auto add :
-         {vexo::AddDisplays, vexo::AddCombos, vexo::AddInputs, vexo::AddPictures, vexo::AddBars})
+         {vexo::AddDisplays, vexo::AddCombos, vexo::AddInputs, vexo::AddFontAndButtons, vexo::AddPictures, vexo::AddTrayIcon, vexo::AddTabs, vexo::AddBars})
         add(*sheet);
     window.resize(sheet->sizeHint());
     return window.grab().save(QApplication::arguments().value(1, "controls.png")) ? 0 : 1;

@@ -4,6 +4,8 @@
 #include "core/controls/options_tree.h"
 #include "tests/support/test_support.h"
 
+#include <QScreen>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 namespace vexo {
@@ -116,6 +118,24 @@ CImagePopup* OpenPopup(QStringList& log)
                      [&log](int value) { log << QString("no %1").arg(value); });
     popup->Create({50, 50});
     return popup;
+}
+
+TEST(ImagePopup, StaysOnTheScreenAndNamesItsPictures)
+{
+    QStringList log;
+    CImagePopup* popup = OpenPopup(log);
+    const QRect desktop = popup->screen()->geometry();
+    popup->Create(desktop.bottomRight());
+    EXPECT_EQ(popup->geometry().bottomRight(), desktop.bottomRight() - QPoint(0, 1));
+
+    popup->SetImageToolTips({"Pump"});
+    for (const auto& [x, tip] : {std::pair{10, "Pump"}, {70, "03-03"}}) {
+        QHelpEvent hover(QEvent::ToolTip, {x, 10}, popup->mapToGlobal(QPoint(x, 10)));
+        QCoreApplication::sendEvent(popup, &hover);
+        EXPECT_EQ(QToolTip::text(), tip);
+    }
+    QToolTip::hideText();
+    popup->close();
 }
 
 TEST(ImagePopup, FollowsKeysAndMouse)

@@ -110,6 +110,8 @@ TEST(Counter, FollowsClicksAndDragsWithinItsRange)
     counter.SetFormatString("%.2f");
     QTest::mouseClick(&counter, Qt::RightButton);
     EXPECT_EQ(counter.GetText(), "31.01");
+    counter.SetPos(qQNaN());
+    EXPECT_DOUBLE_EQ(counter.GetPos(), 31.01);
     counter.SetRange(5, 5);
     EXPECT_EQ(counter.GetPos(), 5);
     const QImage emptyRange = counter.grab().toImage();

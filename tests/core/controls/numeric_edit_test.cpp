@@ -37,6 +37,18 @@ TEST(NumericEdit, ChecksTypingAndClampsOnCommit)
     }
 }
 
+TEST(NumericEdit, ExplainsRefusedInputOnceWhenVerbose)
+{
+    const ScriptedPrompter prompter;
+    CNumEdit2 edit;
+    edit.SetRange(0, 100);
+    edit.Verbose(true);
+    QTest::keyClicks(&edit, "999x");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter.Texts(),
+              (QStringList{"Given value is out of range.\n", "Characters must be a number.\n"}));
+}
+
 TEST(NumericEdit, ChecksPastedText)
 {
     CNumEdit2 edit;

@@ -6,6 +6,8 @@
 #include "core/controls/tray_icon.h"
 #include "tests/support/test_support.h"
 
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -37,7 +39,7 @@ TEST(StatusBar, KeepsPanesInOrderAndDisposesOfTheirControls)
     bar.AddPaneControl(&size, "size", false);
     bar.show();
     EXPECT_LT(borrowed.mapTo(&bar, QPoint()).x(), size.mapTo(&bar, QPoint()).x());
-    bar.EnablePane(0, false);
+    bar.DisableControl(0, false);
     EXPECT_FALSE(owned->isEnabled());
 
     EXPECT_TRUE(bar.RemovePane("user"));
@@ -56,6 +58,7 @@ TEST(PagedTabs, ReportsTheUsersChoiceAndKeepsIdsAcrossRemovals)
     tabs.AddPage("A", 10, std::make_unique<QLabel>());
     tabs.AddPage("B", 20, &borrowed);
     tabs.AddPage("C", 30, std::make_unique<QLabel>());
+    EXPECT_EQ(tabs.AddPage("B again", 40, &borrowed), -1);
     tabs.show();
 
     ClickTab(tabs, 1);
@@ -155,6 +158,29 @@ TEST(AutoFont, WritesAndReadsItsTextForm)
     EXPECT_EQ(font.ContractFont(), other);
     font.ExtractFont("1,2,3,4,5,");
     EXPECT_EQ(font.ContractFont(), "1,2,3,4,5,0,0,0,0,0,0,0,0,,0");
+}
+
+TEST(AutoFont, TakesFontAndColourFromTheDialogs)
+{
+    ScriptedPrompter prompter;
+    CAutoFont font;
+    prompter.dialogs = {[](QDialog& dialog) { dialog.reject(); },
+                        [](QDialog& dialog) {
+                            auto& fonts = dynamic_cast<QFontDialog&>(dialog);
+                            QFont underlined = fonts.currentFont();
+                            underlined.setUnderline(true);
+                            fonts.setCurrentFont(underlined);
+                            dialog.accept();
+                        },
+                        [](QDialog& dialog) {
+                            dynamic_cast<QColorDialog&>(dialog).setCurrentColor(Qt::red);
+                            dialog.accept();
+                        }};
+    EXPECT_FALSE(font.GetFontFromDialog());
+    EXPECT_TRUE(font.GetFontFromDialog());
+    EXPECT_TRUE(font.underline);
+    EXPECT_EQ(font.height, -12);
+    EXPECT_EQ(font.GetFontColor(), kRed);
 }
 
 }  // namespace
