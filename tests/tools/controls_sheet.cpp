@@ -310,8 +310,8 @@ int main(int argc, char** argv)
 
     QWidget window;
     auto* sheet = new QFormLayout(&window);
-    for (const auto add :
-         {vexo::AddDisplays, vexo::AddCombos, vexo::AddInputs, vexo::AddFontAndButtons, vexo::AddPictures, vexo::AddTrayIcon, vexo::AddTabs, vexo::AddBars})
+    for (const auto add : {vexo::AddDisplays, vexo::AddCombos, vexo::AddInputs, vexo::AddFontAndButtons,
+                           vexo::AddPictures, vexo::AddTrayIcon, vexo::AddTabs, vexo::AddBars})
         add(*sheet);
     window.resize(sheet->sizeHint());
     return window.grab().save(QApplication::arguments().value(1, "controls.png")) ? 0 : 1;

@@ -66,7 +66,8 @@ void Connection::OnError()
         Fail("Disconnection in OnReadCompleted (dwIoSize == 0||pOverlapBuff==NULL) errcode: " +
              IOCPS::ErrorCode2Text(kConnectionDropped));
     } else {
-        const char* place = wasWriting ? "Error in OnWrite..: " : "Disconnect in Onread Possible Socket Error: ";
+        const char* place =
+            wasWriting ? "Error in OnWrite..: " : "Disconnect in Onread Possible Socket Error: ";
         Fail(place + m_socket.errorString());
     }
 }

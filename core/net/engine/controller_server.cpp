@@ -194,7 +194,8 @@ bool MyIOCP::BuildBinaryPackageAndSend(const ContextPtr& context, QByteArrayView
     const auto build = [&](CIOCPBuffer& buffer) {
         return buffer.CreateBinaryPackage(Job_SendBin2Client, bytes);
     };
-    return ASend(context, Build(build, "CreatePackage(Job_SendBin2Client,nData,data) Failed in BuildPackageAndSend"));
+    return ASend(context,
+                 Build(build, "CreatePackage(Job_SendBin2Client,nData,data) Failed in BuildPackageAndSend"));
 }
 
 bool MyIOCP::BuildRawAndSend(uint32_t id, QByteArrayView bytes)

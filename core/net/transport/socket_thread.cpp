@@ -149,7 +149,8 @@ bool CKernelSocketThread::AddData_App(int appId, const CKernelSocketDataObj& pac
 {
     bool taken = false;
     for (CKernelSocketConnect* slot : m_slots) {
-        if (slot->IsConnect() && (appId == CKernelSocketDataObj::kAllClients || slot->GetSocketID() == appId)) {
+        if (slot->IsConnect() &&
+            (appId == CKernelSocketDataObj::kAllClients || slot->GetSocketID() == appId)) {
             slot->AddData_Write(packet.Clone());
             taken = true;
         }
