@@ -9,6 +9,28 @@
 
 namespace vexo {
 
+namespace {
+
+ElementFamily FamilyOf(int graphId)
+{
+    using enum ElementFamily;
+    constexpr std::pair<int, ElementFamily> kFirstIds[] = {
+        {1000, Plant}, {525, PanelReport}, {500, Dialog}, {300, Flowchart}};
+    for (const auto& [firstId, family] : kFirstIds) {
+        if (graphId >= firstId && graphId != CDiagramComposite::kInfo.graphId)
+            return family;
+    }
+    return Basic;
+}
+
+bool IsMadeBy(ElementFamily family, const ElementKind& kind)
+{
+    const bool isBase = kind.info.graphId == CDiagramEntity::kInfo.graphId;
+    return !isBase && (family == ElementFamily::Any || family == FamilyOf(kind.info.graphId));
+}
+
+}  // namespace
+
 std::span<const ElementKind> DiagramKinds()
 {
     static constexpr ElementKind kKinds[] = {
@@ -48,24 +70,22 @@ const ClassTable& ElementClasses()
     return classes;
 }
 
-std::unique_ptr<CDiagramEntity> CEntityControlFactory::CreateFromGraphID(int graphId)
+std::unique_ptr<CDiagramEntity> CreateElement(ElementFamily family, int graphId)
 {
-    if (graphId == CDiagramEntity::kInfo.graphId)
-        return nullptr;
     for (const ElementKind& kind : AllElementKinds()) {
-        if (kind.info.graphId == graphId)
+        if (kind.info.graphId == graphId && IsMadeBy(family, kind))
             return kind.create();
     }
     return nullptr;
 }
 
-std::unique_ptr<CDiagramEntity> CEntityControlFactory::CreateFromString(const QString& line)
+std::unique_ptr<CDiagramEntity> CreateElement(ElementFamily family, const QString& line)
 {
     const std::optional<TextLine> parsed = TextLine::Parse(line);
     if (!parsed)
         return nullptr;
     for (const ElementKind& kind : AllElementKinds()) {
-        if (kind.hasTextForm && parsed->type == kind.info.type) {
+        if (kind.hasTextForm && parsed->type == kind.info.type && IsMadeBy(family, kind)) {
             std::unique_ptr<CDiagramEntity> element = kind.create();
             return element->FromString(line) ? std::move(element) : nullptr;
         }

@@ -37,12 +37,25 @@ ClassTable& AddElementClasses(ClassTable& classes);
 /// For an archive that holds nothing but elements.
 const ClassTable& ElementClasses();
 
-/// Makes elements of any family. Both answer null when no kind fits; the bases are never made.
-class CEntityControlFactory
-{
-public:
-    static std::unique_ptr<CDiagramEntity> CreateFromGraphID(int graphId);
-    static std::unique_ptr<CDiagramEntity> CreateFromString(const QString& line);
+/// The families of kinds, each with its own range of graph identifiers.
+enum class ElementFamily { Any, Basic, Flowchart, Dialog, PanelReport, Plant };
+
+/// Both answer null when no kind of the family fits; the bases are never made.
+std::unique_ptr<CDiagramEntity> CreateElement(ElementFamily family, int graphId);
+std::unique_ptr<CDiagramEntity> CreateElement(ElementFamily family, const QString& line);
+
+/// Makes the elements of one family.
+template <ElementFamily kFamily>
+struct ElementFactory {
+    static auto CreateFromGraphID(int graphId) { return CreateElement(kFamily, graphId); }
+    static auto CreateFromString(const QString& line) { return CreateElement(kFamily, line); }
 };
+
+using CEntityControlFactory = ElementFactory<ElementFamily::Any>;
+using CDiagramControlFactory = ElementFactory<ElementFamily::Basic>;
+using CFlowchartControlFactory = ElementFactory<ElementFamily::Flowchart>;
+using CDEDiagramControlFactory = ElementFactory<ElementFamily::Dialog>;
+using CRvmReportControlFactory = ElementFactory<ElementFamily::PanelReport>;
+using CDiagramScadaControlFactory = ElementFactory<ElementFamily::Plant>;
 
 }  // namespace vexo

@@ -85,6 +85,8 @@ public:
     virtual QString GetString() const;
     /// False, with nothing changed, for a line of another type or with too few fields.
     virtual bool FromString(const QString& line);
+    /// The same for the fields that all kinds have; `line` is left with those that follow.
+    bool LoadFromString(QString& line);
     /// One line of HTML, or nothing.
     virtual QString Export() const { return {}; }
 
@@ -231,6 +233,8 @@ public:
     bool GetRuning() const { return m_running; }
     /// Either way resets the value, the alarm, the current colours and the dynamic rectangle.
     virtual void SetRuning(bool running);
+    /// Lets the element take values again, and ends its wait for the mouse.
+    void Init();
     /// The screen view's refresh passes over such an element.
     virtual bool IsSpecialProcessing() const { return false; }
     /// Called about every 50 ms while a view shows the element running, for looks that change with time
@@ -308,6 +312,8 @@ public:
     /// True once each time the blinking icon is due to come or go.
     bool TakeAlarmBlink();
     static Rect GetAlarmRect(const Rect& rect);
+    /// The rectangle with room for an icon above it.
+    Rect GetRectAlarm() const;
 
     // Actions
 

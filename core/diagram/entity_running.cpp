@@ -72,6 +72,12 @@ void CDiagramEntity::SetRuning(bool running)
     m_currentColors = m_designColors;
 }
 
+void CDiagramEntity::Init()
+{
+    SetCanUpdate(true);
+    SetWaitForMouse(false);
+}
+
 QString CDiagramEntity::GetVariable(int) const
 {
     return m_variable.name;
@@ -274,6 +280,13 @@ bool CDiagramEntity::TakeAlarmBlink()
 Rect CDiagramEntity::GetAlarmRect(const Rect& rect)
 {
     return {rect.right - 18, rect.top + 2, rect.right - 2, rect.top + 18};
+}
+
+Rect CDiagramEntity::GetRectAlarm() const
+{
+    Rect rect = GetRect();
+    rect.top -= 20;
+    return rect;
 }
 
 bool CDiagramEntity::HasActionAll() const

@@ -118,8 +118,15 @@ QString CDiagramEntity::GetString() const
 
 bool CDiagramEntity::FromString(const QString& text)
 {
+    QString rest = text;
+    return LoadFromString(rest);
+}
+
+bool CDiagramEntity::LoadFromString(QString& text)
+{
+    constexpr int kCommonFields = 7;
     const std::optional<TextLine> line = TextLine::Parse(text);
-    if (!line || line->type != m_type || line->fields.size() < 7)
+    if (!line || line->type != m_type || line->fields.size() < kCommonFields)
         return false;
 
     const QStringList& fields = line->fields;
@@ -128,6 +135,7 @@ bool CDiagramEntity::FromString(const QString& text)
     SetName(UnescapeField(fields[5]));
     SetGroup(ParseInt(fields[6]));
     ReserveGroupAndName(GetGroup(), m_name);
+    text = fields.sliced(kCommonFields).join(u',');
     return true;
 }
 

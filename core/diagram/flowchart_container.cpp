@@ -182,6 +182,15 @@ CFlowchartEntityContainer::Pair CFlowchartEntityContainer::GetSelectedPair() con
     return linkable.size() == 2 ? Pair(linkable[0], linkable[1]) : Pair();
 }
 
+CFlowchartEntityContainer::Pair CFlowchartEntityContainer::GetLinkedPair()
+{
+    const Pair pair = GetSelectedPair();
+    const CFlowchartLink* link = FindLinkBetween(pair);
+    if (!link)
+        return {};
+    return link->from == pair.first->GetName() ? pair : Pair(pair.second, pair.first);
+}
+
 bool CFlowchartEntityContainer::CanLink() const
 {
     const auto [primary, secondary] = GetSelectedPair();

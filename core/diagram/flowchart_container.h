@@ -33,6 +33,9 @@ public:
     CFlowchartEntity* GetPrimarySelected() const { return GetSelectedPair().first; }
     CFlowchartEntity* GetSecondarySelected() const { return GetSelectedPair().second; }
     CFlowchartLink* GetSelectedLink() { return FindLinkBetween(GetSelectedPair()); }
+    /// The one of the two that their link leaves, and the one that it reaches; null without a link.
+    CFlowchartEntity* GetPrimaryLink() { return GetLinkedPair().first; }
+    CFlowchartEntity* GetSecondaryLink() { return GetLinkedPair().second; }
     bool IsLinked() { return GetSelectedLink() != nullptr; }
     bool CanLink() const;
 
@@ -49,6 +52,7 @@ private:
     using Pair = std::pair<CFlowchartEntity*, CFlowchartEntity*>;
 
     Pair GetSelectedPair() const;
+    Pair GetLinkedPair();
     CFlowchartLink* FindLinkBetween(Pair pair);
     void StraightenLinks(const CFlowchartEntity& element, std::vector<const CFlowchartEntity*>& settled);
 

@@ -66,6 +66,19 @@ HitCode HitBox(QPoint point, const Rect& rect, QSize markerSize)
     return hit;
 }
 
+int doCoordinateExchange(const Rect& before, const Rect& after, HitCode handle)
+{
+    if (before == after || after.IsEmpty())
+        return 0;
+    const QPoint direction = HandleDirection(handle);
+    int crossed = 0;
+    if (direction.x() != 0 && after.left == before.right && before.left > before.right)
+        crossed |= direction.x() > 0 ? 1 : 2;
+    if (direction.y() != 0 && after.top == before.bottom)
+        crossed |= direction.y() > 0 ? 4 : 8;
+    return crossed;
+}
+
 bool LineTouches(const Rect& line, const Rect& area)
 {
     if (area.IsEmpty() || line.TopLeft() == line.BottomRight())

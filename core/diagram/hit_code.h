@@ -40,6 +40,10 @@ Rect MarkerRect(HitCode code, const Rect& rect, QSize markerSize);
 /// The handle of `rect` at `point`, else whether `point` is inside.
 HitCode HitBox(QPoint point, const Rect& rect, QSize markerSize);
 
+/// Which edges have crossed while `handle` was dragged from `before` to `after`, as bits: 1 the right edge
+/// or 2 the left one, and 4 the bottom or 8 the top.
+int doCoordinateExchange(const Rect& before, const Rect& after, HitCode handle);
+
 /// A line runs from the top-left to the bottom-right corner of `line`, without its last pixel.
 bool LineTouches(const Rect& line, const Rect& area);
 /// The end (`BottomRight`), the start (`TopLeft`) or the body of `line` within one pixel of `point`.

@@ -241,11 +241,17 @@ bool CDiagramEditor::ZoomToFit(QSize area)
     return true;
 }
 
+bool CDiagramEditor::ZoomToFit(QPoint start, QSize area)
+{
+    if (!ZoomToFit(area))
+        return false;
+    SetScrollPosition(Zoomed(start - QPoint(m_markerSize.width(), m_markerSize.height()), m_zoom));
+    return true;
+}
+
 void CDiagramEditor::ZoomToFitScreen()
 {
-    const QPoint border(m_markerSize.width(), m_markerSize.height());
-    if (ZoomToFit(viewport()->size()))
-        SetScrollPosition(Zoomed(m_container->GetStartPoint() - border, m_zoom));
+    ZoomToFit(m_container->GetStartPoint(), viewport()->size());
 }
 
 void CDiagramEditor::ScrollIntoView(const CDiagramEntity* element)

@@ -99,6 +99,7 @@ public:
     /// Whether the mouse may resize the paper, after a click within the zone along its right or bottom edge.
     bool GetResize() const { return m_paperResizable; }
     void SetResize(bool resizable) { m_paperResizable = resizable; }
+    int GetResizeZone() const { return m_resizeZone; }
     void SetResizeZone(int zone) { m_resizeZone = zone; }
     QSize GetMarkerSize() const { return m_markerSize; }
     void SetMarkerSize(QSize size) { m_markerSize = size; }
@@ -110,11 +111,16 @@ public:
     /// The step of the zoom keys and the wheel.
     double GetZoomFactor() const { return m_zoomStep; }
     void SetZoomFactor(double step) { m_zoomStep = step; }
-    void SetZoomMin(double zoom) { m_zoomMin = zoom; }
-    void SetZoomMax(double zoom) { m_zoomMax = zoom; }
+    double GetZoomMin() const { return m_zoomMin; }
+    void SetZoomMin(double zoom) { m_zoomMin = std::max(zoom, 0.0); }
+    double GetZoomMax() const { return m_zoomMax; }
+    void SetZoomMax(double zoom) { m_zoomMax = std::max(zoom, 0.0); }
+    WheelMode GetScrollWheelMode() const { return m_wheelMode; }
     void SetScrollWheelMode(WheelMode mode) { m_wheelMode = mode; }
     /// Zooms so that all elements fit `area`; false when they have no extent.
     bool ZoomToFit(QSize area);
+    /// Also scrolls to the virtual point `start`.
+    bool ZoomToFit(QPoint start, QSize area);
     void ZoomToFitScreen();
     /// Centres the element, or all of them, or zooms out when that does not fit.
     void ScrollIntoView(const CDiagramEntity* element = nullptr);
@@ -150,11 +156,13 @@ public:
     void SetCanEdit(bool canEdit);
     bool IsEditable() const { return m_canEdit && !m_running; }
     InteractMode GetInteractMode() const;
+    uint32_t GetKeyboardInterface() const { return m_keyGroups; }
     void SetKeyboardInterface(uint32_t keyGroups) { m_keyGroups = keyGroups; }
 
     /// The next press places a copy of `pattern`; null goes back to selecting.
     void StartDrawingObject(std::unique_ptr<CDiagramEntity> pattern);
     void StopDrawing();
+    const CDiagramEntity* GetDrawingObject() const { return m_pattern.get(); }
     bool IsDrawing() const { return m_pattern != nullptr; }
     /// Whether placing goes on after the first element. Setting it ends placing.
     bool GetMultidraw() const { return m_multidraw; }

@@ -206,6 +206,27 @@ TEST(TextForm, ReadsOnlyWholeLinesOfAKnownType)
     EXPECT_EQ(line->GetGraphID(), 100);
 }
 
+TEST(TextForm, LeavesFurtherFieldsToTheCaller)
+{
+    QString line = "basic:1,2,3,4,t,n,0,more,fields;";
+    EXPECT_TRUE(CDiagramEntity().LoadFromString(line));
+    EXPECT_EQ(line, "more,fields");
+}
+
+TEST(ElementFactories, EachMakesItsOwnFamilyAlone)
+{
+    using enum ElementFamily;
+    const std::pair<int, ElementFamily> cases[] = {
+        {101, Basic},  {1032, Basic},      {300, Flowchart},   {307, Flowchart}, {500, Dialog},
+        {524, Dialog}, {525, PanelReport}, {526, PanelReport}, {1000, Plant},    {1048, Plant}};
+    for (const auto& [graphId, own] : cases) {
+        for (const ElementFamily family : {Basic, Flowchart, Dialog, PanelReport, Plant})
+            EXPECT_EQ(CreateElement(family, graphId) != nullptr, family == own) << graphId;
+    }
+    EXPECT_TRUE(CFlowchartControlFactory::CreateFromString("flowchart_start:0,0,9,9,,,0;"));
+    EXPECT_FALSE(CDiagramControlFactory::CreateFromString("flowchart_start:0,0,9,9,,,0;"));
+}
+
 TEST(TextForm, CoversPaperLinksAndHtml)
 {
     CDiagramEntityContainer container;
