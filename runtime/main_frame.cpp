@@ -150,7 +150,8 @@ bool CMainFrame::MayOperatorWrite()
     // One gesture may ask several times, as a button does when pressed and when released. It is told once.
     if (!std::exchange(m_isRefusing, true)) {
         QTimer::singleShot(0, this, [this] {
-            ShowWarning(tr("A Watcher cannot send commands or change parameters. Nothing was changed."));
+            ShowWarning(
+                tr("A Watcher cannot send commands, or change parameters or alarms. Nothing was changed."));
             m_isRefusing = false;
         });
     }

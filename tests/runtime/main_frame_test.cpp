@@ -160,6 +160,19 @@ TEST_F(Station, AWatcherChangesNothingAndIsToldSo)
     Command("device parameters").trigger();
     EXPECT_TRUE(wasRefusedOnce());
     EXPECT_FALSE(QFile::exists(GetDeviceListPath()));
+
+    m_prompter.dialogs.clear();
+    m_prompter.dialogs.push_back([&](QDialog& alarms) {
+        form::Find<TextGrid>(alarms, "definitions").ChooseRow(0);
+        for (const char* button : {"add", "edit", "delete"}) {
+            form::Click(alarms, button);
+            EXPECT_TRUE(wasRefusedOnce()) << button;
+        }
+        form::Click(alarms, "ok");
+    });
+    Command("alarm event").trigger();
+    EXPECT_TRUE(m_prompter.dialogs.empty());
+    EXPECT_FALSE(m_frame->GetProject()->IsModified());
 }
 
 TEST_F(Station, NoGestureEditsAScreen)

@@ -81,7 +81,7 @@ TEST_F(AlarmSheet, EditAndDeleteActOnTheSelectedTwinAndReachTheProjectOnOk)
               QStringList({"Level > 80: High", "Level > 80: Other", "Level < 10: Low", "Level < 1: Dry"}));
 }
 
-TEST_F(AlarmSheet, WritesNothingOnCancelOrDuringARun)
+TEST_F(AlarmSheet, WritesNothingOnCancelWithoutEditsOrDuringARun)
 {
     Define({"High"});
     const CAlarmEventObj& occurrence = Raise(0);
@@ -89,7 +89,10 @@ TEST_F(AlarmSheet, WritesNothingOnCancelOrDuringARun)
 
     CPropertyAlarmEvent(project, false).reject();
     CPropertyAlarmEvent(project, true).accept();
+    CPropertyAlarmEvent(project, false).accept();
     CPropertyAlarmEvent overtakenByARun(project, false);
+    WillEnter("1", "Dry");
+    Click(overtakenByARun, "add");
     overtakenByARun.SetRunning(true);
     overtakenByARun.accept();
 

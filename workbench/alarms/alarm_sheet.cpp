@@ -15,22 +15,23 @@ namespace {
 
 constexpr std::chrono::seconds kRefreshPeriod(1);
 
-AlarmSheetPage* MakeAlarmPage(CProjectObj& project, bool running)
+AlarmSheetPage* MakeAlarmPage(CProjectObj& project, bool running, std::function<bool()> mayEdit)
 {
     if (running)
         return new AlarmOccurrencesPage(project.GetAlarmEventRuningObjs());
-    return new CPropertyAlarmEvent_Alarm(project);
+    return new CPropertyAlarmEvent_Alarm(project, std::move(mayEdit));
 }
 
 }  // namespace
 
-CPropertyAlarmEvent::CPropertyAlarmEvent(CProjectObj& project, bool running, QWidget* parent)
+CPropertyAlarmEvent::CPropertyAlarmEvent(CProjectObj& project, bool running, QWidget* parent,
+                                         std::function<bool()> mayEdit)
     : CDiagramPropertyDlg(parent)
 {
     setObjectName("alarm sheet");
     setWindowTitle(tr("Alarm/Event"));
     SetRunning(running);
-    AddPage(MakeAlarmPage(project, running), tr("Alarm"));
+    AddPage(MakeAlarmPage(project, running, std::move(mayEdit)), tr("Alarm"));
     AddPage(new CPropertyAlarmEvent_Event(project), tr("Event"));
     AddPage(new CPropertyAlarmEvent_Comm(project), tr("Comm state"));
 

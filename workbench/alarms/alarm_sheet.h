@@ -2,6 +2,8 @@
 
 #include "core/diagram/property_sheet.h"
 
+#include <functional>
+
 namespace vexo {
 
 class CProjectObj;
@@ -14,8 +16,9 @@ class CPropertyAlarmEvent : public CDiagramPropertyDlg
     Q_OBJECT
 
 public:
-    /// The project must outlive the sheet.
-    CPropertyAlarmEvent(CProjectObj& project, bool running, QWidget* parent = nullptr);
+    /// The project must outlive the sheet. `mayEdit` is asked before each change of a definition.
+    CPropertyAlarmEvent(CProjectObj& project, bool running, QWidget* parent = nullptr,
+                        std::function<bool()> mayEdit = {});
 
     /// Brings every page up to date at once.
     void Refresh();

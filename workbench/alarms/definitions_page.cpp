@@ -23,9 +23,10 @@ AlarmEventList CloneDefinitions(const AlarmEventList& entries)
 
 }  // namespace
 
-CPropertyAlarmEvent_Alarm::CPropertyAlarmEvent_Alarm(CProjectObj& project)
+CPropertyAlarmEvent_Alarm::CPropertyAlarmEvent_Alarm(CProjectObj& project, std::function<bool()> mayEdit)
     : AlarmSheetPage("definitions", {{tr("Condition"), 280}, {tr("Caption"), 250}})
     , m_project(project)
+    , m_mayEdit(std::move(mayEdit))
     , m_definitions(CloneDefinitions(project.GetAlarmEventObjs()))
 {
     auto* buttons = new ListButtons;
@@ -41,7 +42,7 @@ CPropertyAlarmEvent_Alarm::CPropertyAlarmEvent_Alarm(CProjectObj& project)
 void CPropertyAlarmEvent_Alarm::OnOKSub(bool apply)
 {
     const CDiagramPropertyDlg* sheet = GetSheet();
-    if (apply && !(sheet && sheet->IsRunning()))
+    if (apply && m_isEdited && !(sheet && sheet->IsRunning()))
         m_project.SetAlarmEventObjs(CloneDefinitions(m_definitions));
 }
 
@@ -54,9 +55,10 @@ QString CPropertyAlarmEvent_Alarm::CellText(int row, int column) const
 void CPropertyAlarmEvent_Alarm::Add()
 {
     auto definition = std::make_unique<CAlarmEventObj>();
-    if (!CChangeAlarmItemDialog(*definition, m_project, this).DoModal())
+    if (!MayEdit() || !CChangeAlarmItemDialog(*definition, m_project, this).DoModal())
         return;
     m_definitions.push_back(std::move(definition));
+    m_isEdited = true;
     ShowNewRows(m_definitions.size());
     Grid().ChooseRow(Grid().GetRowCount() - 1);
 }
@@ -64,8 +66,10 @@ void CPropertyAlarmEvent_Alarm::Add()
 void CPropertyAlarmEvent_Alarm::Edit()
 {
     const int row = Grid().GetChosenRow();
-    if (row >= 0 && CChangeAlarmItemDialog(*m_definitions[row], m_project, this).DoModal())
-        Grid().RowChanged(row);
+    if (row < 0 || !MayEdit() || !CChangeAlarmItemDialog(*m_definitions[row], m_project, this).DoModal())
+        return;
+    m_isEdited = true;
+    Grid().RowChanged(row);
 }
 
 void CPropertyAlarmEvent_Alarm::Delete()
@@ -75,9 +79,10 @@ void CPropertyAlarmEvent_Alarm::Delete()
         ShowError(tr("Must select one record"), kRefusalCaption);
         return;
     }
-    if (!Confirm(tr("Delete [%1],[%2] ?").arg(CellText(row, 0), CellText(row, 1))))
+    if (!MayEdit() || !Confirm(tr("Delete [%1],[%2] ?").arg(CellText(row, 0), CellText(row, 1))))
         return;
     m_definitions.erase(m_definitions.begin() + row);
+    m_isEdited = true;
     Grid().ResetRows(static_cast<int>(m_definitions.size()));
 }
 

@@ -23,7 +23,7 @@ constexpr QPoint kAlarmWindowGap(12, 32);
 void WorkbenchFrame::ShowAlarmEvent()
 {
     if (!IsRuning()) {
-        CPropertyAlarmEvent(*GetProject(), false, this).DoModal();
+        CPropertyAlarmEvent(*GetProject(), false, this, [this] { return Engine().MayWrite(); }).DoModal();
         return;
     }
     if (m_alarmWindow) {
