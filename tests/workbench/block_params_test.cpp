@@ -6,6 +6,7 @@
 #include "workbench/block_params/all_params_dialog.h"
 #include "workbench/block_params/element_page.h"
 
+#include <QTest>
 #include <QTreeWidget>
 
 namespace vexo {
@@ -131,6 +132,7 @@ TEST_F(BlockParams, EachPageReadsFromAndWritesToTheController)
         EXPECT_EQ(Request(*page, "get"), "OK");
         EXPECT_EQ(Shown(), c.shown);
         Change(c.control, c.entered);
+        EXPECT_EQ(Find<QLineEdit>(*page, "result").text(), "") << "nothing has confirmed this value";
         EXPECT_EQ(Request(*page, "set"), "OK");
         EXPECT_EQ(simulator.Controller().Parameter(kBlock, c.type, c.parameter), c.written);
     }
@@ -220,6 +222,24 @@ TEST_F(BlockParams, ARefusalShowsItsCodeAndSilenceAPlainError)
     Open(28, 0);
     EXPECT_EQ(Request(*page, "get"), "ERROR--4");
     EXPECT_EQ(Request(*page, "get"), "ERROR");
+}
+
+TEST_F(BlockParams, TheSheetStaysOpenForAValueThatIsNotYetWritten)
+{
+    Open(26, 0);
+    prompter.dialogs.emplace_back([](QDialog& sheet) {
+        Click(sheet, "disable");
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+            QTest::keyClick(&Find(sheet, "disable"), key);
+        ASSERT_TRUE(sheet.isVisible());
+
+        Click(sheet, "set");
+        ASSERT_FALSE(PressOk(sheet));
+        EXPECT_TRUE(WaitFor([&] { return Find<QLineEdit>(sheet, "result").text() == "OK"; }));
+        Click(sheet, "ok");
+    });
+    EXPECT_TRUE(ShowBlockParamSheet(engine, *element));
+    EXPECT_EQ(writes, 1);
 }
 
 TEST_F(BlockParams, ThePageAimsAndNamesItsElement)

@@ -70,6 +70,9 @@ void CPropertyExtBlockParam::ReplaceValuePage()
 
 bool CPropertyExtBlockParam::Validate()
 {
+    // Closing now would drop a write that still waits for the password, and its user would never know.
+    if (m_requests->IsBusy())
+        return false;
     return !m_value || m_value->Validate();
 }
 
@@ -88,6 +91,7 @@ bool ShowBlockParamSheet(RunEngine& engine, CDiagramEntity& element, QWidget* pa
         return false;
     CDiagramPropertyDlg sheet(parent);
     sheet.setWindowTitle(CPropertyExtBlockParam::tr("Block parameter"));
+    delete sheet.findChild<QWidget*>("help");  // the tool tips are all the help there is
     sheet.SetEntity(&element);
     sheet.SetRunning(engine.IsRuning());
     sheet.SetRedrawWnd(parent);

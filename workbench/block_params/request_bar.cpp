@@ -70,6 +70,9 @@ void CPropertyExtBlockParamComm::Attach(CPropertyExtBlockParam_Page* page, bool 
     m_page = page;
     m_isRunning = isRunning;
     m_result->clear();
+    // An "OK" beside another value would pass for its confirmation.
+    if (page)
+        connect(page, &CPropertyExtBlockParam_Page::Edited, m_result, &QLineEdit::clear);
     UpdateControls();
 }
 
@@ -190,7 +193,7 @@ void CPropertyExtBlockParamComm::Fail(const QString& message)
 void CPropertyExtBlockParamComm::UpdateControls()
 {
     for (QPushButton* button : {m_get, m_set})
-        button->setEnabled(m_isRunning && !m_action);
+        button->setEnabled(m_isRunning && !IsBusy());
 }
 
 }  // namespace vexo

@@ -33,6 +33,7 @@ public:
 
     /// Gives up what is under way, whose reply would be another parameter's. `page` may be null.
     void Attach(CPropertyExtBlockParam_Page* page, bool isRunning);
+    bool IsBusy() const { return m_action != nullptr; }
 
 private:
     /// Takes the reply, or null when the request failed or was never sent.

@@ -1,6 +1,7 @@
 #include "workbench/block_params/value_page.h"
 
 #include "core/controls/combo_boxes.h"
+#include "core/controls/enter_key.h"
 #include "core/controls/numeric_edit.h"
 #include "core/platform/numbers.h"
 #include "core/platform/prompts.h"
@@ -82,6 +83,7 @@ CPropertyExtBlockParam_Page::Display CPropertyExtBlockParam_Page::AddNumber(QGri
     connect(edit, &QLineEdit::textChanged, this, [this, index](const QString& text) {
         m_values[index] = ParseWholeReal(text).value_or(NAN);
         m_isEdited = true;
+        emit Edited();
     });
     return [edit, range](const ParamField& field, double value) {
         const QSignalBlocker silent(edit);
@@ -139,6 +141,13 @@ void CPropertyExtBlockParam_Page::Choose(size_t index, double value)
     m_values[index] = value;
     m_isEdited = true;
     ShowValues();
+    emit Edited();
+}
+
+void CPropertyExtBlockParam_Page::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape && !IsEnterKey(*event))
+        QGroupBox::keyPressEvent(event);
 }
 
 void CPropertyExtBlockParam_Page::ShowValues()

@@ -28,6 +28,13 @@ public:
     /// Leaves the record alone unless a value was entered or read.
     void Store(BLOCKPARAM_DATA& data) const;
 
+signals:
+    void Edited();
+
+protected:
+    /// Enter would close the window as if the value had been sent. It does nothing here, and nor does Escape.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     /// Brings a control up to date with its field and value.
     using Display = std::function<void(const ParamField& field, double value)>;

@@ -99,12 +99,15 @@ void CvexoDraftorView_Win::ToggleMultidraw()
 
 void CvexoDraftorView_Win::EditProperties()
 {
-    CDiagramEntity* element = GetCanvas().GetSelectedObject();
-    if (!element)
-        return;
+    if (CDiagramEntity* element = GetCanvas().GetSelectedObject())
+        ShowProperties(*element);
+}
+
+void CvexoDraftorView_Win::ShowProperties(CDiagramEntity& element)
+{
     CBlockProperty sheet(*GetDocument().GetEngine(), window());
     sheet.SetRunning(GetDocument().IsRuning());
-    sheet.SetEntity(element);
+    sheet.SetEntity(&element);
     sheet.SetRedrawWnd(GetCanvas().viewport());
     sheet.BuildPage();
     sheet.DoModal();

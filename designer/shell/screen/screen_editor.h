@@ -50,6 +50,8 @@ signals:
     void MenuRequested(QPoint position);
 
 private:
+    void ShowBlockParams(CDiagramEntity& element) override { ShowProperties(element); }
+    void ShowProperties(CDiagramEntity& element);
     void Place(std::unique_ptr<CDiagramEntity> pattern, int graphId);
     void StepZoom(int direction);
     /// The screen, marked as modified.
