@@ -13,12 +13,24 @@
 #include <QFileInfo>
 
 namespace vexo::designer {
+namespace {
+
+/// A project whose variables can be edited.
+class DesignerProject : public CVexoProjectObj
+{
+public:
+    using CVexoProjectObj::CVexoProjectObj;
+
+    void OnVariableDefine(QWidget* parent) override { DefineVariables(*this, parent); }
+};
+
+}  // namespace
 
 void CMainFrame::NewProject()
 {
     if (!CloseProject())
         return;
-    auto project = std::make_unique<CVexoProjectObj>(*this);
+    auto project = std::make_unique<DesignerProject>(*this);
     project->OnProjectNew();
     const CUserObj& firstUser = *project->GetUserObjs().front();
     project->SetLoginUser(firstUser.GetName(), firstUser.GetLevel());
@@ -45,7 +57,7 @@ void CMainFrame::OpenProjectFile(const QString& path)
     }
     if (!CloseProject())
         return;
-    auto project = std::make_unique<CVexoProjectObj>(*this);
+    auto project = std::make_unique<DesignerProject>(*this);
     if (!project->Load(path) || !LogInAndAdopt(std::move(project)))
         return;
     RememberProjectFile();
@@ -144,7 +156,7 @@ void CMainFrame::ManageUsers()
 
 void CMainFrame::EditVariables()
 {
-    DefineVariables(*GetProject(), this);
+    GetProject()->OnVariableDefine(this);
 }
 
 }  // namespace vexo::designer

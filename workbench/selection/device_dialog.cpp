@@ -9,10 +9,15 @@ namespace vexo {
 
 CSelectDeviceDlg::CSelectDeviceDlg(const CProjectObj& project, QWidget* parent)
     : FormDialog("device selection", tr("Device select"), parent)
-    , m_names(project.GetDeviceNameArray())
     , m_grid(new TextGrid("devices", {{tr("Device"), 260}, {tr("Description"), 110}},
                           [this](int row, int column) { return column == 0 ? m_names[row] : QString(); }))
 {
+    for (const auto& device : project.GetDeviceObjs()) {
+        if (device->GetDeviceName().isEmpty())
+            continue;
+        m_devices << device.get();
+        m_names << device->GetDeviceName();
+    }
     Body().addWidget(m_grid);
     m_grid->setShowGrid(false);
     m_grid->ResetRows(static_cast<int>(m_names.size()));
@@ -27,6 +32,11 @@ void CSelectDeviceDlg::SetName(const QString& name)
 QString CSelectDeviceDlg::GetName() const
 {
     return m_names.value(m_grid->GetChosenRow());
+}
+
+CVexoDeviceV2Obj* CSelectDeviceDlg::GetDevice() const
+{
+    return m_devices.value(m_grid->GetChosenRow());
 }
 
 }  // namespace vexo

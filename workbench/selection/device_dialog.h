@@ -5,6 +5,7 @@
 namespace vexo {
 
 class CProjectObj;
+class CVexoDeviceV2Obj;
 class TextGrid;
 
 /// Lets the engineer pick one device of the project from a list.
@@ -18,8 +19,11 @@ public:
     void SetName(const QString& name);
     /// Empty when no device is selected.
     QString GetName() const;
+    /// Null when none is selected. It tells two devices of one name apart.
+    CVexoDeviceV2Obj* GetDevice() const;
 
 private:
+    QList<CVexoDeviceV2Obj*> m_devices;
     QStringList m_names;
     TextGrid* m_grid;
 };

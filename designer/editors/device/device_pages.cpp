@@ -1,8 +1,8 @@
 #include "designer/editors/device/device_pages.h"
 
+#include "designer/editors/device/block_limits.h"
 #include "designer/editors/device/scan_block_dialog.h"
 #include "designer/editors/device/upload_block_dialog.h"
-#include "workbench/device_settings/comm_page.h"
 #include "workbench/forms/form_dialog.h"
 
 #include <QFormLayout>
@@ -35,6 +35,11 @@ QStringList CPropertyDevice_Data::TextsOf(const CDeviceDataObj& block) const
             QString::number(data.priority)};
 }
 
+QString CPropertyDevice_Data::FaultOf(const CDeviceDataObj& block) const
+{
+    return FindFault(block.GetData(), m_comm.GetModelText());
+}
+
 bool CPropertyDevice_Data::EditBlock(CDeviceDataObj& block)
 {
     CChangeDeviceDataDlg dialog(block.GetData(), m_comm.GetModelText(), this);
@@ -61,6 +66,15 @@ void CPropertyDevice_Upload::OnOKSub(bool apply)
 QStringList CPropertyDevice_Upload::TextsOf(const CDeviceDataUploadObj& block) const
 {
     return {block.GetCommID(), block.GetDataString()};
+}
+
+QString CPropertyDevice_Upload::FaultOf(const CDeviceDataUploadObj& block) const
+{
+    for (const GPRSCUSTOMREGISTER& definition : block.GetData()) {
+        if (const QString fault = FindFault(definition, m_comm.GetModelText()); !fault.isEmpty())
+            return fault;
+    }
+    return {};
 }
 
 bool CPropertyDevice_Upload::EditBlock(CDeviceDataUploadObj& block)

@@ -2,18 +2,33 @@
 
 #include "core/device/device.h"
 #include "designer/editors/device/list_page.h"
+#include "workbench/device_settings/comm_page.h"
+
+#include <QSet>
 
 class QLineEdit;
 
 // The pages of the device sheet that only the designer has. Each writes into its device in `OnOKSub`.
 namespace vexo {
 
-class CPropertyDevice_Comm;
-
 /// A list of copies of a device's blocks of one kind.
 template <class Block>
 class BlockListPage : public ListPage
 {
+public:
+    /// Refuses a block that no longer fits because another model was chosen.
+    bool Validate() override
+    {
+        if (m_modelsUsed == QSet{m_comm.GetModelText()})
+            return true;
+        for (int row = 0; const Block& block : m_blocks) {
+            if (const QString fault = FaultOf(block); !fault.isEmpty())
+                return RefuseRecord(row, fault);
+            ++row;
+        }
+        return true;
+    }
+
 protected:
     /// `comm` tells which model is chosen at the moment.
     BlockListPage(std::vector<TextGrid::Column> columns, std::vector<Block> blocks, Block newBlock,
@@ -23,9 +38,12 @@ protected:
         , m_comm(comm)
         , m_blocks(std::move(blocks))
         , m_newBlock(std::move(newBlock))
+        , m_modelsUsed{comm.GetModelText()}
     {}
 
     virtual QStringList TextsOf(const Block& block) const = 0;
+    /// Empty when the model that is chosen now has room for the block.
+    virtual QString FaultOf(const Block& block) const = 0;
     /// False, with the block as it was, when the user cancels.
     virtual bool EditBlock(Block& block) = 0;
 
@@ -36,17 +54,27 @@ protected:
 private:
     int RecordCount() const override { return static_cast<int>(m_blocks.size()); }
     QStringList RecordTexts(int row) const override { return TextsOf(m_blocks[static_cast<size_t>(row)]); }
-    void EditRecord(int row) override { EditBlock(m_blocks[static_cast<size_t>(row)]); }
+    void EditRecord(int row) override { Edit(m_blocks[static_cast<size_t>(row)]); }
     void RemoveRecord(int row) override { m_blocks.erase(m_blocks.begin() + row); }
 
     void AddRecord() override
     {
         Block block = m_newBlock;
-        if (EditBlock(block))
+        if (Edit(block))
             m_blocks.push_back(std::move(block));
     }
 
+    bool Edit(Block& block)
+    {
+        if (!EditBlock(block))
+            return false;
+        m_modelsUsed << m_comm.GetModelText();
+        return true;
+    }
+
     const Block m_newBlock;
+    /// The models for which the blocks were made.
+    QSet<QString> m_modelsUsed;
 };
 
 /// The blocks that are polled.
@@ -58,6 +86,7 @@ public:
 
 private:
     QStringList TextsOf(const CDeviceDataObj& block) const override;
+    QString FaultOf(const CDeviceDataObj& block) const override;
     bool EditBlock(CDeviceDataObj& block) override;
 };
 
@@ -70,6 +99,7 @@ public:
 
 private:
     QStringList TextsOf(const CDeviceDataUploadObj& block) const override;
+    QString FaultOf(const CDeviceDataUploadObj& block) const override;
     bool EditBlock(CDeviceDataUploadObj& block) override;
 };
 

@@ -15,6 +15,7 @@ CPropertyDevice::CPropertyDevice(CVexoDeviceV2Obj& device, CProjectObj& project,
 {
     setObjectName("device sheet");
     setWindowTitle(tr("Device define"));
+    delete findChild<QWidget*>("help");  // the tool tips are all the help there is
 
     auto* comm = new CPropertyDevice_Comm(protocolNames, CPropertyDevice_Comm::Program::Designer);
     comm->SetDevice(m_draft.get());

@@ -35,6 +35,12 @@ QString ListPage::CellText(int row, int column) const
     return column == 0 ? QString::asprintf("%02d", row + 1) : RecordTexts(row).value(column - 1);
 }
 
+bool ListPage::RefuseRecord(int row, const QString& reason)
+{
+    m_grid->ChooseRow(row);
+    return RefuseField(QString("[%1]: %2").arg(RecordTexts(row).join("],["), reason), m_grid);
+}
+
 void ListPage::OnAdd()
 {
     const int newRow = RecordCount();

@@ -24,6 +24,8 @@ protected:
 
     /// Shows the records anew.
     void Refresh() { m_grid->ResetRows(RecordCount()); }
+    /// Selects the record and says what is wrong with it. Always false, for `Validate` to return.
+    bool RefuseRecord(int row, const QString& reason);
 
 private:
     QString CellText(int row, int column) const;

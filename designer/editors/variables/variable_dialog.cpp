@@ -50,6 +50,16 @@ public:
         else
             QStyledItemDelegate::setModelData(editor, model, cell);
     }
+
+protected:
+    // The wheel scrolls the table. Left to an open editor, it would bind the variable to another output.
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return QStyledItemDelegate::eventFilter(editor, event);
+        event->ignore();
+        return true;
+    }
 };
 
 QString DeleteRowsQuestion(const std::vector<int>& rows)
@@ -100,6 +110,7 @@ void CPropertyVariable::SetUpGrid()
 {
     m_grid->setModel(m_model);
     SetUpLongTable(*m_grid);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_grid->setItemDelegate(new ChoiceDelegate(this));
     m_grid->setEditTriggers(m_grid->editTriggers() | QAbstractItemView::SelectedClicked);
     for (int column = 0; const int width : {60, 180, 90, 80, 120, 250, 100})
@@ -109,9 +120,10 @@ void CPropertyVariable::SetUpGrid()
 void CPropertyVariable::OnBatchAdd()
 {
     CSelectDeviceDlg dialog(m_project, this);
+    dialog.SetName(m_project.GetDeviceNameArray().value(0));
     if (!dialog.DoModal())
         return;
-    if (CVexoDeviceV2Obj* device = m_project.GetDeviceObjByDeviceName(dialog.GetName())) {
+    if (CVexoDeviceV2Obj* device = dialog.GetDevice()) {
         m_model->AddRowsFor(*device);
         m_grid->scrollToBottom();
     }

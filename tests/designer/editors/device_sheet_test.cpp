@@ -71,7 +71,7 @@ TEST_F(DeviceSheet, ANewDeviceAndItsBatchOfVariablesRunLive)
     ASSERT_TRUE(plant.AddDevice(std::move(device)));
 
     prompter.dialogs.emplace_back([this](QDialog& table) {
-        Work(table, "batch add", [](QDialog& devices) { devices.findChild<TextGrid*>()->ChooseRow(0); });
+        Work(table, "batch add", [](QDialog&) {});
         Click(table, "ok");
     });
     ASSERT_TRUE(DefineVariables(plant));
@@ -107,6 +107,7 @@ TEST_F(DeviceSheet, CancelAndAnOkWithoutEditsChangeNothing)
 
     CPropertyDevice cancelled(device, project, kProtocols);
     Type(cancelled, "name", "Other");
+    EXPECT_EQ(Find<QLineEdit>(cancelled, "password").echoMode(), QLineEdit::Password);
     Type(cancelled, "password", "");
     Work(Find(cancelled, "scan page"), "add", [](QDialog&) {});
     Click(cancelled, "cancel");
@@ -180,6 +181,22 @@ TEST_F(DeviceSheet, AnotherAreaStartsAfreshAndAnOverrunKeepsTheDialogOpen)
     EXPECT_FALSE(PressOk(dialog));
     Enter(dialog, "count", 4);
     EXPECT_TRUE(PressOk(dialog));
+}
+
+TEST_F(DeviceSheet, ASmallerModelIsRefusedUntilTheBlocksFitIt)
+{
+    CVexoDeviceV2Obj& device = *project.AddDevice();
+    device.SetDatas({CDeviceDataObj({"M", 0, 0, 4, 0}), CDeviceDataObj({"Q", 0, 0, 4, 0})});
+    CPropertyDevice sheet(device, project, kProtocols);
+    Pick(sheet, "model type", "JRX-6");
+    Pick(sheet, "model", "JRX-6AC-R");
+    ASSERT_FALSE(PressOk(sheet));
+    EXPECT_EQ(prompter.Texts(), QStringList{"[Q],[0],[0],[4],[0]: The block overruns the area Q: from this "
+                                            "address there is room for 2."});
+
+    Work(Find(sheet, "scan page"), "edit", [](QDialog& block) { Enter(block, "count", 2); });
+    EXPECT_TRUE(PressOk(sheet));
+    EXPECT_EQ(device.GetParams().model, "JRX-6AC-R");
 }
 
 TEST_F(DeviceSheet, BlocksMustFitTheirAreaAndOneReply)

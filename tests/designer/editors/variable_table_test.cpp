@@ -2,7 +2,9 @@
 #include "designer/editors/variables/variable_model.h"
 #include "tests/workbench/form_driver.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace vexo {
 namespace {
@@ -82,6 +84,8 @@ TEST_F(VariableTable, ConfirmingNeverRebindsOrRoundsAnotherRow)
         EXPECT_EQ(Column(*grid.model(), Model::kItem),
                   QStringList({"Q002", "Q009 (missing)", "Q001 (missing)", ""}));
         grid.edit(grid.model()->index(1, Model::kItem));
+        QWheelEvent scroll({}, {}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&Find(grid, "choices"), &scroll);
         QTest::keyClick(&Find(grid, "choices"), Qt::Key_Tab);
         Set(*grid.model(), 0, Model::kName, "Other");
         Set(*grid.model(), 0, Model::kName, "Twin");
@@ -130,6 +134,16 @@ TEST_F(VariableTable, BatchAddMakesNoDuplicates)
     model.AddRowsFor(second);
     EXPECT_EQ(model.rowCount(), 8);
     EXPECT_EQ(model.FindInvalidName(), -1);
+}
+
+TEST_F(VariableTable, BatchAddTakesTheSelectedOfTwoNamesakes)
+{
+    prompter.dialogs.emplace_back([](QDialog& devices) {
+        Find<TextGrid>(devices, "devices").ChooseRow(1);
+        Click(devices, "ok");
+    });
+    ASSERT_TRUE(Edit([](QDialog& table, QTableView&) { Click(table, "batch add"); }));
+    EXPECT_EQ(project.GetVariableByName("PLC1_Q001")->GetDeviceObj(), &second);
 }
 
 TEST_F(VariableTable, NamesMustBeValidAndUnique)
