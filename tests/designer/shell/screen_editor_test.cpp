@@ -204,6 +204,19 @@ TEST(ReportFiles, ReadTheSamplesAndStayInsideTheirArrays)
     EXPECT_EQ(counts, (std::vector<DailyCounts>{{}, expected, {}, {}}));
 }
 
+TEST_F(Designer, ABlockElementOpensWithItsCaptionLockedInARun)
+{
+    Place("modify block parameters", {8, 8});
+    const QPoint middle = Canvas().GetDiagramEntityContainer()->GetAt(0)->GetRect().Center();
+    Do("toggle run");
+    std::optional<bool> isEditable;
+    prompter.dialogs.emplace_back(
+        [&](QDialog& sheet) { isEditable = form::Find(sheet, "caption").isEnabled(); });
+    Click(middle);
+    ASSERT_TRUE(WaitFor([&] { return isEditable.has_value(); }));
+    EXPECT_FALSE(*isEditable);
+}
+
 TEST_F(Designer, AnswersAReportPanelInARun)
 {
     Place("bottle info", {8, 8});
