@@ -150,6 +150,13 @@ void ActionRunner::RemoveAction(const CAction* action)
     std::erase_if(m_waiting, [action](const Waiting& entry) { return entry.action.get() == action; });
 }
 
+bool ActionRunner::IsWriting() const
+{
+    return std::any_of(m_waiting.begin(), m_waiting.end(), [](const Waiting& entry) {
+        return !entry.unanswered.empty() && !entry.action->IsBlockParam();
+    });
+}
+
 void ActionRunner::UpdateActionData(const SHAREMEMORYDATA& record)
 {
     const auto isAnswered = [&](const Sent& sent) { return sent.IsAnsweredBy(record); };

@@ -41,6 +41,9 @@ public:
     /// Stops waiting for it, without a result.
     void RemoveAction(const CAction* action);
 
+    /// Whether an operator's write or task still waits for its reply.
+    bool IsWriting() const;
+
     /// Takes the reply to a one-time command.
     void UpdateActionData(const SHAREMEMORYDATA& record);
     /// Ends the actions whose time is up.

@@ -147,11 +147,15 @@ void RunEngine::CopyAllDeviceCommParamAndCommandToLinquevard()
 
 void RunEngine::StopRunning()
 {
+    if (m_run)
+        emit RunStopping();
     if (!m_run)
         return;
     m_app.RemoveAlarm(nullptr);
-    if (!IsClient())
+    if (!IsClient()) {
+        FinishWrites();
         m_app.Comm().Stop();
+    }
     m_scanTimer.stop();
     m_exportTimer.stop();
     m_project->SetEntityStart(false);

@@ -69,6 +69,7 @@ public:
     bool IsRuning() const { return m_run != nullptr; }
     /// Each does nothing when there is nothing to do; starting needs a project.
     void StartRunning();
+    /// Writes that are under way get their time-out to arrive, so that no output is left half operated.
     void StopRunning();
     /// One tick, and the start of the exports that are due. A run calls both by its timers.
     void Scan();
@@ -109,6 +110,8 @@ public:
     void AddEvent(int type, const QString& text, int value);
 
 signals:
+    /// The last moment to send a command: time to let go of what the operator holds.
+    void RunStopping();
     /// The elements are already in the new mode: time to switch views and commands, and to start or stop
     /// scripts.
     void RunStateChanged(bool running);
@@ -136,6 +139,7 @@ private:
     void PrepareEnviroment();
     void CopyAllDeviceCommParamAndCommandToLinquevard();
     void Tick();
+    void FinishWrites();
     std::vector<CVexoDeviceV2Obj*> Scan_RealtimeData();
     CVexoDeviceV2Obj* OnGetRealtimeData(const SHAREMEMORYDATA& record);
     void doAdditionInfomation(const SHAREMEMORYDATA& record);

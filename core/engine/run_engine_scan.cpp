@@ -7,7 +7,9 @@
 #include "core/model/project.h"
 #include "core/platform/text.h"
 
+#include <QDeadlineTimer>
 #include <QScopedValueRollback>
+#include <QThread>
 
 #include <cstring>
 #include <unordered_set>
@@ -49,6 +51,19 @@ void RunEngine::Tick()
 
     Scan_Alarm(*m_project, m_app);
     m_news.alarmEventsChanged |= Scan_AlarmEvent(*m_project);
+}
+
+void RunEngine::FinishWrites()
+{
+    constexpr unsigned long kPauseMs = 2;
+    const QScopedValueRollback busy(m_isBusy, true);
+    const QDeadlineTimer deadline(ActionRunner::kTimeoutMs);
+    while (m_run->actions.IsWriting() && !deadline.hasExpired()) {
+        QThread::msleep(kPauseMs);
+        if (m_app.GetRealtimeData(m_run->buffer.data()) > 0)
+            Scan_RealtimeData();
+        m_run->actions.Scan_Action();
+    }
 }
 
 /// Returns the devices that have changed.

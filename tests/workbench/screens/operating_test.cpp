@@ -71,12 +71,13 @@ TEST_F(Operating, ADoubleClickOnAMomentarySwitchIsOnePulse)
     EXPECT_EQ(Writes(), std::vector({1, 0, 1, 0}));
 }
 
-TEST_F(Operating, AHeldMomentarySwitchLetsGoWhenItsScreenGoes)
+TEST_F(Operating, AHeldMomentarySwitchLetsGoWhenTheRunStopsOrItsScreenGoes)
 {
     const struct {
         const char* cause;
         std::function<void()> happen;
     } cases[] = {
+        {"stopped", [&] { engine.StopRunning(); }},
         {"hidden", [&] { view.hide(); }},
         {"another screen",
          [&] {
