@@ -21,11 +21,11 @@ CSelectVariantDlg::CSelectVariantDlg(const CProjectObj& project, VariableKinds a
 {
     auto* kinds = new QHBoxLayout;
     Body().addLayout(kinds);
-    Body().addWidget(m_grid, 1);
-    Body().addWidget(m_note);
     kinds->addWidget(m_digital);
     kinds->addWidget(m_analog);
     kinds->addStretch();
+    Body().addWidget(m_grid, 1);
+    Body().addWidget(m_note);
 
     m_digital->setEnabled(allowed != VariableKinds::Analog);
     m_analog->setEnabled(allowed != VariableKinds::Digital);
