@@ -106,12 +106,18 @@ function(vexo_add_driver name)
 endfunction()
 
 # GoogleTest cases, in build/tests. CTest runs each in a process of its own and labels it with NAME.
+# TIMEOUT gives each case other than 300 seconds.
 function(vexo_add_tests name)
+    cmake_parse_arguments(arg "" TIMEOUT "" ${ARGN})
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 300)
+    endif()
     add_executable(${name})
-    _vexo_set_up(${name} vexo_precompiled_tests LINK vexo_test_support NEEDS vexo_program_files ${ARGN})
+    _vexo_set_up(${name} vexo_precompiled_tests LINK vexo_test_support NEEDS vexo_program_files
+                 ${arg_UNPARSED_ARGUMENTS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${name} TIMEOUT 300)
+                         PROPERTIES LABELS ${name} TIMEOUT ${arg_TIMEOUT})
 endfunction()
 
 # A benchmark, in build/benchmarks. `./bench NAME` builds and runs the target NAME_bench.

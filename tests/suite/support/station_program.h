@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QProcess;
+
+namespace vexo {
+
+class Desktop;
+
+/// Fills a folder with copies of the built programs and shipped files, and leaves out the projects. Files that
+/// are there already stay, but links are replaced: a program started through one takes the build's folder for its own.
+void CopyProgramFolder(const QString& built, const QString& folder);
+
+/// Makes the example plant, bound to that port, the project of the station in the current program folder.
+void PublishExamplePlant(int port);
+
+/// The real station on a desktop, logged in as "Admin" and started.
+class StationProgram
+{
+public:
+    StationProgram(Desktop& desktop, const QString& folder);
+
+    QProcess& Process() const { return m_process; }
+
+    /// Gives the main window the keyboard.
+    void Focus() const;
+    /// Clicks a point of the screen that is on top.
+    void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton) const;
+    /// Whether some pixel in that part of the screen has a colour that passes the test.
+    bool Shows(const QRect& part, bool (*passes)(QColor)) const;
+    /// Logs out and waits for the end. Throws unless the program says that all went well.
+    void Exit() const;
+
+    double ResidentMb() const;
+    /// The processor time of all its threads so far.
+    double CpuSeconds() const;
+    int OpenFileCount() const;
+
+private:
+    QString ProcPath(const QString& name) const;
+
+    Desktop& m_desktop;
+    QProcess& m_process;
+};
+
+/// Waits for a program to end. Throws if it crashed or gave an exit code, as a sanitizer makes it do.
+void AwaitCleanEnd(QProcess& process);
+
+}  // namespace vexo
