@@ -31,7 +31,8 @@ void Measure(const QString& folder)
     const StationProgram station(desktop, folder);
     station.Click(kExamplePumpSwitch);
     station.Click(kExampleValveSwitch);
-    Await("pump and valve", [&] { return tank.IsOn(LiveTank::kPumpCoil) && tank.IsOn(LiveTank::kValveCoil); });
+    Await("pump and valve",
+          [&] { return tank.IsOn(LiveTank::kPumpCoil) && tank.IsOn(LiveTank::kValveCoil); });
     LetTimePass(kWarmUp);
 
     const double cpuBefore = station.CpuSeconds();

@@ -55,8 +55,9 @@ void LetTimePass(std::chrono::milliseconds time)
 Desktop::Desktop()
 {
     // On a busy machine a key may stay down for long; it must not repeat.
-    const QString display = StartService("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
-                                                  "tcp", "-noreset", "-r", "-ardelay", "60000", "-fbdir", m_frameBufferFolder.path()});
+    const QString display =
+        StartService("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                              "-noreset", "-r", "-ardelay", "60000", "-fbdir", m_frameBufferFolder.path()});
     m_environment.insert("DISPLAY", ':' + display);
     m_environment.insert("QT_QPA_PLATFORM", "xcb");
     StartService("openbox", {"--sm-disable", "--startup", "echo ready"});
@@ -146,7 +147,8 @@ void Desktop::Click(QPoint point, Qt::MouseButton button) const
 QImage Desktop::Picture(const QRect& part) const
 {
     // The answer reads "x:12 y:34 ...".
-    const QStringList corner = Do({"mousemove", "--window", m_window, "0", "0", "getmouselocation"}).split(' ');
+    const QStringList corner =
+        Do({"mousemove", "--window", m_window, "0", "0", "getmouselocation"}).split(' ');
     const QPoint origin(corner.value(0).mid(2).toInt(), corner.value(1).mid(2).toInt());
     return ReadFrameBuffer(m_frameBufferFolder.filePath("Xvfb_screen0")).copy(part.translated(origin));
 }

@@ -10,8 +10,9 @@ namespace vexo {
 
 class Desktop;
 
-/// Fills a folder with copies of the built programs and shipped files, and leaves out the projects. Files that
-/// are there already stay, but links are replaced: a program started through one takes the build's folder for its own.
+/// Fills a folder with copies of the built programs and shipped files, and leaves out the projects. Files
+/// that are there already stay, but links are replaced: a program started through one takes the build's
+/// folder for its own.
 void CopyProgramFolder(const QString& built, const QString& folder);
 
 /// Makes the example plant, bound to that port, the project of the station in the current program folder.
