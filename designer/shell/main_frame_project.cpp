@@ -126,7 +126,8 @@ bool CMainFrame::ReleaseProject(Saving saving)
 
 bool CMainFrame::SaveBeforeClosing(Saving saving)
 {
-    if (GetProject()->IsProjectEmpty())
+    // A project counts as empty without screens and devices, but may still hold scripts and variables.
+    if (GetProject()->IsProjectEmpty() && !GetProject()->IsModified())
         return true;
     if (saving == Saving::AskedIfUnnamed && GetProject()->IsStore())
         return SaveProject();

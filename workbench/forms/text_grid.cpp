@@ -3,10 +3,29 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace vexo {
+namespace {
+
+/// Marks no cell outside the selection: the tinted focus frame would pass for a choice that was not made.
+class SelectionOnlyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!option->state.testFlag(QStyle::State_Selected))
+            option->state.setFlag(QStyle::State_HasFocus, false);
+    }
+};
+
+}  // namespace
 
 void SetUpLongTable(QTableView& table)
 {
@@ -111,6 +130,7 @@ TextGrid::TextGrid(const QString& name, const std::vector<Column>& columns, Cell
 {
     setObjectName(name);
     setModel(m_model);
+    setItemDelegate(new SelectionOnlyDelegate(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     SetUpLongTable(*this);

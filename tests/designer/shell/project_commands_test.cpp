@@ -3,6 +3,7 @@
 #include "examples/plant/example_plant.h"
 #include "examples/simulator/simulator.h"
 #include "tests/designer/shell/designer_fixture.h"
+#include "workbench/shell/view_area.h"
 
 #include <QMenu>
 
@@ -45,6 +46,36 @@ TEST_F(Designer, KeepsUnsavedWorkUnlessToldToDropIt)
     Do("close");
     EXPECT_EQ(frame.GetProject(), nullptr);
     EXPECT_FALSE(frame.Commands().toggleRun->isEnabled());
+}
+
+TEST_F(Designer, AsksAboutAProjectThatHoldsOnlyAScript)
+{
+    frame.Views().CloseAll();
+    while (!Project().GetViewerObjs().empty())
+        Project().RemoveView(Project().GetViewerObjs().front()->GetID());
+    Project().RemoveDevice(Project().GetDeviceObjs().front()->GetID());
+    Project().AddScript("Mixer");
+
+    WillEnter();
+    prompter.answers = {Answer::Yes};
+    prompter.files = {folder.Path("scripts.vxpj")};
+    Do("close");
+    CProjectObj saved;
+    ASSERT_TRUE(saved.Load(folder.Path("scripts.vxpj")));
+    EXPECT_TRUE(saved.GetScriptObjByName("Mixer"));
+}
+
+TEST_F(Designer, BatchAddOffersTheFirstDevice)
+{
+    Project().VariableDefine({}, {});
+    Project().GetDeviceObjs().front()->SetDatas({CDeviceDataObj({"Q", 0, 0, 2, 0})});
+    prompter.dialogs.emplace_back([](QDialog& table) {
+        form::Click(table, "batch add");
+        form::Click(table, "ok");
+    });
+    WillEnter();
+    Do("variables");
+    EXPECT_EQ(Project().GetDigitalVarObjs().size(), 2u);
 }
 
 TEST_F(Designer, CloseSavesAndTheRecentListReopens)
