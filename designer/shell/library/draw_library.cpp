@@ -39,6 +39,7 @@ void CLibraryContainer::Load(const QString& name)
 {
     Clear();
     m_header.fill(kHeaderFill);
+    m_loadedBytes.reset();
     m_loadError.clear();
     m_path = GetPath(name).value_or(QString());
     if (QFileInfo::exists(m_path))
@@ -52,13 +53,19 @@ void CLibraryContainer::Load(const QString& name)
 
 void CLibraryContainer::LoadFile()
 {
+    m_loadedBytes = ReadFile(m_path, &m_loadError);
     try {
-        if (const std::optional<QByteArray> bytes = ReadFile(m_path, &m_loadError))
-            LoadRecord(*this, *bytes, ElementClasses());
+        if (m_loadedBytes)
+            LoadRecord(*this, *m_loadedBytes, ElementClasses());
     } catch (const ArchiveError& error) {
         Clear();
         m_loadError = error.Reason();
     }
+}
+
+bool CLibraryContainer::IsOutOfDate() const
+{
+    return ReadFile(m_path) != m_loadedBytes;
 }
 
 bool CLibraryContainer::Save()

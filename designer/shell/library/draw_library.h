@@ -22,6 +22,8 @@ public:
     /// A library without a file is empty. After a failure it is empty too, and `GetLoadError` says why.
     void Load(const QString& name);
     const QString& GetLoadError() const { return m_loadError; }
+    /// Whether the file is no longer what `Load` read, as when another designer has saved it.
+    bool IsOutOfDate() const;
     /// Replaces the file in one step, but never one that did not load. Tells the user of a failure.
     bool Save();
 
@@ -32,6 +34,7 @@ private:
 
     std::array<uint8_t, 100> m_header{};
     QString m_path;
+    std::optional<QByteArray> m_loadedBytes;
     QString m_loadError;
 };
 

@@ -138,8 +138,12 @@ void CLibraryBar::DeleteSelectedElement()
 {
     if (!GetSelectedElement())
         return;
-    m_library.Remove(GetSelectedElement());
-    m_library.Save();
+    if (m_library.IsOutOfDate()) {
+        ShowInformation(tr("The library was changed elsewhere and is read again. Nothing was deleted."));
+    } else {
+        m_library.Remove(GetSelectedElement());
+        m_library.Save();
+    }
     LoadLibrary();
 }
 
