@@ -35,6 +35,10 @@ CDiagramPropertyDlg::CDiagramPropertyDlg(QWidget* parent)
 void CDiagramPropertyDlg::AddPage(CDiagramPage* page, const QString& caption)
 {
     m_tabs->addTab(page, caption);
+    // Joining the window anew puts the buttons behind the page's fields in the tab order.
+    m_buttons->setParent(nullptr);
+    layout()->addWidget(m_buttons);
+
     page->SetRunning(m_running);
     if (m_entity)
         page->SetEntity(m_entity);

@@ -37,8 +37,6 @@ CPropertyAlarmEvent::CPropertyAlarmEvent(CProjectObj& project, bool running, QWi
 
     auto* buttons = findChild<QDialogButtonBox*>();
     buttons->button(QDialogButtonBox::Help)->hide();
-    setTabOrder(findChild<TextGrid*>("links"), buttons->button(QDialogButtonBox::Ok));
-    setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
     if (!running)
         return;
 

@@ -7,6 +7,7 @@
 #include "tests/designer/shell/designer_fixture.h"
 #include "tests/support/full_disk.h"
 
+#include <QTabBar>
 #include <QToolButton>
 #include <QtEndian>
 
@@ -79,6 +80,23 @@ TEST_F(Designer, KeysEditTheScreenOnlyWhileItHasTheFocus)
     EXPECT_EQ(Canvas().GetZoom(), 1.1);
     press(Qt::Key_Delete);
     EXPECT_EQ(Canvas().GetObjectCount(), 0);
+}
+
+TEST_F(Designer, TabLeadsThroughAPropertyPageBeforeItReachesOk)
+{
+    Place("grid", {40, 40});
+    Do("select all");
+    QStringList stops;
+    prompter.dialogs.emplace_back([&](QDialog& sheet) {
+        sheet.show();
+        sheet.findChild<QTabBar*>()->setFocus();
+        for (int step = 0; step < 6; ++step) {
+            QTest::keyClick(sheet.focusWidget(), Qt::Key_Tab);
+            stops << sheet.focusWidget()->parentWidget()->objectName();
+        }
+    });
+    Do("properties");
+    EXPECT_EQ(stops, QStringList({"Color", "Type:", "Width:", "Row count", "Col count", "buttons"}));
 }
 
 TEST_F(Designer, ZoomStopsAtItsLimits)
@@ -185,6 +203,21 @@ TEST_F(DrawLibrary, NeverHarmsAFile)
         frame.LibraryBar().AddLibrary(name);
         EXPECT_EQ(frame.LibraryBar().GetLibraryName(), "Pumps") << name;
     }
+}
+
+TEST_F(DrawLibrary, DeletingKeepsWhatAnotherDesignerAdded)
+{
+    Do("add lib element");
+    CLibraryBar other;
+    other.AddLibrary("Pumps");
+    other.AddElement(*Canvas().GetSelectedObject());
+
+    for (const int left : {2, 1}) {
+        Pictures().setCurrentRow(0);
+        Do("delete lib element");
+        EXPECT_EQ(Pictures().count(), left);
+    }
+    EXPECT_EQ(prompter.messages.size(), 1u);
 }
 
 TEST(ReportFiles, ReadTheSamplesAndStayInsideTheirArrays)
