@@ -35,7 +35,10 @@ CMonitorEntityView::CMonitorEntityView(RunEngine& engine, QWidget* parent)
     // The document is the context: it goes before the canvas, which still sends signals as it is destroyed.
     connect(m_canvas, &CFlowchartEditor::ActionsQueued, &m_document, [this] { OnProcessAction(); });
     connect(m_canvas, &CFlowchartEditor::DrawingEnded, &m_document, [this] { SetGrapgElementID(0); });
-    connect(&engine, &RunEngine::RunStopping, &m_document, [this] { doPointer(); });  // ends a gesture too
+    connect(&engine, &RunEngine::RunStopping, &m_document, [this] {
+        doPointer();  // ends a gesture too
+        OnProcessAction();
+    });
     connect(&engine, &RunEngine::RunStateChanged, &m_document, [this] { FollowRunState(); });
     connect(&m_document, &CMonitorDoc::Bound, this, &CMonitorEntityView::ShowScreen);
     connect(&m_refresh, &QTimer::timeout, this, &CMonitorEntityView::Scan);
