@@ -116,8 +116,10 @@ function(vexo_add_tests name)
     _vexo_set_up(${name} vexo_precompiled_tests LINK vexo_test_support NEEDS vexo_program_files
                  ${arg_UNPARSED_ARGUMENTS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    # A sanitizer's report fails a case even when it comes from a program whose exit code nobody sees.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${name} TIMEOUT ${arg_TIMEOUT})
+                         PROPERTIES LABELS ${name} TIMEOUT ${arg_TIMEOUT}
+                                    FAIL_REGULAR_EXPRESSION "SUMMARY:.[A-Za-z]+Sanitizer")
 endfunction()
 
 # A benchmark, in build/benchmarks. `./bench NAME` builds and runs the target NAME_bench.
