@@ -188,6 +188,9 @@ void DrawReport(ScreenSketch sketch, const QString& controllerId)
     auto& levels = sketch.Add<CDrawButtonDbSearch>({1064, 118, 1248, 156}, "Level");
     levels.SetTitle("Open the last export");
     levels.SetFileTitle("level");
+    // Without a limit, every hour would read the whole history into memory.
+    levels.SetRecordCountEnable(true);
+    levels.SetRecordCount(2000);
     levels.SetBackColor(Rgb(62, 92, 128));
     sketch.Label({1052, 166, 1260, 186}, "The level is exported hourly.");
 }
