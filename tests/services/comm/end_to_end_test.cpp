@@ -82,7 +82,7 @@ TEST_F(DeviceToController, ItemsFollowTheControllerThroughWritesAndAPowerCut)
     EXPECT_EQ(m_device.GetValue("AI012"), 0);
     m_simulator.SetPowered(true);
     EXPECT_TRUE(Shows("AI012", -273));
-    EXPECT_EQ(m_device.GetValue("COMMSTATUS"), 1);
+    EXPECT_TRUE(Shows("COMMSTATUS", 1));
 }
 
 TEST_F(DeviceToController, ADeviceThatIsNeverPolledTakesUploads)
@@ -97,7 +97,7 @@ TEST_F(DeviceToController, ADeviceThatIsNeverPolledTakesUploads)
     ASSERT_TRUE(WaitFor([&] { return m_simulator.ConnectionCount() == 1; }));
     m_simulator.Send(UploadFrame(1, "ST01", {{kAnalogInputs, Hex("00 07 FF FE")}}));
     EXPECT_TRUE(Shows("AI002", -2, ItemSource::Upload));
-    EXPECT_EQ(m_device.GetValue("COMMSTATUS"), 1);
+    EXPECT_TRUE(Shows("COMMSTATUS", 1));
 }
 
 }  // namespace
