@@ -32,7 +32,8 @@ ProjectFormat CProjectObj::GetProjectFileVersion(const QString& path)
 
 bool CProjectObj::Load(const QString& path)
 {
-    const QString source = path;  // `path` may be the project's own
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `path` may be the project's own
+    const QString source = path;
     RemoveAll();
     SetModified(false);
     m_path.clear();  // or the next save would put the emptied project in place of the one before

@@ -3,6 +3,7 @@
 #include "core/platform/application.h"
 #include "designer/shell/main_frame.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
