@@ -136,6 +136,8 @@ BlockUpdate CDeviceDataObj::UpdateData(QByteArrayView bytes)
     const BlockUpdate update = KeepBytes(bytes);
     if (update == BlockUpdate::NotTaken)
         return update;
+    for (const ItemHandle& item : GetItems())
+        __builtin_prefetch(item.get(), 1);  // in a large plant they have left the cache since the last reply
     // Unchanged bytes count too: a script or a start value may have overwritten an item since.
     for (const ItemHandle& item : GetItems())
         item->Report(m_area->ValueAt(bytes, item->GetIndex()));

@@ -227,8 +227,14 @@ void CProjectObj::SetDeviceToVariables()
 
 void CProjectObj::PopupRealtimeDataToVariable(const CVexoDeviceV2Obj& device)
 {
-    for (CVariableObj* variable : m_variablesOfDevice[&device])
-        variable->TakeItemValue();
+    // A large plant does not fit the processor's cache, and the walk would wait for each variable in turn.
+    constexpr size_t kLookAhead = 16;
+    const std::vector<CVariableObj*>& variables = m_variablesOfDevice[&device];
+    for (size_t i = 0; i < variables.size(); ++i) {
+        if (i + kLookAhead < variables.size())
+            __builtin_prefetch(variables[i + kLookAhead], 1);
+        variables[i]->TakeItemValue();
+    }
 }
 
 void CProjectObj::InitVariableInUse()
