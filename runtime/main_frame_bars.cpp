@@ -4,6 +4,7 @@
 #include "runtime/main_frame.h"
 #include "workbench/shell/view_area.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>

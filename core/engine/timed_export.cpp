@@ -12,6 +12,7 @@
 #include "core/platform/value_text.h"
 
 #include <QDir>
+#include <QTimerEvent>
 
 #include <cmath>
 

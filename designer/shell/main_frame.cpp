@@ -17,6 +17,7 @@
 #include "designer/shell/welcome_page.h"
 #include "workbench/shell/view_area.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 

@@ -2,6 +2,8 @@
 
 #include "script/values/conversion.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <unordered_map>
 

@@ -3,6 +3,8 @@
 #include "script/error.h"
 #include "script/values/constants.h"
 
+#include <QHashFunctions>
+
 namespace vexo::script {
 
 Scope::Scope(Routine& routine, const Scope* outer)

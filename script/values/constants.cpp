@@ -1,5 +1,7 @@
 #include "script/values/constants.h"
 
+#include <QHashFunctions>
+
 #include <unordered_map>
 
 namespace vexo::script {

@@ -7,6 +7,7 @@
 #include "workbench/users/privileges.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace vexo {
 
