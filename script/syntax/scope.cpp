@@ -3,8 +3,6 @@
 #include "script/error.h"
 #include "script/values/constants.h"
 
-#include <QHashFunctions>
-
 namespace vexo::script {
 
 Scope::Scope(Routine& routine, const Scope* outer)

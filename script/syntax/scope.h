@@ -3,6 +3,8 @@
 #include "script/syntax/lexer.h"
 #include "script/syntax/tree.h"
 
+#include <QHashFunctions>
+
 #include <unordered_map>
 
 namespace vexo::script {
