@@ -108,6 +108,8 @@ constexpr Command kCommands[] = {
      Need::Canvas, Call<&Editor::doPointer>, CanvasHas<&Canvas::IsDrawing, false>},
     {"multiple drawing", "&Multiple drawing", "repeat", "Keep the tool after an element is placed", "",
      Need::EditableScreen, Call<&Editor::ToggleMultidraw>, CanvasHas<&Canvas::GetMultidraw>},
+    {"polyline", "Draw poly&line", "polyline", "Draw a plain polyline point by point; a double click ends it", "",
+     Need::EditableScreen, Call<&Editor::StartPolyline>},
     {"properties", "P&roperties...", "properties", "Edit the properties of the element", "Ctrl+Return",
      Need::OneSelected, Call<&Editor::EditProperties>},
 

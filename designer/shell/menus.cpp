@@ -71,7 +71,7 @@ void CreateMenusAndToolBars(CMainFrame& frame)
     AddFileMenu(frame);
     AddMenu(frame, QObject::tr("&Edit"),
             {"undo", "-", "cut", "copy", "paste", "delete", "-", "select all", "selection",
-             "multiple drawing", "-", "properties"});
+             "multiple drawing", "polyline", "-", "properties"});
     AddMenu(frame, QObject::tr("&View"),
             {"workspace", "info window", "library window", "-", "zoom in", "zoom out", "-", "show grid",
              "snap to grid", "show margin", "snap to margin", "-", "grid size", "grid colour",
@@ -93,7 +93,7 @@ void CreateMenusAndToolBars(CMainFrame& frame)
                {"new", "open", "save", "print", "-", "cut", "copy", "paste", "undo", "-", "variables",
                 "alarm event", "history", "-", "toggle run", "remove all alarms", "block parameters"});
     AddToolBar(frame, "screen tools",
-               {"selection",     "multiple drawing", "-",           "zoom in",        "zoom out",
+               {"selection",     "multiple drawing", "polyline",    "zoom in",        "zoom out",
                 "show grid",     "snap to grid",     "show margin", "snap to margin", "-",
                 "align left",    "align right",      "align top",   "align bottom",   "-",
                 "to front",      "to bottom",        "combine",     "dispart",        "-",

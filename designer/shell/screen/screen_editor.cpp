@@ -2,6 +2,7 @@
 
 #include "core/diagram/canvas/flowchart_editor.h"
 #include "core/diagram/element_kinds.h"
+#include "core/diagram/multi_line.h"
 #include "core/elements/alarm_icons.h"
 #include "core/model/viewer.h"
 #include "core/platform/paths.h"
@@ -72,6 +73,11 @@ void CvexoDraftorView_Win::StartPlacing(const CDiagramEntity& pattern)
     std::unique_ptr<CDiagramEntity> copy = pattern.Clone();
     copy->SetDefaultSize(pattern.GetRect().Normalized().Size());
     Place(std::move(copy), 0);
+}
+
+void CvexoDraftorView_Win::StartPolyline()
+{
+    Place(std::make_unique<CDiagramMultiLine>(), 0);
 }
 
 void CvexoDraftorView_Win::Place(std::unique_ptr<CDiagramEntity> pattern, int graphId)

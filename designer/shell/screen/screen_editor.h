@@ -19,6 +19,8 @@ public:
     /// The next click or drag places a new element of that kind, or a copy of `pattern`.
     void StartPlacing(int graphId);
     void StartPlacing(const CDiagramEntity& pattern);
+    /// The next clicks draw a plain polyline, point by point, which is no element of the palette.
+    void StartPolyline();
     void SetGrapgElementID(int graphId) override;
     void ToggleMultidraw();
     /// Opens the property sheet of the selected element, if there is one.

@@ -1,3 +1,4 @@
+#include "core/diagram/multi_line.h"
 #include "core/platform/files.h"
 #include "designer/shell/bars/palette_tools.h"
 #include "designer/shell/commands.h"
@@ -38,6 +39,22 @@ TEST_F(Designer, EveryToolPlacesItsElement)
         }
     }
     EXPECT_EQ(kinds.size(), 56u);
+}
+
+TEST_F(Designer, DrawsAPlainPolylinePointByPoint)
+{
+    Do("polyline");
+    EXPECT_TRUE(Canvas().IsDrawing());
+    Click({20, 20});
+    Click({80, 60});
+    Click({140, 20});
+    QTest::mouseDClick(Canvas().viewport(), Qt::LeftButton, {}, {200, 60});
+    Do("selection");
+    ASSERT_EQ(Canvas().GetObjectCount(), 1);
+    const auto* line = dynamic_cast<const CDiagramMultiLine*>(Canvas().GetDiagramEntityContainer()->GetAt(0));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->GetGraphID(), 101);
+    EXPECT_GE(line->GetPoints().size(), 3u);
 }
 
 TEST_F(Designer, EveryButtonHasAnIconAndEveryCommandAPlace)
