@@ -93,11 +93,11 @@ void CreateMenusAndToolBars(CMainFrame& frame)
                {"new", "open", "save", "print", "-", "cut", "copy", "paste", "undo", "-", "variables",
                 "alarm event", "history", "-", "toggle run", "remove all alarms", "block parameters"});
     AddToolBar(frame, "screen tools",
-               {"selection",     "multiple drawing", "polyline",    "zoom in",        "zoom out",
-                "show grid",     "snap to grid",     "show margin", "snap to margin", "-",
-                "align left",    "align right",      "align top",   "align bottom",   "-",
-                "to front",      "to bottom",        "combine",     "dispart",        "-",
-                "library window"});
+               {"selection", "multiple drawing", "polyline",     "-",           "zoom in",
+                "zoom out",  "show grid",        "snap to grid", "show margin", "snap to margin",
+                "-",         "align left",       "align right",  "align top",   "align bottom",
+                "-",         "to front",         "to bottom",    "combine",     "dispart",
+                "-",         "library window"});
 }
 
 QStringList GetScreenMenu(bool running)
