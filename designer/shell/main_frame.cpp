@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSessionManager>
 
 namespace vexo::designer {
 namespace {
@@ -60,6 +61,15 @@ CMainFrame::CMainFrame(CVexoDraftorApp& app, QString projectFile)
     m_welcome = new WelcomePage(*this);
     Views().SetBackdrop(m_welcome);
     UpdateCommands();
+
+    // Without this the end of the desktop session would close the window without a word.
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& session) {
+            if (!CommitSession(session.allowsInteraction()))
+                session.cancel();
+        },
+        Qt::DirectConnection);
 }
 
 CMainFrame::~CMainFrame()

@@ -46,6 +46,9 @@ public:
     bool CloseProject();
     bool SaveProject();
     bool SaveProjectAs();
+    /// As the desktop session ends: asks whether to save when `mayAsk`, else keeps modified work in a file.
+    /// False when the session should not end.
+    bool CommitSession(bool mayAsk);
     void CompileProject();
     void EditProjectProperties();
     void ManageUsers();
@@ -74,10 +77,14 @@ private:
 
     bool ReleaseProject(Saving saving);
     bool SaveBeforeClosing(Saving saving);
+    /// Saves without asking: to the project's file, or to a new one in "Project/".
+    bool KeepUnaskedWork();
     void ShowOpenedProject();
     void RememberProjectFile();
 
     RemoteLink m_remote{Engine()};
+    /// The session's question was answered and the project not changed since, so closing need not ask.
+    bool m_isSessionSettled = false;
     QString m_startProject;
     CWorkspaceBar* m_workspace;
     CWorkspaceBarDebug* m_infoBar;

@@ -101,7 +101,49 @@ bool CMainFrame::CloseProject()
 
 bool CMainFrame::CanClose()
 {
-    return !IsWaiting(*this) && ReleaseProject(Saving::Asked);
+    if (IsWaiting(*this))
+        return false;
+    if (m_isSessionSettled && !(GetProject() && GetProject()->IsModified()))
+        return true;
+    return ReleaseProject(Saving::Asked);
+}
+
+bool CMainFrame::CommitSession(bool mayAsk)
+{
+    CProjectObj* project = GetProject();
+    if (!project || IsWaiting(*this) || !project->IsModified())
+        return true;
+    Engine().StopRunning();
+    if (mayAsk) {
+        const Answer answer = Ask(tr("Save current project?"), {}, Buttons::YesNoCancel);
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveProject()))
+            return false;
+    } else if (!KeepUnaskedWork()) {
+        return false;
+    }
+    // Closing the window at the session's end then asks neither for the logout nor again for saving. Should
+    // the session go on after all, the next change makes closing ask once more.
+    project->SetModified(false);
+    m_isSessionSettled = true;
+    return true;
+}
+
+bool CMainFrame::KeepUnaskedWork()
+{
+    CProjectObj& project = *GetProject();
+    if (project.GetProjectName().isEmpty()) {
+        const QString folder = ResolvePath(project.GetAppPath(), "Project");
+        QString path = folder + "/unsaved project.vxpj";
+        for (int number = 2; QFileInfo::exists(path); ++number)
+            path = folder + QString("/unsaved project %1.vxpj").arg(number);
+        if (!project.Store(path))
+            return false;
+        project.SetProjectName(path);
+    } else if (!project.Store()) {
+        return false;
+    }
+    RememberProjectFile();
+    return true;
 }
 
 bool CMainFrame::ReleaseProject(Saving saving)

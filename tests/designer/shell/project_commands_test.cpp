@@ -48,6 +48,43 @@ TEST_F(Designer, KeepsUnsavedWorkUnlessToldToDropIt)
     EXPECT_FALSE(frame.Commands().toggleRun->isEnabled());
 }
 
+int ElementsIn(const QString& path)
+{
+    CProjectObj project;
+    int count = 0;
+    if (project.Load(path))
+        project.ForEachElement([&count](const CDiagramEntity&) { ++count; });
+    return count;
+}
+
+TEST_F(Designer, TheEndOfTheSessionKeepsTheWork)
+{
+    // Without leave to ask, the work goes to a file of its own, and then to that file.
+    Place("rect", {40, 40});
+    folder.Write("Project/unsaved project.vxpj", "another");
+    ASSERT_TRUE(frame.CommitSession(false));
+    const QString kept = folder.Path("Project/unsaved project 2.vxpj");
+    EXPECT_EQ(ElementsIn(kept), 1);
+    EXPECT_EQ(ReadFile(folder.Path("Project/unsaved project.vxpj")), "another");
+    Place("rect", {140, 40});
+    ASSERT_TRUE(frame.CommitSession(false));
+    EXPECT_EQ(ElementsIn(kept), 2);
+    EXPECT_TRUE(prompter.messages.empty());
+
+    // With leave, the user may keep the session from ending.
+    Place("rect", {240, 40});
+    prompter.answers = {Answer::Cancel};
+    EXPECT_FALSE(frame.CommitSession(true));
+    EXPECT_TRUE(Project().IsModified());
+    prompter.answers = {Answer::Yes};
+    ASSERT_TRUE(frame.CommitSession(true));
+    EXPECT_EQ(ElementsIn(kept), 3);
+    // Then the window closes with no further question, and no logout.
+    const size_t asked = prompter.messages.size();
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(prompter.messages.size(), asked);
+}
+
 TEST_F(Designer, AsksAboutAProjectThatHoldsOnlyAScript)
 {
     frame.Views().CloseAll();
