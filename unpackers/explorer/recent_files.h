@@ -6,6 +6,10 @@ namespace vexo {
 
 struct History;
 
+/// The first folder below the root, "..", and the file name, for a path that lies deeper; else the path
+/// itself.
+QString ShortenedPath(const QString& path);
+
 /// The menu of recently opened files, below an item that clears it. F11 opens the newest.
 class TRecentFile : public QMenu
 {
@@ -15,6 +19,8 @@ public:
     TRecentFile(History& history, const QString& clearText, QWidget* parent);
 
     void Add(const QString& path);
+    /// Entries show shortened paths, and the whole path as their tip. Off by default.
+    void SetShortCaption(bool isShort);
 
 signals:
     void ItemClicked(const QString& path);
@@ -25,6 +31,7 @@ private:
 
     History& m_history;
     QList<QAction*> m_entries;
+    bool m_isShortCaption = false;
 };
 
 }  // namespace vexo

@@ -1,10 +1,15 @@
 #include "core/platform/files.h"
 #include "tests/package/support/package_fixtures.h"
+#include "unpackers/explorer/about_box.h"
 #include "unpackers/explorer/file_list.h"
 #include "unpackers/explorer/lang_unit.h"
 #include "unpackers/explorer/main_form.h"
+#include "unpackers/explorer/recent_files.h"
+#include "unpackers/explorer/settings.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -51,6 +56,53 @@ TEST(History, ReopeningDropsNothingAndANewEntryDropsTheOldest)
     EXPECT_EQ(history.entries, QStringList({"b", "c", "a"}));
     history.Add("d");
     EXPECT_EQ(history.entries, QStringList({"d", "b", "c"}));
+}
+
+TEST(RecentFiles, ShortCaptionsKeepTheRootTheFirstFolderAndTheName)
+{
+    const struct {
+        const char* path;
+        const char* caption;
+    } cases[] = {
+        {"/home/ann/setups/old/a&b.exe", "/home/../a&b.exe"},
+        {"C:\\Setups\\2024\\pump.exe", "C:\\Setups\\..\\pump.exe"},
+        {"/home/pump.exe", "/home/pump.exe"},
+        {"/pump.exe", "/pump.exe"},
+        {"pump.exe", "pump.exe"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortenedPath(c.path), c.caption) << c.path;
+
+    History history{{"/home/ann/setups/a&b.exe"}, 9};
+    TRecentFile menu(history, "clear", nullptr);
+    const auto entry = [&menu] { return menu.actions().last(); };
+    EXPECT_EQ(entry()->text(), "/home/ann/setups/a&&b.exe");
+    menu.SetShortCaption(true);
+    EXPECT_EQ(entry()->text(), "/home/../a&&b.exe");
+    EXPECT_EQ(entry()->toolTip(), "/home/ann/setups/a&b.exe");
+}
+
+TEST(About, AddressesTurnRedUnderTheMouseAndOpenAsLinks)
+{
+    const StringTable texts;
+    TAbout box(texts, nullptr);
+    auto& web = Child<LinkLabel>(box, "webAddress");
+    auto& mail = Child<LinkLabel>(box, "mailAddress");
+    EXPECT_EQ(web.Target(), QUrl(TAbout::kWebAddress));
+    EXPECT_EQ(mail.Target(), QUrl(QString("mailto:") + TAbout::kMailAddress));
+
+    const auto isHot = [](const QLabel& label) {
+        return label.font().underline() && label.palette().color(QPalette::WindowText) == Qt::red;
+    };
+    EXPECT_FALSE(isHot(web));
+    QEnterEvent enter({1, 1}, {1, 1}, {1, 1});
+    QApplication::sendEvent(&web, &enter);
+    EXPECT_TRUE(isHot(web));
+    EXPECT_FALSE(isHot(mail));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&web, &leave);
+    EXPECT_FALSE(isHot(web));
+    EXPECT_EQ(web.palette().color(QPalette::WindowText), Qt::blue);
 }
 
 /// The parameter is the language.
