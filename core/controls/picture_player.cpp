@@ -111,6 +111,11 @@ QSize PicturePlayer::GetSize() const
     return m_picture ? m_picture->Size() : QSize(0, 0);
 }
 
+bool PicturePlayer::IsGIF() const
+{
+    return m_picture && m_picture->gif;
+}
+
 int PicturePlayer::GetFrameCount() const
 {
     return m_picture && m_picture->IsAnimated() ? static_cast<int>(m_picture->frames.size()) : 0;

@@ -44,6 +44,8 @@ public:
     const Rect& GetPaintRect() const { return m_paintRect; }
 
     QSize GetSize() const;
+    /// The picture came from GIF data, animated or not.
+    bool IsGIF() const;
     bool IsAnimatedGIF() const { return GetFrameCount() > 0; }
     bool IsPlaying() const { return m_startedAt.has_value(); }
     /// 0 for a still picture.

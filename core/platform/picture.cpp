@@ -72,6 +72,7 @@ PicturePtr Decode(const QByteArray& bytes, const QByteArray& formatHint)
         picture.frames = ReadFrames(bytes, formatHint);
     if (picture.frames.empty() || picture.Image().isNull())
         return nullptr;
+    picture.gif = bytes.startsWith("GIF");
     return std::make_shared<const Picture>(std::move(picture));
 }
 

@@ -16,6 +16,7 @@ struct Picture {
     };
 
     std::vector<Frame> frames;
+    bool gif = false;  ///< the data began with "GIF", whatever its version bytes
 
     const QImage& Image() const { return frames.front().image; }
     QSize Size() const { return Image().size(); }

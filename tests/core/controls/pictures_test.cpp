@@ -4,6 +4,7 @@
 #include "core/platform/painter.h"
 #include "tests/support/test_support.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace vexo {
@@ -52,6 +53,33 @@ TEST(PicturePlayer, PlaysByTheClockAndHoldsWhileStopped)
     EXPECT_FALSE(player.Load("damaged.gif"));
     EXPECT_FALSE(player.Draw());
     EXPECT_EQ(shownAfter(0), Qt::white);
+}
+
+TEST(PicturePlayer, TellsGifDataFromOtherPictures)
+{
+    PicturePlayer player;
+    EXPECT_FALSE(player.IsGIF()) << "empty";
+    ASSERT_TRUE(player.LoadFromData(TwoFrameGif()));
+    EXPECT_TRUE(player.IsGIF());
+    EXPECT_TRUE(player.IsAnimatedGIF());
+
+    QByteArray still = TwoFrameGif();
+    still.truncate(still.indexOf(Hex("21 F9 04 00 02")));
+    still.append(';');
+    ASSERT_TRUE(player.LoadFromData(still));
+    EXPECT_TRUE(player.IsGIF()) << "one frame is still a GIF";
+    EXPECT_FALSE(player.IsAnimatedGIF());
+    EXPECT_EQ(player.GetFrameCount(), 0);
+
+    QImage square(2, 2, QImage::Format_RGB32);
+    square.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(square.save(&buffer, "PNG"));
+    ASSERT_TRUE(player.LoadFromData(png));
+    EXPECT_FALSE(player.IsGIF());
+    player.UnLoad();
+    EXPECT_FALSE(player.IsGIF());
 }
 
 TEST(PictureWidget, RepaintsByItself)
