@@ -207,6 +207,11 @@ TEST_P(CanvasEditing, LinkedBoxesFollowAndAreCopiedToAnotherScreen)
     EXPECT_EQ(canvas.Save().size(), 3);
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(canvas.Save().last().startsWith("flowchart_link:2,1,"));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    canvas.OnLinkDirection();
+    EXPECT_TRUE(canvas.Save().last().startsWith("flowchart_link:1,2,")) << canvas.Save().last();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(canvas.Save().last().startsWith("flowchart_link:2,1,")) << "turning it round can be undone";
 
     ShownScreen other;
     other.screen.SetClipboardHandler(&clipboard);

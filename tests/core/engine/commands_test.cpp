@@ -114,6 +114,30 @@ TEST_F(Commands, BringRepliesToTheirRequesterAndOutliveAStop)
     EXPECT_FALSE(pending->GetExecuteResult());
 }
 
+TEST_F(Commands, AskEveryDeviceInUseForItsPasswordWithoutAnAction)
+{
+    std::mutex mutex;
+    std::vector<int> asked;
+    simulator.Observe([&](const modbus::Frame& request) {
+        if (request.function == modbus::Function::GetPassword) {
+            const std::scoped_lock lock(mutex);
+            asked.push_back(request.station);
+        }
+    });
+    AddDevice("Spare", 7).SetUse(false);
+    engine.SetAllDeviceReadPasswordToLinquevard();
+    const auto askedSoFar = [&] {
+        const std::scoped_lock lock(mutex);
+        return asked;
+    };
+    ASSERT_TRUE(WaitFor([&] { return !askedSoFar().empty(); }));
+    EXPECT_FALSE(WaitFor([&] { return askedSoFar().size() > 1; }, 500)) << "the spare device is not asked";
+    EXPECT_EQ(askedSoFar(), std::vector{device->GetAddress()});
+    EXPECT_FALSE(std::ranges::any_of(events, [](const QString& event) {
+        return event.contains("GetPassword");
+    })) << "no action reports a result";
+}
+
 TEST_F(Commands, TakeOneReplyEachAndNoneAfterTheirTimeOut)
 {
     ManualClock clock;
