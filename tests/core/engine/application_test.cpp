@@ -22,6 +22,10 @@ TEST_F(Application, ReadsItsSettings)
 {
     EXPECT_EQ(CVexoWinApp().GetCsvFengefu(), ";");
     EXPECT_TRUE(QDir(folder.Path("Project/Task")).exists());
+    EXPECT_EQ(CVexoWinApp::GetDefaultProject(), folder.Path("Project/default.vxpj"));
+    EXPECT_FALSE(QDir(folder.Path("Data")).exists());
+    CVexoWinApp::InitProjectPath();
+    EXPECT_TRUE(QDir(folder.Path("Data")).exists());
 
     folder.Write("vexodraft.ini", "[DEFAULT]\nCSV_Separator=,\n");
     folder.Write("Protocol/protocol.ini",
