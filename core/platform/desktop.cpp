@@ -5,9 +5,12 @@
 #include "core/platform/prompts.h"
 #include "core/platform/text.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace vexo {
 namespace {
@@ -81,7 +84,18 @@ bool DesktopEntry::Remove() const
 bool OpenFolderAndSelectFile(const QString& path)
 {
     const QFileInfo file = Locate(path);
-    return !path.isEmpty() && file.exists() && OpenInDesktop(file.path());
+    return !path.isEmpty() && file.exists() && GetPrompter().ShowInFolder(file.absoluteFilePath());
+}
+
+bool ShowItemsInFileManager(const QDBusConnection& bus, const QString& file)
+{
+    // The interface that file managers of the free desktops share.
+    constexpr int kTimeoutMs = 3000;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                       "org.freedesktop.FileManager1", "ShowItems");
+    call << QStringList{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)} << QString();
+    return bus.isConnected() && bus.call(call, QDBus::Block, kTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 
 uint32_t GetFileSizeQv(const QString& path)

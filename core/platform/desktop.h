@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class QDBusConnection;
+
 namespace vexo {
 
 /// A ".desktop" file of the user's that tells the desktop about one of our programs.
@@ -31,8 +33,11 @@ private:
     QStringList m_mimeTypes;
 };
 
-/// Opens the folder that holds an existing file in the file manager.
+/// Opens the folder that holds an existing file in the file manager, with the file selected where the file
+/// manager can do that.
 bool OpenFolderAndSelectFile(const QString& path);
+/// Asks the file manager on the bus to show the file selected. False when none is there or it refuses.
+bool ShowItemsInFileManager(const QDBusConnection& bus, const QString& file);
 
 /// The low 32 bits of the size of the first file that matches `path`, whose name may hold wildcards; else 0.
 uint32_t GetFileSizeQv(const QString& path);

@@ -1,9 +1,13 @@
 #include "core/platform/prompts.h"
 
+#include "core/platform/desktop.h"
+
 #include <QApplication>
 #include <QColorDialog>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -108,6 +112,12 @@ public:
     {
         return HasWindows() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
+
+    bool ShowInFolder(const QString& file) override
+    {
+        return HasWindows() && (ShowItemsInFileManager(QDBusConnection::sessionBus(), file) ||
+                                OpenInDesktop(QFileInfo(file).path()));
+    }
 };
 
 Prompter* installedPrompter = nullptr;
@@ -183,6 +193,11 @@ std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent)
 bool RunDialog(QDialog& dialog)
 {
     return GetPrompter().Run(dialog);
+}
+
+bool Prompter::ShowInFolder(const QString& file)
+{
+    return OpenInDesktop(QFileInfo(file).path());
 }
 
 bool OpenInDesktop(const QString& path)

@@ -46,6 +46,8 @@ public:
     virtual bool Run(QDialog& dialog) = 0;
     /// Hands a file or folder to the desktop.
     virtual bool OpenInDesktop(const QString& path) = 0;
+    /// Shows the folder of an existing file with the file selected; by default it only opens the folder.
+    virtual bool ShowInFolder(const QString& file);
 };
 
 Prompter& GetPrompter();
