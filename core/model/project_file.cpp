@@ -10,7 +10,7 @@
 namespace vexo {
 namespace {
 
-constexpr auto kFilter = "vexoDraftor Project Files (*.vxpj);;All file (*)";
+constexpr auto kFilter = "vexoDraftor Project Files(*.vxpj);;All file(*)";
 
 bool Refuse(const QString& text)
 {

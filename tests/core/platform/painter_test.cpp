@@ -84,9 +84,24 @@ TEST(Painter, FiguresAndLinesExcludeTheirEnds)
              UgDrawVKedu(p, {0, 0, 3, 3}, 1, Color{0xFF});
          },
          "rrr.. r.... r.... rrr.."},
+        {"horizontal scale",
+         [](Painter& p) {
+             UgDrawHKedu(p, {0, 0, 4, 3}, 2, Color{0xFF});
+         },
+         "r.r.r r.r.r r.r.r .rrrr"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TestImage({5, 4}, c.draw).Rows().join(' '), c.rows) << c.what;
+}
+
+TEST(Painter, AFrameOfFourPixelsSurroundsEvenAnInvertedRectangle)
+{
+    const QString full = "bbbbbbbbbb ";
+    const QString rows = full.repeated(4) + "bbbb..bbbb " + full.repeated(3) + full.trimmed();
+    for (const Rect rect : {Rect{4, 4, 6, 5}, Rect{6, 5, 4, 4}}) {
+        const TestImage image({10, 9}, [&](Painter& p) { UgDrawFrame(p, rect); });
+        EXPECT_EQ(image.Rows().join(' '), rows);
+    }
 }
 
 TEST(Painter, RoundFiguresFillTheirBoxAndArcsRunCounterClockwiseBetweenRays)

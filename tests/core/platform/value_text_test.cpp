@@ -55,6 +55,8 @@ TEST(RegisterAddress, MapsToModulesAndBack)
         EXPECT_EQ(GetRegAddressFromExtNum(c.kind, c.point.module, c.point.index), c.address);
     }
     EXPECT_EQ(GetExtNumFromRegAddress(99, 40), (ModulePoint{-1, 0}));
+    EXPECT_EQ(HexToInt(0x12, 0x34, 0x56, 0x78), 0x12345678);
+    EXPECT_EQ(HexToInt(0xFF, 0xFF, 0xFF, 0xFE), -2);
 }
 
 TEST(HiddenData, EncodesThreeBytesAsFour)
