@@ -39,6 +39,22 @@ TEST(Project, ANewOneHasScreensADeviceItsVariablesAndAnAdministrator)
     EXPECT_FALSE(project.IsStore());
 }
 
+TEST(Project, TheStartScreenIsChosenWithoutRegardToCaseButLookedUpByItsExactName)
+{
+    CProjectObj project;
+    project.Initialize();
+    project.SetDefaultViewerName("");
+    EXPECT_EQ(project.GetDefaultViewerName(), "SystemStart");
+
+    project.SetProjectProperty(
+        {.defaultViewName = "view1", .saveUnit = PeriodUnit::Minute, .saveValue = 1.5F});
+    EXPECT_EQ(project.GetDefaultViewerName(), "View1");
+    EXPECT_FALSE(project.GetViewObjByID(1000)->IsDefault());
+    EXPECT_EQ(project.GetTimeSaveDatabase(), 90'000U);
+    EXPECT_EQ(project.GetViewObjByName("view1"), nullptr);
+    EXPECT_EQ(project.GetViewObjByName("View1"), project.GetViewObjByID(1001));
+}
+
 TEST(Project, RefusesAClashingDeviceAndATakenScriptName)
 {
     const ScriptedPrompter prompter;
