@@ -4,6 +4,7 @@
 #include "core/engine/background_work.h"
 #include "core/engine/database_dll.h"
 #include "core/model/project.h"
+#include "core/platform/clock.h"
 
 namespace vexo {
 namespace {
@@ -60,7 +61,9 @@ bool Fill(CDrawReport& report, const std::optional<std::vector<REPORTDATA>>& col
 ElementRefresher::ElementRefresher(const CProjectObj& project, const CDatabaseDLL& database)
     : m_database(database)
     , m_read([&project](const QString& name) { return project.GetVariableValue(name); })
+    , m_hasArrived([&project](const QString& name) { return project.GetArrivedValue(name).has_value(); })
     , m_samplePeriodMs(project.GetTimeSaveDatabase())
+    , m_startMs(GetMonotonicMs())
 {}
 
 bool ElementRefresher::Refresh(CDiagramEntity& element)
@@ -124,13 +127,24 @@ bool ElementRefresher::Fresh_VariableValue_Report(CDrawReport& report)
     if (!IsDue(report, now))
         return false;
     if (report.GetReportType() == kRealtimeReport)
-        return Fill(report, Sample(report), now);
+        return IsSampleReady(report) && Fill(report, Sample(report), now);
 
     const bool byHour = report.GetReportType() == kDayReport;
     m_asked[&report] = RunInBackground([&database = m_database, columns = EmptyColumns(report), byHour, now] {
         return ReadColumns(database, columns, byHour, now);
     });
     return false;
+}
+
+bool ElementRefresher::IsSampleReady(const CDrawReport& report) const
+{
+    if (GetMonotonicMs() - m_startMs >= m_samplePeriodMs)
+        return true;
+    for (int i = 0; i < report.GetVariableCount(); ++i) {
+        if (const QString name = report.GetVariable(i); !name.isEmpty() && !m_hasArrived(name))
+            return false;
+    }
+    return true;
 }
 
 ElementRefresher::Columns ElementRefresher::Sample(const CDrawReport& report) const

@@ -2,6 +2,7 @@
 
 #include "core/diagram/entity_records.h"
 
+#include <functional>
 #include <future>
 #include <optional>
 #include <unordered_map>
@@ -31,11 +32,15 @@ private:
     bool Fresh_VariableValue(CDiagramEntity& element);
     bool Fresh_VariableValue_Report(CDrawReport& report);
     bool IsDue(const CDrawReport& report, const SYSTEMTIME& now) const;
+    /// A real-time report waits for the first values of its variables, at most for one sample period.
+    bool IsSampleReady(const CDrawReport& report) const;
     Columns Sample(const CDrawReport& report) const;
 
     const CDatabaseDLL& m_database;
     const VariableReader m_read;
+    const std::function<bool(const QString&)> m_hasArrived;
     const uint32_t m_samplePeriodMs;
+    const int64_t m_startMs;
     /// What each element with one variable was given last. Those elements ask to be painted for any value.
     std::unordered_map<const CDiagramEntity*, double> m_given;
     std::unordered_map<const CDrawReport*, std::future<Columns>> m_asked;

@@ -156,6 +156,41 @@ TEST_F(Refresher, FillsADayReportEveryHalfHour)
     EXPECT_EQ(ParseReal(report.GetCellText(0, 10)), 12);
 }
 
+TEST_F(Refresher, TakesTheFirstRealTimeSampleOnceItsVariablesHaveValues)
+{
+    auto& report = Place<CDrawReport>({});
+    report.SetReportType(kRealtimeReport);
+    CColPro level;
+    level.variable = "Level";
+    report.SetReportCol({level});
+    app.holdsRecords = true;
+    SetLevel(42);
+    engine.StartRunning();
+    ElementRefresher refresher(*project, app.Database());
+    engine.Scan();
+    EXPECT_FALSE(refresher.Refresh(report));
+
+    app.holdsRecords = false;
+    ASSERT_TRUE(ReachLevel(42));
+    EXPECT_TRUE(refresher.Refresh(report));
+    EXPECT_EQ(ParseReal(report.GetCellText(0, 0)), 42);
+}
+
+TEST_F(Refresher, WaitsForAVariableThatGetsNoValueOnlyOneSamplePeriod)
+{
+    ManualClock clock;
+    auto& report = Place<CDrawReport>({});
+    report.SetReportType(kRealtimeReport);
+    CColPro orphan;
+    orphan.variable = "Orphan";
+    report.SetReportCol({orphan});
+    engine.StartRunning();
+    ElementRefresher refresher(*project, app.Database());
+    EXPECT_FALSE(refresher.Refresh(report));
+    clock.Advance(project->GetTimeSaveDatabase());
+    EXPECT_TRUE(refresher.Refresh(report));
+}
+
 using TrendView = Plant;
 
 TEST_F(TrendView, ShowsItsVariablesAndOffersItsButtonsOnlyWhenStopped)
