@@ -90,9 +90,10 @@ void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& s
 
     if (style.legend)
         DrawLegend(painter, plot, rect.top);
-    DrawPens(painter, plot, style.previewsUnusedPens);
     DrawGrid(painter, plot);
     DrawAxes(painter, plot, style.timeDivisions, style.colors.line);
+    // Over the frame, which would hide a value at either end of the range.
+    DrawPens(painter, plot, style.previewsUnusedPens);
     DrawScale(painter, plot, [](double value) { return QString::number(Truncate<int64_t>(value)); });
     DrawXCoord(painter, plot, rect);
 }

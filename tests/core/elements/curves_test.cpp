@@ -77,6 +77,24 @@ TEST(Curve, PlotsTheLastMinuteAcrossItsAxis)
     EXPECT_EQ((Rect{std::max(line.left, 55), line.top, line.right, line.bottom}), (Rect{55, 165, 290, 166}));
 }
 
+TEST(Curve, DrawsValuesAtTheEndsOfItsRangeOverTheFrame)
+{
+    // The plot is (50, 15) to (290, 215), in a range of 0 to 200.
+    for (const auto& [value, row] : {std::pair(200.0, 15), {1e9, 15}, {0.0, 215}, {-5.0, 215}}) {
+        ManualClock clock;
+        CDrawCurve curve;
+        curve.SetCurveVariable(1, "Level");
+        curve.SetShowFlag(false);
+        curve.SetRuning(true);
+        for (int second = 0; second < 60; ++second) {
+            clock.Advance(1000);
+            Feed(curve, value);
+        }
+        const Rect line = BoundsOf(DrawnAt(curve, {300, 245}), kRed);
+        EXPECT_EQ(line, (Rect{50, row, 290, row + 1})) << value;
+    }
+}
+
 TEST(WideCurve, HasAsManyPointsAsCoverItsHours)
 {
     const struct {
