@@ -9,6 +9,9 @@ namespace {
 
 /// How much a socket holds in each direction, so that a file never sits in memory whole.
 constexpr qint64 kWindowSize = 64 * 1024;
+/// What may wait to be sent to a peer: 8,192 packages of the largest size. A peer that lets more pile up has
+/// stopped reading, and is let go before it takes the host's memory.
+constexpr qint64 kMostQueuedBytes = 8192 * MAXIMUMPACKAGESIZE;
 constexpr int kMessageTooLarge = 10040;
 constexpr int kConnectionDropped = 10054;
 
@@ -161,8 +164,15 @@ bool Connection::AddToFile()
 
 void Connection::Send(BufferPtr buffer)
 {
+    if (buffer)
+        m_queuedBytes += buffer->GetUsed();
     m_toWrite.push_back(std::move(buffer));
     Write();
+    if (m_queuedBytes > kMostQueuedBytes) {
+        Fail(QString("%1 disconnected: more than %2 bytes wait to be sent to it.")
+                 .arg(m_context->m_Peer.address)
+                 .arg(kMostQueuedBytes));
+    }
 }
 
 void Connection::Write()
@@ -171,6 +181,7 @@ void Connection::Write()
         BufferPtr& buffer = m_toWrite.front();
         if (buffer) {
             m_streamSize += buffer->GetUsed();
+            m_queuedBytes -= buffer->GetUsed();
             m_socket.write(buffer->GetBuffer().data(), buffer->GetUsed());
         } else if (!WriteFilePiece()) {
             break;

@@ -54,6 +54,8 @@ private:
     std::deque<BufferPtr> m_toWrite;
     std::deque<Written> m_written;
     qint64 m_streamSize = 0;
+    /// Of the packages in `m_toWrite`.
+    qint64 m_queuedBytes = 0;
 };
 
 }  // namespace vexo

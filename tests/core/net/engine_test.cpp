@@ -105,6 +105,22 @@ TEST(Engine, PackagesArriveOnceHoweverTheStreamIsCut)
     EXPECT_EQ(host.m_nReceivedTotal, 4);
 }
 
+TEST(Engine, LetsGoOfAPeerThatStopsReading)
+{
+    Host host;
+    const int port = host.Serve();
+    Peer peer(port);
+    peer.setReadBufferSize(1);
+    ASSERT_TRUE(host.journal.Gets("open 1"));
+    const QString text(500, 'x');
+    int sent = 0;
+    while (sent < 200'000 && host.BuildPackageAndSend(1, text))
+        ++sent;
+    EXPECT_TRUE(host.journal.Gets("127.0.0.1 disconnected: more than 4194304 bytes wait to be sent to it."));
+    EXPECT_TRUE(host.journal.Gets("closed 1"));
+    EXPECT_LT(sent, 200'000);
+}
+
 TEST(Engine, AnImpossibleSizeEndsTheConnectionAndBansThePeer)
 {
     Host host;
