@@ -8,6 +8,10 @@
 namespace vexo {
 namespace {
 
+/// What may wait to be sent to a peer, in the queue and in the socket. A peer that lets more pile up has
+/// stopped reading, and is let go before it takes the host's memory.
+constexpr qint64 kMostQueuedBytes = 4 * 1024 * 1024;
+
 PacketList TakeOldest(std::deque<PacketPtr>& list, int count)
 {
     PacketList taken;
@@ -112,14 +116,23 @@ QString KernelSocket::GetLocalAddress()
 
 void KernelSocket::AddData_Write(PacketPtr packet)
 {
-    if (packet)
-        m_writeList.push_back(std::move(packet));
+    if (!packet)
+        return;
+    m_queuedBytes += packet->GetData().size();
+    m_writeList.push_back(std::move(packet));
 }
 
 void KernelSocket::SendOut()
 {
     if (!m_connected || m_writeList.empty())
         return;
+    if (m_queuedBytes + m_socket->bytesToWrite() > kMostQueuedBytes) {
+        qWarning("%s disconnected: more than %lld bytes wait to be sent to it.", qPrintable(GetPeerAddress()),
+                 kMostQueuedBytes);
+        RemoveAll();
+        OnClose();
+        return;
+    }
     if (m_waiting)
         CheckTimeout();
     else if (m_writeList.front()->GetData().isEmpty())
@@ -149,8 +162,10 @@ void KernelSocket::CheckTimeout()
         SendFirst();
         return;
     }
+    m_queuedBytes -= m_writeList.front()->GetData().size();
     m_errorList.push_back(std::move(m_writeList.front()));
-    RemoveAt(0);
+    m_writeList.pop_front();
+    m_waiting = false;
     Notify_CommError();
 }
 
@@ -178,6 +193,7 @@ int KernelSocket::GetWriteAppID() const
 void KernelSocket::RemoveAll()
 {
     m_writeList.clear();
+    m_queuedBytes = 0;
     m_readList.clear();
     m_errorList.clear();
     m_lastSent.clear();
@@ -201,6 +217,7 @@ void KernelSocket::RemoveAt(int index)
 {
     if (index < 0 || index >= GetSize())
         return;
+    m_queuedBytes -= m_writeList[index]->GetData().size();
     m_writeList.erase(m_writeList.begin() + index);
     // The next packet must not inherit the wait, or a reply would confirm it unsent.
     if (index == 0)

@@ -88,6 +88,7 @@ private:
     int64_t m_sentAtMs = 0;
     QByteArray m_lastSent;
     std::deque<PacketPtr> m_writeList;
+    qint64 m_queuedBytes = 0;  ///< of the packets in the write list
     std::deque<PacketPtr> m_readList;
     std::deque<PacketPtr> m_errorList;
 };

@@ -14,6 +14,32 @@ PacketPtr Packet(const QByteArray& bytes, int appId = 0)
     return packet;
 }
 
+/// What is logged while it exists, from any thread.
+class LoggedLines : public Journal
+{
+public:
+    LoggedLines()
+        : m_previous(qInstallMessageHandler(&Take))
+    {
+        s_current = this;
+    }
+    ~LoggedLines()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(LoggedLines)
+
+private:
+    static void Take(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        s_current.load()->Add(text);
+    }
+
+    static inline std::atomic<LoggedLines*> s_current;
+    QtMessageHandler m_previous;
+};
+
 class Server : public CKernelSocketThread
 {
 public:
@@ -125,6 +151,19 @@ TEST(SocketThread, AReplyReleasesTheNextPacketAndAReusedSlotStartsEmpty)
     ASSERT_TRUE(server.GetsClients(1));
     server.Send(Packet("fresh"));
     EXPECT_EQ(second.Take(3), "fresh");
+}
+
+TEST(SocketThread, LetsGoOfAClientThatStopsReading)
+{
+    const LoggedLines log;
+    Server server;
+    Peer idle(server.GetPort_App());
+    idle.setReadBufferSize(1);
+    ASSERT_TRUE(server.GetsClients(1));
+    for (int i = 0; i < 2000 && server.SendToAll(QByteArray(4095, 'x')); ++i)
+        ;
+    EXPECT_TRUE(server.GetsClients(0));
+    EXPECT_TRUE(log.Gets("127.0.0.1 disconnected: more than 4194304 bytes wait to be sent to it."));
 }
 
 TEST(SocketThread, AClientBeyondTheSlotsWaitsForOneAndABusyPortIsReported)
