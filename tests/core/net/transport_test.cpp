@@ -94,6 +94,33 @@ TEST(KernelSocket, ASilentPeerGetsAPacketThreeTimesAndCausesOneReport)
     EXPECT_EQ(peer.Take(4), "next");
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(socket.GetData_Error().at(0)->GetData(), "ask");
+    EXPECT_EQ(socket.GetWriteData(), "next");
+    EXPECT_EQ(socket.GetWriteAppID(), 0);
+}
+
+TEST(KernelSocket, APacketCopiesItsAddressingButNotItsDelivery)
+{
+    CKernelSocketDataObj packet;
+    ASSERT_TRUE(packet.SetData("abc"));
+    packet.SetAppID(3);
+    packet.SetDevID(7);
+    packet.SetConfirm(true);
+    packet.SetNeedRead(false);
+    packet.Select(true);
+    for (int send = 0; send < CKernelSocketDataObj::kMaxSends; ++send)
+        packet.IncSendCount();
+    EXPECT_FALSE(packet.SetData(QByteArray(CKernelSocketDataObj::kMaxSize + 1, 'x')));
+    EXPECT_FALSE(packet.SetData({}));
+
+    const PacketPtr copy = packet.Clone();
+    EXPECT_EQ(copy->GetData(), "abc");
+    EXPECT_EQ(copy->GetAppID(), 3);
+    EXPECT_EQ(copy->GetDevID(), 7);
+    EXPECT_TRUE(copy->IsConfirm());
+    EXPECT_FALSE(copy->IsNeedRead());
+    EXPECT_FALSE(copy->IsSelected());
+    EXPECT_TRUE(copy->IsCanRepeat());
+    EXPECT_FALSE(packet.IsCanRepeat());
 }
 
 TEST(KernelSocket, ConnectsOutAndLearnsOfTheServersEnd)
