@@ -72,6 +72,29 @@ TEST_F(Ini, FallsBackOnlyForWhatIsMissing)
     EXPECT_EQ(ini.GetInt("n"), 8);
 }
 
+TEST_F(Ini, ReadsFloatsAndSwitchesAndListsItsSections)
+{
+    folder.Write("a.ini", "[S]\nhuge=1e39\nno=0\nyes=2\nword=yes\n[T]\n");
+    const DecimalCommaLocale locale;
+    CIni ini("a.ini", "S");
+    EXPECT_TRUE(ini.WriteFloat("share", 0.2F, "U"));
+    EXPECT_TRUE(Content().endsWith("[U]\nshare=0.2\n"));
+    EXPECT_EQ(ini.GetFloat("share"), 0.2F);
+    EXPECT_EQ(ini.GetFloat("huge", 0, "S"), std::numeric_limits<float>::max());
+    EXPECT_EQ(ini.GetFloat("missing", 1.5F), 1.5F);
+
+    const struct {
+        const char* key;
+        bool fallback;
+        bool value;
+    } switches[] = {
+        {"no", true, false}, {"yes", false, true}, {"word", true, false}, {"missing", true, true}};
+    for (const auto& s : switches)
+        EXPECT_EQ(ini.GetBool(s.key, s.fallback), s.value) << s.key;
+
+    EXPECT_EQ(ini.GetSections(), QStringList({"S", "T", "U"}));
+}
+
 TEST_F(Ini, NoValueOrKeyChangesAnother)
 {
     CIni ini("a.ini", "S");
