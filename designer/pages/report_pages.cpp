@@ -27,7 +27,12 @@ public:
         AddButton("Change column", [this] { Change(); });
         AddButton("Delete column", [this] { Delete(); });
         AddMoveButtons([this](int row, int other) {
-            std::swap(m_columns[row], m_columns[other]);
+            // Only the texts move; the stored block stays with its place in the list.
+            CColPro& a = m_columns[row];
+            CColPro& b = m_columns[other];
+            std::swap(a.caption, b.caption);
+            std::swap(a.variable, b.variable);
+            std::swap(a.format, b.format);
             Store();
         });
         ShowRows(m_columns.size(), -1);

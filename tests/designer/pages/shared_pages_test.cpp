@@ -194,6 +194,26 @@ TEST_F(SharedPages, ReportColumnsAreEditedInTheCurrentRowUpToEighteen)
     EXPECT_EQ(report.GetVariable(16), "Level");
 }
 
+TEST_F(SharedPages, MovingAReportColumnLeavesTheStoredBlocksInTheirPlaces)
+{
+    auto report = std::make_unique<CDrawReport>();
+    std::vector<CColPro> columns = report->GetReportCol();
+    for (size_t i = 0; i < columns.size(); ++i)
+        columns[i].reserved[0] = static_cast<uint8_t>(i);
+    report->SetReportCol(columns);
+    element = std::move(report);
+    sheet = OpenSheet(project, *element);
+    Find<TextGrid>(*sheet, "column list").ChooseRow(0);
+    Click(*sheet, "down");
+    sheet->accept();
+
+    const std::vector<CColPro>& moved = static_cast<const CDrawReport&>(*element).GetReportCol();
+    EXPECT_EQ(moved[0].variable, "Var2");
+    EXPECT_EQ(moved[1].variable, "Var1");
+    EXPECT_EQ(moved[0].reserved[0], 0);
+    EXPECT_EQ(moved[1].reserved[0], 1);
+}
+
 TEST_F(SharedPages, TheExportPageStoresTheCodesThatTheButtonReads)
 {
     const auto& query = Open<CDrawButtonDbSearch>();
