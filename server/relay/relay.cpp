@@ -138,19 +138,16 @@ void Relay::OnUpload(CRelaySocket& controller, const QByteArray& frame)
 
 void Relay::OnReply(CRelaySocket& controller, const QByteArray& frame)
 {
-    const bool wasAwaited = controller.IsWaiting();
-    if (wasAwaited)
+    if (controller.IsWaiting())
         controller.EndRequest();
 
     const std::optional<ConnectionId>& asker = controller.LastRequest().client;
     if (m_codec.Code(frame) == kConfirmAddress) {
         ConfirmController(controller, m_codec.Address(frame));
     } else if (CRelaySocket* client = asker ? Find(*asker) : nullptr) {
+        // Also when its request has ended: no other client may see what one client asked for.
         m_log.TraceData(kToScadaLabel, frame);
-        if (wasAwaited)
-            Send(*client, frame);
-        else
-            SendToAllClients(frame);
+        Send(*client, frame);
     }
     Pump(controller);
 }

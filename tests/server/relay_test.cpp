@@ -110,7 +110,8 @@ TEST_F(RelayRules, OnlyAReplyARefusalOrTheTimeOutEndsARequest)
     EXPECT_EQ(second->Take(), Frames{Frame(3, 5, 3, "own")});
 
     Say(controller, Frame(3, 5, 3, "unasked"));
-    EXPECT_EQ(first->Take(), Frames{Frame(3, 5, 3, "unasked")});
+    EXPECT_EQ(first->Take(), Frames());
+    EXPECT_EQ(second->Take(), Frames{Frame(3, 5, 3, "unasked")});
 }
 
 TEST_F(RelayRules, ReassemblesFramesOfAnySizeHoweverTheyAreCut)
