@@ -89,5 +89,56 @@ TEST(FrameCodec, TellsRepliesFromRefusalsAndStrangers)
     }
 }
 
+TEST(FrameCodec, FindsTheStationAndTheFunctionBehindTheHeader)
+{
+    const struct {
+        const char* frame;
+        int address;
+        int code;
+    } cases[] = {
+        {"00 01 00 00 00 04 09 70 00 05", 5, 112},  // a confirmation carries the address in its data
+        {"00 01 00 00 00 04 05 03 02 00", 5, 3},
+        {"00 01 00 00 00 03 FE 8B 00", 254, 139},
+        {"09 70 00 05", 5, 112},      // too short to have a header
+        {"00 01 00 00 00 02", 0, 1},  // nor here: it is all there is
+        {"00 01 00 00 00 02 07", 7, 0},
+        {"", 0, 0},
+    };
+    const CPlcFrameCodec codec;
+    for (const auto& c : cases) {
+        EXPECT_EQ(codec.Address(Hex(c.frame)), c.address) << c.frame;
+        EXPECT_EQ(codec.Code(Hex(c.frame)), c.code) << c.frame;
+    }
+}
+
+TEST(FrameCodec, ReadsBackWhatItBuiltInEveryFraming)
+{
+    // Each with three bytes or more from the station on, the least that a checksum may follow.
+    const struct {
+        PlcRequest request;
+        int station;
+        const char* payload;
+    } cases[] = {
+        {{7, 7, {1, 2, 3, 4}}, 7, "01 02 03 04"},
+        {{7, 12, {2, 10, 11, 12, 13}}, 7, "02 0A 0B 0C 0D"},
+        {{7, 15, {9}}, 255, "09"},
+        {{7, 68, {1, 2, 3, 4, 5, 6, 7}}, 7, "01 02 03 04 05 06 07"},
+        {{200, 5, {0x1234, 1}}, 200, "12"},  // of the other functions only the first data byte
+    };
+    for (const Framing framing : {Framing::Tcp, Framing::Rtu, Framing::Ascii}) {
+        CPlcFrameCodec codec(framing);
+        for (const auto& c : cases) {
+            const QByteArray frame = codec.BuildRequest(c.request);
+            const PlcReply reply = codec.ParseReply(frame);
+            const int function = static_cast<int>(c.request.function);
+            EXPECT_EQ(reply.result, Result::Parsed) << frame.toHex().data();
+            EXPECT_EQ(reply.station, c.station) << frame.toHex().data();
+            EXPECT_EQ(reply.function, function) << frame.toHex().data();
+            EXPECT_EQ(reply.payload, Hex(c.payload)) << frame.toHex().data();
+            EXPECT_TRUE(codec.CheckReply(frame, frame)) << frame.toHex().data();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexo
