@@ -64,8 +64,12 @@ void CRelaySocket::Send(const QByteArray& frame)
 
 void CRelaySocket::Confirm(int address)
 {
+    // What waits was routed to the old address, and must not reach a controller that answers to another.
+    const bool isReaddressed = m_address && *m_address != address;
     m_address = address;
-    std::erase_if(m_requests, [](const CSocketDataObj& request) { return request.IsConfirmation(); });
+    std::erase_if(m_requests, [isReaddressed](const CSocketDataObj& request) {
+        return request.IsConfirmation() || (isReaddressed && request.sendCount == 0);
+    });
 }
 
 bool CRelaySocket::IsConfirmationDue() const

@@ -65,7 +65,7 @@ public:
 
     /// Known once a controller is confirmed.
     std::optional<int> GetAddress() const { return m_address; }
-    /// Also withdraws the confirmation request.
+    /// Also withdraws the confirmation request, and for a new address what has not gone out.
     void Confirm(int address);
     /// Whether the time has come to ask a controller for its address.
     bool IsConfirmationDue() const;

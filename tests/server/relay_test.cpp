@@ -179,6 +179,18 @@ TEST_F(RelayRules, ANewControllerEvictsTheOldOneOfItsAddress)
     EXPECT_TRUE(Logged().contains("the address 5 is confirmed\r\nthe address 5 have sample,delete at 0\r\n"));
 }
 
+TEST_F(RelayRules, AControllerThatTakesAnotherAddressGetsNothingThatWaitedForTheOld)
+{
+    const End controller = Controller(5);
+    const End client = Client();
+    Say(client, Frame(1, 5, 6) + Frame(2, 5, 6));
+    Say(controller, Frame(9, 7, 139));
+    Pass(10'000);
+    Say(client, Frame(3, 5, 6) + Frame(4, 7, 6));
+    EXPECT_EQ(controller->Take(), (Frames{Frame(1, 5, 6), Hex("00 09 00 00 00 02 07 8B"), Frame(4, 7, 6)}));
+    EXPECT_EQ(m_status.confirmedAddresses, QList<int>{7});
+}
+
 TEST_F(RelayRules, AFloodingClientFillsOnlyItsOwnShareOfTheQueue)
 {
     const End controller = Controller(5);
