@@ -253,6 +253,50 @@ TEST_F(LooksPages, OnlyAHollowRectangleCanLoseItsFrame)
     EXPECT_EQ(ListOf("Fill type:").count(), 8);
 }
 
+TEST_F(LooksPages, ASwitchEnablesWhatItsSettingMakesVisible)
+{
+    const struct {
+        int graphId;
+        const char* box;
+        const char* field;
+        bool isEnabledWhileSet;
+    } cases[] = {
+        {1042, "Show progress", "Text color", true},   {1042, "Show progress", "font", true},
+        {1034, "Transparent", "Background", false},    {1034, "Display max/min/value", "Text", true},
+        {1034, "Display max/min/value", "font", true}, {1037, "Transparent", "Fill type:", false},
+        {521, "Transparent", "Fill type:", false},
+    };
+    for (const auto& c : cases) {
+        Open(c.graphId);
+        for (int click = 0; click < 2; ++click) {
+            Click(c.box);
+            const bool isSet = FieldOf(c.box).findChild<QAbstractButton*>()->isChecked();
+            EXPECT_EQ(FieldOf(c.field).isEnabled(), isSet == c.isEnabledWhileSet)
+                << c.graphId << ' ' << c.box << ' ' << isSet << ' ' << c.field;
+        }
+    }
+}
+
+TEST_F(LooksPages, AFanAndAMeterOfferOnlyWhatTheyDraw)
+{
+    Open(1029);
+    EXPECT_FALSE(FieldOf("Format").isEnabled());
+    EXPECT_FALSE(FieldOf("Transparent").isEnabled());
+    EXPECT_TRUE(FieldOf("Foreground").isEnabled());
+    Open(1005);
+    EXPECT_TRUE(FieldOf("Format").isEnabled());
+    EXPECT_TRUE(FieldOf("Text").isEnabled());
+
+    Open(511);
+    EXPECT_TRUE(FieldOf("Background").isEnabled());
+    EXPECT_FALSE(FieldOf("Fill type:").isEnabled());
+    EXPECT_FALSE(FieldOf("Fill color").isEnabled());
+    EXPECT_EQ(sheet->findChild<Field*>("Scale Num."), nullptr);
+    Open(1025);
+    EXPECT_TRUE(FieldOf("Fill type:").isEnabled());
+    EXPECT_TRUE(FieldOf("Scale Num.").isEnabled());
+}
+
 TEST_F(LooksPages, SwitchPicturesAreKeptOnlyWithTheUserDefinedStyle)
 {
     Open(1033);
