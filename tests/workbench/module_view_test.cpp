@@ -2,6 +2,7 @@
 #include "tests/support/test_support.h"
 #include "workbench/modules/module_view.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace vexo {
@@ -97,6 +98,93 @@ TEST(ModuleView, DisplayOutlastsAChangeOfTheDeviceButNotAStop)
     view.SetRunning(false);
     view.SetRunning(true);
     EXPECT_NE(ColorAt(view, 0, middleOfCell12), QColor(Qt::black));
+}
+
+/// The colour at a point of the picture drawn alone, at its own corner.
+QColor ColorOf(const CPlcGraphObj& picture, QPoint point)
+{
+    QImage image(picture.GetPictureRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture.Draw(painter);
+    return image.pixelColor(point);
+}
+
+TEST(ModuleView, PointsAndTheDisplayShowOnlyWhileThePictureIsEnabled)
+{
+    CPlcGraphObj picture(kModuleLayout12, 0, {8, 4});
+    const QPoint thirdInput = kModuleLayout12.InputLamp(2).center();
+    const QPoint firstOutput = kModuleLayout12.OutputLamp(0).center();
+    const QPoint middleOfCell12(16 + 2 * 11 + 5, 80 + 23 + 11);
+    const auto isLit = [&](QPoint point) { return ColorOf(picture, point).green() > 180; };
+    const auto showsCell = [&] { return ColorOf(picture, middleOfCell12) == QColor(Qt::black); };
+    QImage glyph(8, 12, QImage::Format_ARGB32);
+    glyph.fill(Qt::black);
+    picture.Display().SetGlyph(ModuleDisplay::GlyphTable::Normal, 131, glyph);
+
+    picture.Start();
+    picture.Display().SetCell(12, 131);
+    EXPECT_FALSE(isLit(thirdInput));
+    picture.SetInputValue(2, true);
+    picture.SetOutputValue(0, true);
+    picture.SetInputValue(64, true);  // beyond the terminals of any module, and ignored
+    EXPECT_TRUE(isLit(thirdInput));
+    EXPECT_TRUE(isLit(firstOutput));
+    EXPECT_TRUE(showsCell());
+
+    picture.SetEnabled(false);
+    EXPECT_FALSE(isLit(thirdInput));
+    EXPECT_FALSE(isLit(firstOutput));
+    EXPECT_FALSE(showsCell());
+    picture.Start();
+    EXPECT_TRUE(isLit(thirdInput));
+    picture.SetInputValue(2, false);
+    EXPECT_FALSE(isLit(thirdInput));
+}
+
+TEST(ModuleView, TheAlternativeColourTakesItsOwnGlyphs)
+{
+    CPlcGraphObj picture(kModuleLayout26, 0, {16, 10});
+    const QPoint middleOfCell0(16 + 5, 67 + 11);
+    QImage normal(8, 12, QImage::Format_ARGB32);
+    normal.fill(Qt::black);
+    QImage alternative = normal;
+    alternative.fill(Qt::red);
+    picture.Display().SetGlyph(ModuleDisplay::GlyphTable::Normal, 40, normal);
+    picture.Display().SetGlyph(ModuleDisplay::GlyphTable::Alternative, 40, alternative);
+    picture.Display().SetGlyph(ModuleDisplay::GlyphTable::Attribute1, 40, normal);
+    picture.Start();
+    const QColor glass = ColorOf(picture, middleOfCell0);
+
+    picture.Display().SetCell(0, 40);
+    EXPECT_EQ(ColorOf(picture, middleOfCell0), QColor(Qt::black));
+    picture.Display().SetAlternativeColor(true);
+    EXPECT_EQ(ColorOf(picture, middleOfCell0), QColor(Qt::red));
+    picture.Display().SetCell(0, 40, ModuleDisplay::GlyphTable::Attribute1);
+    EXPECT_EQ(ColorOf(picture, middleOfCell0), QColor(Qt::black)) << "only normal cells change colour";
+    picture.Display().SetCell(0, 41);
+    EXPECT_EQ(ColorOf(picture, middleOfCell0), glass) << "a character without a glyph";
+}
+
+TEST(ModuleView, TheDisplayCursorBlinksUntilItIsTurnedOff)
+{
+    CVexoDraftorView view;
+    Show(view, "JRX-12AC-R");
+    view.SetRunning(true);
+    const QPoint middleOfCell12(16 + 2 * 11 + 5, 80 + 23 + 11);
+    const auto isShown = [&] { return ColorAt(view, 0, middleOfCell12) == QColor(Qt::black); };
+
+    view.SetDisplayCursor(true, 12);
+    EXPECT_TRUE(isShown());
+    EXPECT_TRUE(WaitFor([&] { return !isShown(); }, 5'000));
+    EXPECT_TRUE(WaitFor(isShown, 5'000));
+
+    view.SetDisplayCursor(false, 12);
+    EXPECT_FALSE(isShown());
+    QTest::qWait(700);  // two blinks' time
+    EXPECT_FALSE(isShown());
+    view.SetDisplayCursor(true, 11);
+    EXPECT_FALSE(isShown());
 }
 
 TEST(ModuleView, ArrowKeyAndClickPressAFrontKeyExceptInTheStation)
