@@ -4,6 +4,8 @@
 #include "designer/shell/draftor_app.h"
 #include "designer/shell/main_frame.h"
 #include "designer/shell/screen/screen_editor.h"
+#include "examples/plant/example_plant.h"
+#include "examples/simulator/simulator.h"
 #include "tests/workbench/form_driver.h"
 
 #include <QTreeWidget>
@@ -46,6 +48,19 @@ protected:
         prompter.files = {folder.Path(name)};
         Do("save as");
         return folder.Path(name);
+    }
+
+    /// Leaves a saved project for the example plant, which talks to this simulator.
+    void OpenExample(Simulator& simulator)
+    {
+        CProjectObj example;
+        BuildExamplePlant(example, simulator.Listen());
+        ASSERT_TRUE(example.Store(folder.Path("example.vxpj")));
+        SaveAs("first.vxpj");
+        WillEnter();  // the logout from the new project
+        WillEnter();  // the login to the example
+        frame.OpenProjectFile(folder.Path("example.vxpj"));
+        ASSERT_TRUE(prompter.dialogs.empty());
     }
 
     CProjectObj& Project() const { return *frame.GetProject(); }

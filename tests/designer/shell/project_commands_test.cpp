@@ -1,3 +1,4 @@
+#include "core/device/action.h"
 #include "core/platform/files.h"
 #include "designer/shell/bars/info_bar.h"
 #include "examples/plant/example_plant.h"
@@ -240,13 +241,7 @@ TEST_F(Designer, AScriptNameFromAFileDoesNotLeadOutOfItsFolder)
 TEST_F(Designer, RunsTheExampleAndGivesTheDesignBack)
 {
     Simulator simulator;
-    CProjectObj example;
-    BuildExamplePlant(example, simulator.Listen());
-    ASSERT_TRUE(example.Store(folder.Path("example.vxpj")));
-    SaveAs("first.vxpj");
-    WillEnter();
-    WillEnter();
-    frame.OpenProjectFile(folder.Path("example.vxpj"));
+    OpenExample(simulator);
     const QByteArray design = StoreRecord(Project());
 
     Do("toggle run");
@@ -262,6 +257,23 @@ TEST_F(Designer, RunsTheExampleAndGivesTheDesignBack)
     Do("toggle run");
     EXPECT_TRUE(StoreRecord(Project()) == design);
     EXPECT_FALSE(frame.isWindowModified());
+    EXPECT_TRUE(Canvas().IsEditable());
+}
+
+TEST_F(Designer, AnEndProgramActionOnlyStopsTheRun)
+{
+    Simulator simulator;
+    OpenExample(simulator);
+    CAction exit;
+    exit.SetActionType(ActionType::ExitSystem);
+    Canvas().GetObjectByPoint(kExamplePumpSwitch)->SetAction(ActionSlot::Press, exit);
+
+    Do("toggle run");
+    ASSERT_TRUE(frame.IsRuning());
+    Click(kExamplePumpSwitch);
+    EXPECT_TRUE(WaitFor([&] { return !frame.IsRuning(); }));
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(prompter.messages.empty());
     EXPECT_TRUE(Canvas().IsEditable());
 }
 
