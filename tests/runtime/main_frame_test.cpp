@@ -1,4 +1,5 @@
 #include "core/device/action.h"
+#include "core/platform/files.h"
 #include "core/platform/net_server.h"
 #include "core/platform/pipes.h"
 #include "examples/plant/example_plant.h"
@@ -43,6 +44,22 @@ TEST_F(Station, SaysWhyItHasNoProjectAndCloses)
         Launch(c.argument);
         EXPECT_FALSE(m_frame->isVisible()) << c.reason;
         EXPECT_EQ(m_prompter.Texts().filter(c.reason).size(), 1) << m_prompter.Texts().join('\n');
+    }
+}
+
+TEST_F(Station, WarnsOnceWhenTheHistoryDatabaseIsAway)
+{
+    const QByteArray settings = ReadFile(m_folder.Path("vexodraft.ini")).value();
+    for (const bool isAway : {false, true}) {
+        if (isAway)
+            m_folder.Write("vexodraft.ini", settings + "\n[Database]\nType=Elsewhere\n");
+        m_prompter.messages.clear();
+        const ListenedApp app;
+        ASSERT_EQ(m_prompter.messages.size(), isAway ? 1u : 0u);
+        if (isAway) {
+            EXPECT_EQ(m_prompter.messages[0].text, "Please make sure the \"MySQL\" service is running!");
+            EXPECT_EQ(m_prompter.messages[0].icon, MessageIcon::Information);
+        }
     }
 }
 
