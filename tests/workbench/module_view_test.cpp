@@ -166,6 +166,22 @@ TEST(ModuleView, TheAlternativeColourTakesItsOwnGlyphs)
     EXPECT_EQ(ColorOf(picture, middleOfCell0), glass) << "a character without a glyph";
 }
 
+TEST(ModuleView, ItsSymbolsHaveNoGlyphInTheAlternativeColour)
+{
+    CVexoDraftorView view;
+    Show(view, "JRX-26AC-R");
+    view.SetRunning(true);
+    const QPoint middleOfCell0(16 + 5, 67 + 11);
+    const QColor blank = ColorAt(view, 0, middleOfCell0);
+    view.SetDisplayCell(0, 131);
+    const QColor shown = ColorAt(view, 0, middleOfCell0);
+    EXPECT_NE(shown, blank);
+    view.SetAlternativeDisplayColor(true);
+    EXPECT_EQ(ColorAt(view, 0, middleOfCell0), blank);
+    view.SetAlternativeDisplayColor(false);
+    EXPECT_EQ(ColorAt(view, 0, middleOfCell0), shown);
+}
+
 TEST(ModuleView, TheDisplayCursorBlinksUntilItIsTurnedOff)
 {
     CVexoDraftorView view;
