@@ -41,6 +41,13 @@ QStringList DeviceBlock::GetDataSubNameArray(bool digital) const
     return names;
 }
 
+void DeviceBlock::ForgetData()
+{
+    m_received.bytes.clear();
+    for (const ItemHandle& item : GetItems())
+        item->MarkStale();
+}
+
 BlockUpdate DeviceBlock::UpdateFromServer(const QString& command, QByteArrayView bytes)
 {
     return EqualsNoCase(command, NameForClient()) ? UpdateData(bytes) : BlockUpdate::NotTaken;

@@ -34,8 +34,8 @@ public:
     /// The same for bytes from a server, if `command` is how client packets name this block.
     BlockUpdate UpdateFromServer(const QString& command, QByteArrayView bytes);
     bool IsHaveData() const { return !m_received.bytes.isEmpty(); }
-    /// Drops the bytes and leaves the item values.
-    void ForgetData() { m_received.bytes.clear(); }
+    /// Drops the bytes and leaves the item values, which stand no longer for what the controller reports.
+    void ForgetData();
 
     /// The block's name in the history.
     virtual QString GetCommandToDatabase() const = 0;

@@ -31,6 +31,8 @@ public:
     void Report(double value);
     /// Takes the value that stands until the controller reports one.
     void Reset(double value);
+    /// Until the controller reports it again.
+    void MarkStale() { m_reported = false; }
     bool IsReported() const { return m_reported; }
 
 private:

@@ -6,14 +6,15 @@
 namespace vexo {
 namespace {
 
-bool ConditionsHold(const CProjectObj& project, const CAlarmEventObj& definition)
+/// Unknown while a value that decides has not arrived, or has gone stale with its device's link.
+std::optional<bool> ConditionsHold(const CProjectObj& project, const CAlarmEventObj& definition)
 {
     std::array<double, CAlarmEventObj::kEvaluatedConditions> values{};
     for (int i = 0; i < std::ssize(values); ++i) {
         if (const QString& name = definition.GetCondition(i).variable; !name.isEmpty())
             values[i] = project.GetArrivedValue(name).value_or(CAlarmEventObj::kNoValue);
     }
-    return definition.UpdateVariableValue(values);
+    return definition.JudgeVariableValues(values);
 }
 
 void ForgetOldOccurrences(AlarmEventList& entries)
@@ -51,11 +52,11 @@ bool Scan_AlarmEvent(CProjectObj& project)
     AlarmEventList& occurrences = project.GetAlarmEventRuningObjs();
     bool changed = false;
     for (const auto& definition : project.GetAlarmEventObjs()) {
-        const bool holds = ConditionsHold(project, *definition);
-        if (holds == definition->GetProcessPosition())
+        const std::optional<bool> holds = ConditionsHold(project, *definition);
+        if (!holds || *holds == definition->GetProcessPosition())
             continue;
         changed = true;
-        if (holds) {
+        if (*holds) {
             occurrences.emplace_back(std::make_unique<CAlarmEventObj>())->Start(definition.get());
             continue;
         }

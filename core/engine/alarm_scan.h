@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-// The alarm steps of a scan. A variable raises no alarm before its first value has arrived.
+// The alarm steps of a scan. A variable raises no alarm before its first value has arrived, and while its
+// device's link is lost its alarms neither begin nor end.
 namespace vexo {
 
 class CProjectObj;

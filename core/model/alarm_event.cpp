@@ -18,15 +18,31 @@ void TransferTime(Archive& archive, SYSTEMTIME& t)
     archive.Transfer(t.year, t.month, t.day, t.hour, t.minute, t.second, t.dayOfWeek, t.milliseconds);
 }
 
-bool Holds(const ALARMEVENTLOGIC& condition, double value)
+/// Unknown without a value.
+std::optional<bool> Holds(const ALARMEVENTLOGIC& condition, double value)
 {
     if (std::isnan(value))
-        return false;
+        return std::nullopt;
     const QStringView compare = condition.compare;
     const double limit = condition.threshold;
     return (value > limit && compare == u">") || (value < limit && compare == u"<") ||
            (value >= limit && compare == u">=") || (value <= limit && compare == u"<=") ||
            (value == limit && compare == u"==") || (value != limit && compare == u"!=");
+}
+
+// An unknown side decides only when the other cannot.
+std::optional<bool> And(std::optional<bool> a, std::optional<bool> b)
+{
+    if (a == false || b == false)
+        return false;
+    return a && b ? std::optional(true) : std::nullopt;
+}
+
+std::optional<bool> Or(std::optional<bool> a, std::optional<bool> b)
+{
+    if (a == true || b == true)
+        return true;
+    return a && b ? std::optional(false) : std::nullopt;
 }
 
 QString SignOf(const QString& word)
@@ -140,7 +156,15 @@ void CAlarmEventObj::Init()
 
 bool CAlarmEventObj::UpdateVariableValue(const std::array<double, kEvaluatedConditions>& values) const
 {
-    bool result = !m_conditions[0].variable.isEmpty() && Holds(m_conditions[0], values[0]);
+    return JudgeVariableValues(values).value_or(false);
+}
+
+std::optional<bool>
+CAlarmEventObj::JudgeVariableValues(const std::array<double, kEvaluatedConditions>& values) const
+{
+    std::optional<bool> result = false;
+    if (!m_conditions[0].variable.isEmpty())
+        result = Holds(m_conditions[0], values[0]);
     for (int i = 1; i < kEvaluatedConditions; ++i) {
         if (m_conditions[i].variable.isEmpty())
             continue;
@@ -148,9 +172,9 @@ bool CAlarmEventObj::UpdateVariableValue(const std::array<double, kEvaluatedCond
         if (word.isEmpty())
             break;
         if (word == kAnd)
-            result = result && Holds(m_conditions[i], values[i]);
+            result = And(result, Holds(m_conditions[i], values[i]));
         else if (word == kOr)
-            result = result || Holds(m_conditions[i], values[i]);
+            result = Or(result, Holds(m_conditions[i], values[i]));
     }
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace vexo {
 
@@ -62,6 +63,8 @@ public:
     void Init();
     /// Whether the conditions, taken from left to right, hold for these values of their variables.
     bool UpdateVariableValue(const std::array<double, kEvaluatedConditions>& values) const;
+    /// The same, but unknown when it turns on a value that is `kNoValue`.
+    std::optional<bool> JudgeVariableValues(const std::array<double, kEvaluatedConditions>& values) const;
     /// True while the definition has an occurrence.
     bool GetProcessPosition() const { return m_isOccurring; }
     void SetProcessPosition(bool occurring) { m_isOccurring = occurring; }

@@ -1,3 +1,4 @@
+#include "core/device/area.h"
 #include "core/dialogelements/controls.h"
 #include "core/elements/texts/data_box.h"
 #include "core/engine/alarm_scan.h"
@@ -80,6 +81,45 @@ TEST_F(Running, OpensOneOccurrenceForAVariableThatNoScreenShows)
     engine.StopRunning();
     ASSERT_EQ(Occurrences().size(), 2u);
     EXPECT_NE(Occurrences()[1]->FormatTime_End(), "") << "left open by the stop";
+}
+
+TEST_F(Running, NeitherEndsNorRaisesAnAlarmOnTheValuesOfALostLink)
+{
+    for (const bool hasStatusBlock : {false, true}) {
+        std::vector<CDeviceDataObj> blocks = {CDeviceDataObj({"Q", 0, 0, 8}),
+                                              CDeviceDataObj({"AM", 0, 0, 2})};
+        if (hasStatusBlock)
+            blocks.emplace_back(DEVICEDATAITEM{kStatusArea, 0, 0, 1});
+        device->SetDatas(blocks);
+        AlarmEventList definitions;
+        for (const auto& [compare, value] : {std::pair("<", "10"), {">", "80"}}) {
+            definitions.push_back(std::make_unique<CAlarmEventObj>());
+            definitions.back()->SetCaption(QString("Level") + compare);
+            definitions.back()->AddCondition("Level", compare, value);
+        }
+        project->SetAlarmEventObjs(std::move(definitions));
+        project->GetAlarmEventRuningObjs().clear();
+        simulator.SetPowered(true);
+        engine.StartRunning();
+        ASSERT_TRUE(ReachLevel(90));
+        ASSERT_TRUE(WaitFor([&] { return Occurrences().size() == 1; }));
+
+        events.clear();
+        simulator.SetPowered(false);
+        ASSERT_TRUE(WaitForEvent("Boiler opened ERROR"));
+        for (int tick = 0; tick < 5; ++tick)
+            engine.Scan();
+        ASSERT_EQ(Occurrences().size(), 1u) << hasStatusBlock;
+        EXPECT_EQ(Occurrences()[0]->GetCaption(), "Level>") << hasStatusBlock;
+        EXPECT_EQ(Occurrences()[0]->FormatTime_End(), "") << "ended by a lost link " << hasStatusBlock;
+
+        SetLevel(50);
+        simulator.SetPowered(true);
+        ASSERT_TRUE(ReachLevel(50));
+        ASSERT_TRUE(WaitFor([&] { return Occurrences()[0]->FormatTime_End() != ""; })) << hasStatusBlock;
+        EXPECT_EQ(Occurrences().size(), 1u) << hasStatusBlock;
+        engine.StopRunning();
+    }
 }
 
 TEST_F(Running, ForgetsTheOldestOccurrencesButNoOpenOne)

@@ -42,6 +42,34 @@ TEST(AlarmEvent, EvaluatesThreeConditionsFromLeftToRight)
               "a > 1 && b == 0 || c < 2 ?? d != 3");
 }
 
+TEST(AlarmEvent, IsUndecidedOnlyWhileAMissingValueCouldChangeTheOutcome)
+{
+    // The values go to the slots in order, whatever the names; the one of b is missing.
+    constexpr auto kNone = CAlarmEventObj::kNoValue;
+    const struct {
+        const char* text;
+        std::array<double, 3> values;
+        std::optional<bool> holds;
+    } cases[] = {
+        {"b == 0", {kNone}, std::nullopt},
+        {"b != 0", {kNone}, std::nullopt},
+        {"a == 1 OR b == 0", {1, kNone}, true},
+        {"a == 0 OR b == 0", {1, kNone}, std::nullopt},
+        {"a == 0 AND b == 0", {1, kNone}, false},
+        {"a == 1 AND b == 0", {1, kNone}, std::nullopt},
+        {"a == 1 AND b == 0 OR c == 3", {1, kNone, 3}, true},
+        {"a == 1 AND b == 0 AND c == 0", {1, kNone, 3}, false},
+        {"b == 0 OR a == 1", {kNone, 1}, true},
+        {"a == 1  b == 0", {1, kNone}, true},
+        {"b == 0  a == 1", {kNone, 1}, std::nullopt},
+        {"a == 1 and b == 0", {1, kNone}, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Definition(c.text)->JudgeVariableValues(c.values), c.holds) << c.text;
+        EXPECT_EQ(Definition(c.text)->UpdateVariableValue(c.values), c.holds.value_or(false)) << c.text;
+    }
+}
+
 TEST(AlarmEvent, AnOccurrenceEndsBeforeItsDefinitionIsReplaced)
 {
     ManualClock clock;
