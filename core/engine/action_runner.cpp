@@ -107,8 +107,10 @@ bool ActionRunner::PushAction2Device(Waiting& entry, const VariableWrite& write)
 bool ActionRunner::Send(Waiting& entry, const CVexoDeviceV2Obj& device, const QString& command,
                         const QString& tag)
 {
+    // A device that is not in use may not be there, and another may answer to its address.
     const QString& link = device.GetCommunicationParameter();
-    if (link.isEmpty() || command.isEmpty() || m_comm.AddCommand_Once(link, command, tag) < 1)
+    if (!device.IsUse() || link.isEmpty() || command.isEmpty() ||
+        m_comm.AddCommand_Once(link, command, tag) < 1)
         return false;
     entry.action->SetExecuteParams(link, command);
     entry.unanswered.emplace_back(link, command, tag);

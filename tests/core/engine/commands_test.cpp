@@ -56,6 +56,23 @@ TEST_F(Commands, EndAtOnceWhenNothingIsSent)
     EXPECT_EQ(engine.GetVariableValue("Orphan"), 0);
 }
 
+TEST_F(Commands, SendNothingToADeviceThatIsNotInUse)
+{
+    engine.StopRunning();
+    device->SetUse(false);
+    const auto requests = std::make_shared<std::atomic<int>>(0);
+    simulator.Observe([requests](const modbus::Frame&) { ++*requests; });
+    engine.StartRunning();
+    const auto write = Push(ActionType::SingleControl, "Pump", "1");
+    EXPECT_TRUE(write->IsExecuteEnd());
+    EXPECT_FALSE(write->GetExecuteResult());
+    EXPECT_EQ(engine.GetBlockParam(4, 1, 2, device->GetOnlyOneID()), nullptr);
+    EXPECT_EQ(engine.GetParamPassword(device->GetOnlyOneID()), nullptr);
+    EXPECT_FALSE(WaitFor([&] { return *requests > 0; }, 300));
+    EXPECT_EQ(PumpCoil(), 0);
+    engine.StopRunning();
+}
+
 TEST_F(Commands, NeedThePermission)
 {
     folder.Write("Start.tsk", "Pump;1");
