@@ -85,6 +85,10 @@ TEST_F(Running, OpensOneOccurrenceForAVariableThatNoScreenShows)
 
 TEST_F(Running, NeitherEndsNorRaisesAnAlarmOnTheValuesOfALostLink)
 {
+    auto& field = Place<CDrawDatabox>("Level");
+    field.SetDataFormat(1);
+    field.SetAlarmEnable(true);
+    field.SetAlarmRange(10, 1000);
     for (const bool hasStatusBlock : {false, true}) {
         std::vector<CDeviceDataObj> blocks = {CDeviceDataObj({"Q", 0, 0, 8}),
                                               CDeviceDataObj({"AM", 0, 0, 2})};
@@ -100,11 +104,13 @@ TEST_F(Running, NeitherEndsNorRaisesAnAlarmOnTheValuesOfALostLink)
         project->SetAlarmEventObjs(std::move(definitions));
         project->GetAlarmEventRuningObjs().clear();
         simulator.SetPowered(true);
+        SetLevel(90);
         engine.StartRunning();
         ASSERT_TRUE(ReachLevel(90));
         ASSERT_TRUE(WaitFor([&] { return Occurrences().size() == 1; }));
 
         events.clear();
+        const int soundsBefore = app.soundsStarted;
         simulator.SetPowered(false);
         ASSERT_TRUE(WaitForEvent("Boiler opened ERROR"));
         for (int tick = 0; tick < 5; ++tick)
@@ -112,6 +118,7 @@ TEST_F(Running, NeitherEndsNorRaisesAnAlarmOnTheValuesOfALostLink)
         ASSERT_EQ(Occurrences().size(), 1u) << hasStatusBlock;
         EXPECT_EQ(Occurrences()[0]->GetCaption(), "Level>") << hasStatusBlock;
         EXPECT_EQ(Occurrences()[0]->FormatTime_End(), "") << "ended by a lost link " << hasStatusBlock;
+        EXPECT_EQ(app.soundsStarted, soundsBefore) << "sounded for a lost link " << hasStatusBlock;
 
         SetLevel(50);
         simulator.SetPowered(true);
