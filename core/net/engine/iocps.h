@@ -117,7 +117,6 @@ public:
     virtual void SetContextConfirm_PlcIP(const ContextPtr& context, const QString& address) = 0;
     /// The connections besides `id` whose controller has that address text.
     virtual std::vector<ContextPtr> GetContextByPlcID(uint32_t id, const QString& address) const;
-    virtual void Repleace(uint32_t /*id*/) {}
 
 protected:
     virtual void NotifyNewClientContext(const ContextPtr&) {}
