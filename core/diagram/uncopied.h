@@ -14,6 +14,8 @@ public:
         : m_value(std::move(value))
     {}
     Uncopied(const Uncopied&) = delete;
+    // Assigning keeps the value, so assigning to itself is harmless.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Uncopied& operator=(const Uncopied&) { return *this; }
 
     T& operator*() { return m_value; }
