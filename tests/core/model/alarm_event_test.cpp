@@ -93,5 +93,29 @@ TEST(AlarmEvent, AnOccurrenceEndsBeforeItsDefinitionIsReplaced)
     EXPECT_EQ(occurrence.FormatTime_End(), "2024-01-02 03:04:06 7");
 }
 
+TEST(AlarmEvent, IsFoundByItsTextsAndAnOccurrenceByItsCaptionAndStart)
+{
+    ManualClock clock;
+    const auto definition = Definition("Level > 80 AND Pump == 1");
+    definition->SetCaption("Tank high");
+    EXPECT_TRUE(definition->FromCaption("TANK HIGH"));
+    EXPECT_FALSE(definition->FromCaption("Tank"));
+    EXPECT_TRUE(definition->FromCondition("level > 80 && pump == 1"));
+    EXPECT_FALSE(definition->FromCondition("Level > 80"));
+
+    CAlarmEventObj first;
+    CAlarmEventObj twin;
+    CAlarmEventObj later;
+    first.Start(definition.get());
+    twin.Start(definition.get());
+    twin.SetCaption("tank HIGH");
+    clock.Advance(1);
+    later.Start(definition.get());
+    first.SetTimeEnd(later.GetTimeBegin());
+    EXPECT_TRUE(first.IsSame(twin)) << "an end of its own does not make it another";
+    EXPECT_FALSE(first.IsSame(later));
+    EXPECT_EQ(first.FormatTime_End(), "2024-01-02 03:04:05 1");
+}
+
 }  // namespace
 }  // namespace vexo
