@@ -200,6 +200,24 @@ TEST(Pictures, FollowTheirFormulas)
     EXPECT_EQ(shown(multi, {1, 1}), kBlue);
 }
 
+TEST(Pictures, MultiStateSlotsFillInOrderAndKeepOnlyWholeStates)
+{
+    CDrawBitmapMulti multi;
+    multi.AddLogicBitmap("a", "");
+    multi.AddLogicBitmap("", "a.bmp");
+    for (int state = 0; state <= CDrawBitmapMulti::GetLogicBitmapCountMax(); ++state)
+        multi.AddLogicBitmap(QString("x == %1").arg(state), "a.bmp");
+    EXPECT_EQ(multi.GetLogicVariableCount(), 50);
+    EXPECT_EQ(multi.GetLogicBitmap(0)->logic, "x == 0");
+    EXPECT_EQ(multi.GetLogicBitmap(49)->logic, "x == 49") << "the one too many is left out";
+    EXPECT_FALSE(multi.GetLogicBitmap(50));
+    EXPECT_FALSE(multi.GetLogicBitmap(-1));
+
+    multi.ClearLogicBitmap();
+    EXPECT_EQ(multi.GetLogicVariableCount(), 0);
+    EXPECT_EQ(multi.GetLogicBitmap(0), MULTILOGICBITMAP{});
+}
+
 TEST(Pictures, GifPlaysInARun)
 {
     const ScratchProgramFolder folder;
