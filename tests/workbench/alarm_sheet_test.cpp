@@ -90,6 +90,11 @@ TEST_F(AlarmSheet, WritesNothingOnCancelWithoutEditsOrDuringARun)
     CPropertyAlarmEvent(project, false).reject();
     CPropertyAlarmEvent(project, true).accept();
     CPropertyAlarmEvent(project, false).accept();
+    CPropertyAlarmEvent unchanged(project, false);
+    Find<TextGrid>(unchanged, "definitions").ChooseRow(0);
+    prompter.dialogs.push_back([](QDialog& item) { Click(item, "ok"); });
+    Click(unchanged, "edit");
+    unchanged.accept();
     CPropertyAlarmEvent overtakenByARun(project, false);
     WillEnter("1", "Dry");
     Click(overtakenByARun, "add");

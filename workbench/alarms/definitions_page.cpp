@@ -66,7 +66,11 @@ void CPropertyAlarmEvent_Alarm::Add()
 void CPropertyAlarmEvent_Alarm::Edit()
 {
     const int row = Grid().GetChosenRow();
-    if (row < 0 || !MayEdit() || !CChangeAlarmItemDialog(*m_definitions[row], m_project, this).DoModal())
+    if (row < 0 || !MayEdit())
+        return;
+    CAlarmEventObj& definition = *m_definitions[row];
+    const QByteArray before = StoreRecord(definition);
+    if (!CChangeAlarmItemDialog(definition, m_project, this).DoModal() || StoreRecord(definition) == before)
         return;
     m_isEdited = true;
     Grid().RowChanged(row);
