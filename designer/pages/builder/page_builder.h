@@ -103,10 +103,6 @@ public:
     {
         return Add(label, MakeListField(Draft(), Bind<int>(get, set), options));
     }
-    PageBuilder& Radio(const QString& label, const Options& options, auto get, auto set)
-    {
-        return Add(label, MakeRadioField(Draft(), Bind<int>(get, set), options));
-    }
     PageBuilder& RadioGroup(const QString& title, const Options& options, auto get, auto set)
     {
         return FieldGroup(title, MakeRadioField(Draft(), Bind<int>(get, set), options));
