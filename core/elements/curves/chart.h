@@ -17,28 +17,6 @@ public:
     QString GetSeriesVariable(int number) const;
     void SetSeriesVariable(int number, const QString& name);
 
-    // The same as plain pairs, for the pages: `&Chart::GetColorOf<1>`.
-    template <int Number>
-    Color GetColorOf() const
-    {
-        return GetSeriesColor(Number);
-    }
-    template <int Number>
-    void SetColorOf(Color color)
-    {
-        SetSeriesColor(Number, color);
-    }
-    template <int Number>
-    QString GetVariableOf() const
-    {
-        return GetSeriesVariable(Number);
-    }
-    template <int Number>
-    void SetVariableOf(const QString& name)
-    {
-        SetSeriesVariable(Number, name);
-    }
-
     /// The page's choice of a number format. It is stored, and does not change the drawing.
     int GetFormat() const { return m_format; }
     void SetFormat(int format) { m_format = format; }
