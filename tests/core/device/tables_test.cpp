@@ -21,6 +21,47 @@ TEST(BlockParam, EveryOfferedParameterHasAKind)
     EXPECT_EQ(BlockParam_GetParamCount(31), 0);
 }
 
+/// Whether "TYPE:FIRST-LAST ..." or "TYPE:ONLY ..." names the parameter.
+bool Lists(const QString& runs, int type, int parameter)
+{
+    for (const QString& run : runs.split(' ')) {
+        const QStringList typeAndRange = run.split(':');
+        const QStringList range = typeAndRange[1].split('-');
+        if (typeAndRange[0].toInt() == type && parameter >= range.first().toInt() &&
+            parameter <= range.last().toInt())
+            return true;
+    }
+    return false;
+}
+
+TEST(BlockParam, EachKindAcceptsExactlyItsParameters)
+{
+    const struct {
+        bool (*accepts)(int type, int parameter);
+        const char* runs;
+    } cases[] = {
+        {BlockParam_FromBlockParamType_Counter,
+         "28:0-2 30:0-1 48:0-1 49:0-1 50:0-1 51:0-1 55:0-1 53:0-3 57:0-3 54:0-4 38:0 90:0"},
+        {BlockParam_FromBlockParamType_EdgeTrigger, "21:2 34:0"},
+        {BlockParam_FromBlockParamType_Gain, "55:2"},
+        {BlockParam_FromBlockParamType_OnDelay,
+         "16:0 17:0 19:0 20:0 37:0 18:0-1 21:0-1 22:0-1 23:0-1 29:0-1 24:0-2 25:0-3 30:2 55:3"},
+        {BlockParam_FromBlockParamType_PulseRelay, "10:0 32:0"},
+        {BlockParam_FromBlockParamType_WeekTime, "26:0-5"},
+        {BlockParam_FromBlockParamType_WeekDay, "26:6-8"},
+        {BlockParam_FromBlockParamType_YearMonth, "27:0-1"},
+        {BlockParam_FromBlockParamType_YearYear, "27:2"},
+    };
+    for (const auto& c : cases) {
+        for (int type = -1; type <= 100; ++type) {
+            for (int parameter = -1; parameter <= 10; ++parameter) {
+                EXPECT_EQ(c.accepts(type, parameter), Lists(c.runs, type, parameter))
+                    << c.runs << ": type " << type << ", parameter " << parameter;
+            }
+        }
+    }
+}
+
 TEST(ItemNames, AreEncodedAndDecoded)
 {
     const struct {
