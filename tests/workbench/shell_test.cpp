@@ -2,6 +2,7 @@
 #include "core/dialogelements/block_param_element.h"
 #include "core/engine/win_app.h"
 #include "tests/workbench/form_driver.h"
+#include "workbench/alarms/alarm_sheet.h"
 #include "workbench/block_params/element_page.h"
 #include "workbench/shell/screen_view.h"
 #include "workbench/shell/trend_view.h"
@@ -104,6 +105,25 @@ TEST_F(Shell, AFunctionBlockElementOpensItsSheetInARun)
         QTest::mouseClick(m_frame.GetActiveScreen()->GetCanvas().viewport(), Qt::LeftButton, {}, {50, 30});
         ASSERT_TRUE(WaitFor([&] { return sheets == click; }));
     }
+}
+
+TEST_F(Shell, TheAlarmWindowOfARunLeavesTheScreenInSight)
+{
+    m_frame.resize(1200, 800);
+    m_frame.ShowViewer(m_viewer);
+    QCoreApplication::processEvents();
+    const CFlowchartEditor& canvas = m_frame.GetActiveScreen()->GetCanvas();
+    // Below the screen there is room for the window, but not for the window at its usual height.
+    const QSize size(1000, canvas.viewport()->height() - 190);
+    m_frame.SetViewName(m_viewer->GetID(), m_viewer->GetName(), m_viewer->GetName(), size);
+    m_frame.Engine().StartRunning();
+    auto* window = m_frame.findChild<CPropertyAlarmEvent*>();
+    ASSERT_TRUE(window && window->isVisible());
+
+    const QRect screen(canvas.viewport()->mapToGlobal(QPoint()), size);
+    const QRect frame(m_frame.mapToGlobal(QPoint()), m_frame.size());
+    EXPECT_FALSE(window->frameGeometry().intersects(screen));
+    EXPECT_TRUE(frame.contains(window->frameGeometry()));
 }
 
 TEST_F(Shell, LogoutAsksOnlyWhileSomebodyIsLoggedIn)

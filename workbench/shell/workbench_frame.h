@@ -87,6 +87,8 @@ private:
 
     // workbench_frame_windows.cpp
     void ShowAlarmEvent();
+    /// Gives the alarm window of a run a place where it hides none of the active screen, if there is one.
+    void PlaceBesideTheScreen(QWidget& window) const;
     void ShowHistory();
     void ShowAllBlockParams();
     void ShowAbout();
