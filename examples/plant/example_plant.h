@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include <QRect>
 
 namespace vexo {
 
@@ -9,9 +9,11 @@ class CProjectObj;
 /// The port on which `vexoSimulator` listens unless it is told otherwise.
 constexpr int kSimulatorPort = 15020;
 
-/// Places on the first screen, for whoever operates it in a test.
-constexpr QPoint kExamplePumpSwitch{815, 152};
-constexpr QPoint kExampleValveSwitch{915, 152};
+/// Places on the first screen, for whoever operates or watches it in a test.
+constexpr QPoint kExamplePumpSwitch{711, 142};
+constexpr QPoint kExampleValveSwitch{811, 142};
+constexpr QRect kExampleLevelReadout{490, 116, 110, 48};
+constexpr QRect kExampleSightGlass{347, 176, 56, 164};
 
 /// Fills an empty project with the example: a tank that a pump fills and a valve drains, as `TankProcess`
 /// simulates it on that port of this machine.

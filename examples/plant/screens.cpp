@@ -18,7 +18,9 @@
 namespace vexo {
 namespace {
 
-constexpr QSize kScreenSize{1280, 600};
+// Small enough for the designer at 1366 x 768 to show it whole, and for the station to leave room below it
+// for the alarm window.
+constexpr QSize kScreenSize{1120, 450};
 constexpr Color kRunning = Rgb(47, 168, 88);
 constexpr Color kStopped = Rgb(150, 160, 172);
 constexpr Color kWarning = Rgb(226, 68, 68);
@@ -43,17 +45,17 @@ void DrawHeader(ScreenSketch& sketch, const QString& controllerId)
     sketch.Box({0, 0, kScreenSize.width(), 56}, kNavy, kNavy);
     sketch.Label({16, 10, 226, 46}, "Water tank T-101", kWhite)
         .SetLogFont(ScreenSketch::Font(24, kBoldWeight));
-    int left = 470;
+    int left = 400;
     for (const QString& screen : {kOverviewName, kReportName, kTrendsName}) {
         sketch.LinkButton({left, 13, left + 104, 43}, screen);
         left += 112;
     }
 
-    auto& link = sketch.Add<CDrawCommStatus>({976, 19, 994, 37});
+    auto& link = sketch.Add<CDrawCommStatus>({820, 19, 838, 37});
     link.SetDeviceID(controllerId);
     link.SetColor(kRunning, kWarning, kNavy, kNavy);
-    sketch.Label({998, 16, 1068, 40}, "Controller", kWhite);
-    auto& clock = sketch.Add<CDrawTime>({1104, 14, 1268, 42});
+    sketch.Label({842, 16, 912, 40}, "Controller", kWhite);
+    auto& clock = sketch.Add<CDrawTime>({944, 14, 1108, 42});
     clock.SetFormatType(TimeFormat::DateTime);
     clock.SetTransparent(true);
     clock.SetShowFrame(false);
@@ -62,52 +64,53 @@ void DrawHeader(ScreenSketch& sketch, const QString& controllerId)
 
 void DrawPump(ScreenSketch& sketch)
 {
-    sketch.Pipe({{44, 500}, {270, 500}, {270, 140}, {440, 140}, {440, 190}}, "PumpRunning");
-    auto& casing = sketch.Add<CDraw3dCircle>({104, 456, 192, 544}, "PumpRunning");
+    sketch.Pipe({{32, 370}, {250, 370}, {250, 114}, {375, 114}, {375, 150}}, "PumpRunning");
+    auto& casing = sketch.Add<CDraw3dCircle>({90, 332, 166, 408}, "PumpRunning");
     casing.SetColor(kRunning, kStopped, kInk, kInk);
     casing.SetShowInternal(false);
-    auto& impeller = sketch.Add<CDrawFan>({115, 467, 181, 533});
+    auto& impeller = sketch.Add<CDrawFan>({101, 343, 155, 397});
     impeller.SetLogicVariable("PumpRunning");
     impeller.SetColor(kWhite, kSteel, kSteel, kInk);
-    sketch.Label({98, 548, 198, 570}, "Pump P-101");
+    sketch.Label({78, 412, 178, 432}, "Pump P-101");
 
-    auto& gauge = sketch.Add<CDrawWatch>({32, 180, 246, 350}, "Pressure");
+    auto& gauge = sketch.Add<CDrawWatch>({24, 106, 232, 270}, "Pressure");
     gauge.SetCaption("Pressure ");
     gauge.SetUnits("[kPa]");
     gauge.SetRange(0, 600);
     gauge.SetScaleNumber(3);
     gauge.SetBackColor(Rgb(246, 248, 251));
-    sketch.Readout({94, 372, 184, 412}, "Inflow");
-    sketch.Label({84, 414, 194, 434}, "Inflow, l/min");
+    sketch.Readout({83, 278, 173, 312}, "Inflow");
+    sketch.Label({73, 312, 183, 330}, "Inflow, l/min");
 }
 
 void DrawTank(ScreenSketch& sketch)
 {
-    sketch.Pipe({{440, 460}, {440, 520}, {716, 520}}, "ValveOpen");
-    sketch.Add<CDrawTank>({340, 176, 540, 476}).SetFillColor(kSteel);
-    sketch.Box({408, 226, 472, 426}, kInk, kInk);
-    auto& sightGlass = sketch.Add<CDrawRod>({410, 228, 470, 424}, "Level");
+    sketch.Pipe({{375, 366}, {375, 392}, {628, 392}}, "ValveOpen");
+    sketch.Add<CDrawTank>({290, 140, 460, 380}).SetFillColor(kSteel);
+    const Rect glass = Rect::FromQRect(kExampleSightGlass);
+    sketch.Box(glass, kInk, kInk);
+    auto& sightGlass = sketch.Add<CDrawRod>(glass.Deflated(2, 2), "Level");
     sightGlass.SetRange(0, 100);
     sightGlass.SetColor(kInk, Rgb(226, 238, 248), kWater, kInk);
-    sketch.Label({390, 430, 490, 452}, "Tank T-101", kInk);
+    sketch.Label({325, 344, 425, 366}, "Tank T-101", kInk);
 
-    CDiagramEntity& level = sketch.Readout({580, 200, 700, 256}, "Level");
+    CDiagramEntity& level = sketch.Readout(Rect::FromQRect(kExampleLevelReadout), "Level");
     level.SetAlarmEnable(true);
     level.SetAlarmRange(kLowLevel, kHighLevel);
     level.SetAlarmSoundFile("chime.wav");
     level.SetAlarmCaption("Tank level out of range");
-    sketch.Label({580, 258, 700, 278}, "Level, %");
-    sketch.Readout({595, 292, 685, 332}, "Peak");
-    sketch.Label({580, 334, 700, 354}, "Peak level, %");
+    sketch.Label({490, 166, 600, 184}, "Level, %");
+    sketch.Readout({502, 192, 588, 228}, "Peak");
+    sketch.Label({490, 230, 600, 248}, "Peak level, %");
 
-    auto& valve = sketch.Add<CDrawValve>({600, 462, 680, 542}, "ValveOpen");
+    auto& valve = sketch.Add<CDrawValve>({500, 340, 572, 412}, "ValveOpen");
     valve.SetBodyOnColor(kRunning);
     valve.SetBodyOffColor(kSteel);
     valve.SetActuatorOuterColor(kInk);
     valve.SetActuatorInnerColor(kStopped);
-    sketch.Label({590, 548, 690, 570}, "Valve V-101");
-    sketch.Readout({595, 372, 685, 412}, "Outflow");
-    sketch.Label({580, 414, 700, 434}, "Outflow, l/min");
+    sketch.Label({486, 414, 586, 434}, "Valve V-101");
+    sketch.Readout({502, 256, 588, 292}, "Outflow");
+    sketch.Label({490, 294, 600, 312}, "Outflow, l/min");
 }
 
 void DrawSwitch(ScreenSketch& sketch, QPoint centre, const QString& output)
@@ -129,16 +132,16 @@ void DrawControls(ScreenSketch& sketch)
 {
     DrawSwitch(sketch, kExamplePumpSwitch, "Pump");
     DrawSwitch(sketch, kExampleValveSwitch, "Valve");
-    auto& speed = sketch.Add<CDrawSlider>({984, 122, 1248, 182}, "Speed");
+    auto& speed = sketch.Add<CDrawSlider>({876, 112, 1096, 172}, "Speed");
     speed.SetRange(0, 100);
     speed.InitAction("Speed");
     speed.SetLineColor(kHairline);
-    sketch.Label({984, 190, 1248, 210}, "Pump speed, %");
+    sketch.Label({876, 180, 1096, 200}, "Pump speed, %");
 }
 
 void DrawCurve(ScreenSketch& sketch)
 {
-    auto& curve = sketch.Add<CDrawCurve>({760, 274, 1260, 580});
+    auto& curve = sketch.Add<CDrawCurve>({656, 254, 1104, 434});
     curve.SetRange(0, 100);
     curve.SetLineColor(kSteel);
     const struct {
@@ -154,12 +157,12 @@ void DrawCurve(ScreenSketch& sketch)
 void DrawOverview(ScreenSketch sketch, const QString& controllerId)
 {
     DrawHeader(sketch, controllerId);
-    sketch.Card({16, 72, 740, 584}, "Process");
+    sketch.Card({12, 68, 640, 438}, "Process");
     DrawPump(sketch);
     DrawTank(sketch);
-    sketch.Card({756, 72, 1264, 224}, "Controls");
+    sketch.Card({652, 68, 1108, 208}, "Controls");
     DrawControls(sketch);
-    sketch.Card({756, 240, 1264, 584}, "The last minute");
+    sketch.Card({652, 220, 1108, 438}, "The last minute");
     DrawCurve(sketch);
 }
 
@@ -179,20 +182,20 @@ void DrawTable(ScreenSketch& sketch, const Rect& rect, ReportType type)
 void DrawReport(ScreenSketch sketch, const QString& controllerId)
 {
     DrawHeader(sketch, controllerId);
-    sketch.Card({16, 72, 516, 584}, "The last samples");
-    DrawTable(sketch, {24, 110, 508, 576}, kRealtimeReport);
-    sketch.Card({532, 72, 1032, 584}, "Today, hour by hour");
-    DrawTable(sketch, {540, 110, 1024, 576}, kDayReport);
+    sketch.Card({12, 68, 440, 438}, "The last samples");
+    DrawTable(sketch, {20, 106, 432, 430}, kRealtimeReport);
+    sketch.Card({452, 68, 880, 438}, "Today, hour by hour");
+    DrawTable(sketch, {460, 106, 872, 430}, kDayReport);
 
-    sketch.Card({1048, 72, 1264, 200}, "Export");
-    auto& levels = sketch.Add<CDrawButtonDbSearch>({1064, 118, 1248, 156}, "Level");
+    sketch.Card({892, 68, 1108, 196}, "Export");
+    auto& levels = sketch.Add<CDrawButtonDbSearch>({908, 114, 1092, 152}, "Level");
     levels.SetTitle("Open the last export");
     levels.SetFileTitle("level");
     // Without a limit, every hour would read the whole history into memory.
     levels.SetRecordCountEnable(true);
     levels.SetRecordCount(2000);
     levels.SetBackColor(Rgb(62, 92, 128));
-    sketch.Label({1052, 166, 1260, 186}, "The level is exported hourly.");
+    sketch.Label({896, 162, 1104, 182}, "The level is exported hourly.");
 }
 
 }  // namespace

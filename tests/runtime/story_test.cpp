@@ -18,8 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr QPoint kLevelReadout(640, 228);
-constexpr QPoint kTrendsButton(746, 28);
+constexpr QPoint kLevelReadout = kExampleLevelReadout.center();
+constexpr QPoint kTrendsButton(676, 28);
 
 class Story : public Station
 {
@@ -48,11 +48,11 @@ protected:
 
     void FillUntilTheAlarm()
     {
-        const QImage before = Canvas().grab(QRect(408, 226, 64, 200)).toImage();
+        const QImage before = Canvas().grab(kExampleSightGlass).toImage();
         Switch(kExamplePumpSwitch, "Pump", true);
         EXPECT_TRUE(IsPumpOn());
         RunTankUntil([](int level) { return level >= 85; });
-        EXPECT_TRUE(WaitFor([&] { return Canvas().grab(QRect(408, 226, 64, 200)).toImage() != before; }));
+        EXPECT_TRUE(WaitFor([&] { return Canvas().grab(kExampleSightGlass).toImage() != before; }));
         EXPECT_TRUE(WaitFor([&] { return Value("Peak") == Value("Level"); })) << "the script runs";
 
         ASSERT_TRUE(WaitFor([&] { return !Rows("alarms").filter("||Tank level high").isEmpty(); }));

@@ -266,7 +266,7 @@ void Suite::StartTheInstalledServerAndStation()
 
 void Suite::StartThePumpAndRaiseTheAlarm()
 {
-    constexpr QRect kLevelReadout(590, 210, 110, 40);
+    constexpr QRect kLevelReadout = kExampleLevelReadout;
     const auto isOfTheDigits = [](QColor color) { return color.blue() > 200 && color.red() < 150; };
     const auto isOfTheAlarmIcon = [](QColor color) { return color.red() > 180 && color.green() < 80; };
     Await("the level's digits", [&] { return m_station->Shows(kLevelReadout, isOfTheDigits); });
