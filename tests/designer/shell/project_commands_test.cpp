@@ -7,6 +7,7 @@
 #include "workbench/shell/view_area.h"
 
 #include <QMenu>
+#include <QScrollBar>
 
 namespace vexo::designer {
 namespace {
@@ -258,6 +259,29 @@ TEST_F(Designer, RunsTheExampleAndGivesTheDesignBack)
     EXPECT_TRUE(StoreRecord(Project()) == design);
     EXPECT_FALSE(frame.isWindowModified());
     EXPECT_TRUE(Canvas().IsEditable());
+}
+
+TEST_F(Designer, ShowsTheExampleWholeOnADesktopOf1366By768)
+{
+    frame.resize(1366, 768 - 32);  // less the title bar
+    Simulator simulator;
+    OpenExample(simulator);
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        if (running)
+            Do("toggle run");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Canvas().horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(Canvas().verticalScrollBar()->maximum(), 0);
+    }
+
+    const QWidget& viewport = *Canvas().viewport();
+    const QRect screen(viewport.mapToGlobal(QPoint()), Project().GetViewerObjs().front()->GetSize());
+    ASSERT_TRUE(WaitFor([&] {
+        const auto* alarms = frame.findChild<QDialog*>("alarm sheet");
+        return alarms && alarms->isVisible() && !alarms->frameGeometry().intersects(screen);
+    }));
+    Do("toggle run");
 }
 
 TEST_F(Designer, AnEndProgramActionOnlyStopsTheRun)
