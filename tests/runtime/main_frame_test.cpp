@@ -63,6 +63,22 @@ TEST_F(Station, WarnsOnceWhenTheHistoryDatabaseIsAway)
     }
 }
 
+TEST_F(Station, KeepsTheAlarmWindowOffTheExampleOnADesktopOf1366By768)
+{
+    WillEnter("Admin");
+    Launch();
+    m_frame->showNormal();
+    m_frame->resize(1366, 768 - 20);  // less the title bar
+    QCoreApplication::processEvents();
+    Command("start").trigger();
+
+    const QRect screen(Canvas().mapToGlobal(QPoint()), m_frame->GetActiveViewer()->GetSize());
+    const auto* alarms = m_frame->findChild<QDialog*>("alarm sheet");
+    ASSERT_TRUE(alarms && alarms->isVisible());
+    EXPECT_TRUE(QRect(m_frame->mapToGlobal(QPoint()), m_frame->size()).contains(screen)) << "no scrolling";
+    EXPECT_FALSE(alarms->frameGeometry().intersects(screen));
+}
+
 TEST_F(Station, TheDefaultProjectReplacesOneFromTheCommandLine)
 {
     Publish([](CProjectObj& project) { project.SetUserObjs({}); });

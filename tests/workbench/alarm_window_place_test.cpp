@@ -34,11 +34,11 @@ TEST(AlarmWindowPlace, KeepsOutOfTheScreenWhereverThereIsRoom)
          {0, 0, 1200, 800},
          {1232, 792, 760, 200}},
         {"in the corner without a screen", station, station, {}, {598, 537, 760, 200}},
-        {"in the corner, over a screen that leaves no room",
+        {"in the corner at the least size, over a screen that leaves no room",
          station,
          station,
          {0, 109, 1280, 600},
-         {598, 537, 760, 200}},
+         {604, 597, 754, 140}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlaceAlarmWindow({c.views, c.docks}, c.content, kPreferred, kMinimum), c.expected)

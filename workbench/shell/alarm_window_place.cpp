@@ -49,7 +49,8 @@ QRect PlaceAlarmWindow(std::initializer_list<QRect> areas, const QRect& content,
         if (!place.isNull())
             return place;
     }
-    return InCorner(first, preferred);
+    // At its least size it hides the least.
+    return InCorner(first, minimum);
 }
 
 }  // namespace vexo

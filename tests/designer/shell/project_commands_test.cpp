@@ -263,7 +263,7 @@ TEST_F(Designer, RunsTheExampleAndGivesTheDesignBack)
 
 TEST_F(Designer, ShowsTheExampleWholeOnADesktopOf1366By768)
 {
-    frame.resize(1366, 768 - 32);  // less the title bar
+    frame.resize(1366, 768 - 20);  // less the title bar
     Simulator simulator;
     OpenExample(simulator);
     for (const bool running : {false, true}) {
