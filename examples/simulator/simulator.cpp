@@ -119,6 +119,12 @@ bool Simulator::HasPendingFaults() const
     return !m_faults.empty();
 }
 
+void Simulator::SetReplyPause(std::chrono::milliseconds pause)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_replyPause = pause;
+}
+
 void Simulator::SetPowered(bool powered)
 {
     const std::scoped_lock lock(m_mutex);
@@ -185,6 +191,7 @@ void Simulator::Respond(Connection& connection, const Frame& request)
     if (controller == m_controllers.end() || request.function == Function::Upload)
         return;
     const Fault fault = TakeFault();
+    const auto pause = m_replyPause;
     lock.unlock();
 
     Frame reply;
@@ -195,6 +202,7 @@ void Simulator::Respond(Connection& connection, const Frame& request)
     else
         reply = controller->second.Answer(request);
     reply.station = controller->first;
+    m_stop.WaitUntil(WaitClock::now() + pause);
 
     connection.stream.Write(std::exchange(connection.lateReply, {}), {kNever, &m_stop});
     if (fault == Fault::Late)

@@ -41,6 +41,9 @@ public:
     /// Spoils the next replies, after those that were ordered before.
     void InjectFault(Fault fault, int replies = 1);
     bool HasPendingFaults() const;
+    /// Each request is carried out at once, but its reply goes out this much later, as from a busy controller
+    /// behind a slow radio link. One request at a time is served on a connection.
+    void SetReplyPause(std::chrono::milliseconds pause);
     /// Without power, connections are reset and nothing is answered. The port and the memory are kept.
     void SetPowered(bool powered);
     /// Tells of each request that arrives with the power on. The observer runs on the simulator's threads,
@@ -64,6 +67,7 @@ private:
     std::map<std::uint8_t, SimulatedController> m_controllers;
     std::list<Connection*> m_connections;
     std::deque<Fault> m_faults;
+    std::chrono::milliseconds m_replyPause{0};
     Observer m_observer;
     std::list<std::future<void>> m_threads;
 };
