@@ -76,10 +76,11 @@ bool Line::Prepare(const LineSettings& settings)
     return IsOpen();
 }
 
-Outcome Line::Exchange(Frame request, const LineSettings& settings, Deadline sendBy)
+Outcome Line::Exchange(Frame request, const LineSettings& settings, const SendWindow& window)
 {
     const Outcome tooLate = {Outcome::Kind::NotSent, QStringLiteral("Not sent in time")};
-    if (WaitClock::now() > sendBy)
+    const auto leastWait = std::min(settings.timeout, window.leastWait);
+    if (WaitClock::now() > window.sendBy || WaitClock::now() + leastWait > window.answerBy)
         return tooLate;
     if (!Prepare(settings))
         return {Outcome::Kind::LineDown, CloseReason()};
@@ -87,11 +88,14 @@ Outcome Line::Exchange(Frame request, const LineSettings& settings, Deadline sen
     if (!isNumbered && !SettleOwedReplies(request))
         return AfterSilence();
     KeepFrameGap();
-    if (WaitClock::now() > sendBy || m_stop.IsRaised())
+    const Deadline latestReply = ReplyDeadline(request);
+    if (WaitClock::now() > window.sendBy || latestReply - (settings.timeout - leastWait) > window.answerBy ||
+        m_stop.IsRaised())
         return tooLate;
+    const Deadline replyBy = std::min(latestReply, window.answerBy);
 
     request.transaction = ++m_transaction;
-    const auto reply = Transact(request, [&](const Frame& frame, bool settlesLatest) {
+    const auto reply = Transact(request, replyBy, [&](const Frame& frame, bool settlesLatest) {
         return CouldAnswer(frame, request) &&
                (isNumbered ? frame.transaction == request.transaction : settlesLatest);
     });
@@ -118,27 +122,32 @@ bool Line::SettleOwedReplies(const Frame& request)
         KeepFrameGap();
         const Frame probe = m_owed.ProbeFor(request.station);
         const auto answersProbe = [&probe](const Frame& frame, bool) { return CouldAnswer(frame, probe); };
-        if (probes == kMaxProbes || !Transact(probe, answersProbe))
+        if (probes == kMaxProbes || !Transact(probe, ReplyDeadline(probe), answersProbe))
             return false;
     }
     return true;
 }
 
-std::optional<Frame> Line::Transact(const Frame& request, const Matcher& isAnswer)
+// On a slow line the frames alone can take longer than the time-out, which is meant for the station.
+Deadline Line::ReplyDeadline(const Frame& request) const
 {
     const Framing framing = m_settings.framing;
-    const QByteArray bytes = Encode(framing, request);
-    // On a slow line the frames alone can take longer than the time-out, which is meant for the station.
     const int replyData = LongestReplyData(request) * (framing == Framing::Ascii ? 2 : 1);
-    const WaitLimit limit = {WaitClock::now() + m_settings.timeout + TimeOnWire(2 * bytes.size() + replyData),
-                             &m_stop};
+    return WaitClock::now() + m_settings.timeout +
+           TimeOnWire(2 * Encode(framing, request).size() + replyData);
+}
+
+std::optional<Frame> Line::Transact(const Frame& request, Deadline replyBy, const Matcher& isAnswer)
+{
+    const Framing framing = m_settings.framing;
+    const WaitLimit limit = {replyBy, &m_stop};
 
     if (framing != Framing::Tcp) {
         m_owed.Add(request, limit.deadline + kLatestReplyFeared);
         m_reader = FrameReader(framing, Direction::Replies);
         m_reader.Await(request);
     }
-    m_stream.Write(bytes, limit);
+    m_stream.Write(Encode(framing, request), limit);
     do {
         if (auto reply = TakeIn(m_stream.Read(limit), isAnswer))
             return reply;

@@ -40,6 +40,16 @@ struct Outcome {
     std::uint8_t exceptionCode = 0;
 };
 
+/// When a request may go out, and how long its reply is awaited.
+struct SendWindow {
+    Deadline sendBy = kNever;
+    /// No reply is awaited past this.
+    Deadline answerBy = kNever;
+    /// The request is sent only while its reply can be awaited this long before `answerBy`, or for the whole
+    /// time-out when that is shorter.
+    std::chrono::milliseconds leastWait = std::chrono::milliseconds::max();
+};
+
 /// One serial line or TCP connection. It opens itself when needed, and sees to it that a request gets its own
 /// reply or none. Every wait ends when `stop` is raised.
 class Line
@@ -54,8 +64,8 @@ public:
     /// Takes in what has arrived, and opens the line if it is closed.
     bool Prepare(const LineSettings& settings);
 
-    /// Sends the request once, but not after `sendBy`, and waits for the reply.
-    Outcome Exchange(modbus::Frame request, const LineSettings& settings, Deadline sendBy = kNever);
+    /// Sends the request once, within the window, and waits for the reply.
+    Outcome Exchange(modbus::Frame request, const LineSettings& settings, const SendWindow& window = {});
     /// Takes in what comes unasked, until the time is up, `wake` is raised or the line closes.
     void Listen(Deadline until, const WaitSignal& wake);
     /// Makes sure that a request which the system still holds for the network is not delivered later.
@@ -66,7 +76,10 @@ private:
     using Matcher = std::function<bool(const modbus::Frame&, bool settlesLatest)>;
 
     bool SettleOwedReplies(const modbus::Frame& request);
-    std::optional<modbus::Frame> Transact(const modbus::Frame& request, const Matcher& isAnswer);
+    /// When the reply to a request sent now is due at the latest.
+    Deadline ReplyDeadline(const modbus::Frame& request) const;
+    std::optional<modbus::Frame> Transact(const modbus::Frame& request, Deadline replyBy,
+                                          const Matcher& isAnswer);
     std::optional<modbus::Frame> TakeIn(QByteArrayView bytes, const Matcher& isAnswer = {});
     void KeepFrameGap();
     std::chrono::microseconds TimeOnWire(qsizetype byteCount) const;

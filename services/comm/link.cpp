@@ -10,8 +10,13 @@ namespace {
 
 constexpr std::size_t kMaxWaitingOrders = 4096;
 constexpr auto kReopenPause = 1s;
-/// By then the operator has been told that the action failed, however long the device's time-out is.
-constexpr std::chrono::milliseconds kLongestWaitToSend = 2s;
+/// The application gives up on a command after 2 s. No reply to a command is awaited past this, so that there
+/// is time left to hand the record over.
+constexpr auto kAnswerWithin = 1900ms;
+/// A command is sent only while its reply can be awaited this long, or for the device's whole time-out when
+/// that is shorter. It is then never carried out after the operator has been told that it failed, unless the
+/// controller did not answer in time.
+constexpr std::chrono::milliseconds kLeastCommandWait = 1500ms;
 
 }  // namespace
 
@@ -48,11 +53,13 @@ void Link::Start()
 
 bool Link::Submit(const DeviceSettings& device, Command command, QByteArray tag)
 {
-    const Deadline sendBy = WaitClock::now() + std::min(device.line.timeout, kLongestWaitToSend);
+    // A command that has waited longer than a reply may take is stale, even when there would be time.
+    const Deadline now = WaitClock::now();
+    const SendWindow window = {now + device.line.timeout, now + kAnswerWithin, kLeastCommandWait};
     const std::scoped_lock lock(m_ordersMutex);
     if (m_orders.size() >= kMaxWaitingOrders)
         return false;
-    m_orders.push_back({device, std::move(command), std::move(tag), sendBy});
+    m_orders.push_back({device, std::move(command), std::move(tag), window});
     m_wake.Raise();
     return true;
 }
@@ -98,7 +105,7 @@ std::optional<Link::Order> Link::TakeOrder()
 void Link::CarryOut(const Order& order)
 {
     Device& device = m_schedule.DeviceFor(order.device);
-    const Outcome outcome = Exchange(order.command, device.settings.line, order.sendBy);
+    const Outcome outcome = Exchange(order.command, device.settings.line, order.window);
     if (outcome.kind == Outcome::Kind::Silent && order.command.ChangesDevice())
         m_line.DiscardUnsent();
     m_reporter.CommandEnded(device.settings, order.command, order.tag, outcome);
@@ -107,7 +114,7 @@ void Link::CarryOut(const Order& order)
 
 void Link::CarryOut(Device& device, Poll& poll)
 {
-    const Outcome outcome = Exchange(poll.command, device.settings.line, kNever);
+    const Outcome outcome = Exchange(poll.command, device.settings.line, {});
     if (m_stop.IsRaised())
         return;
     // The values go first, so that "OK" never arrives ahead of them.
@@ -118,11 +125,11 @@ void Link::CarryOut(Device& device, Poll& poll)
     m_schedule.NotePoll(device, poll, outcome, WaitClock::now());
 }
 
-Outcome Link::Exchange(const Command& command, const LineSettings& settings, Deadline sendBy)
+Outcome Link::Exchange(const Command& command, const LineSettings& settings, const SendWindow& window)
 {
     Outcome joined;
     for (const modbus::Frame& request : command.requests) {
-        const Outcome outcome = m_line.Exchange(request, settings, sendBy);
+        const Outcome outcome = m_line.Exchange(request, settings, window);
         if (outcome.kind != Outcome::Kind::Answered)
             return outcome;
         joined.payload += outcome.payload;

@@ -23,7 +23,7 @@ public:
                    bool hasUnreadableBlock);
     void Start();
 
-    /// Queues a command to be sent once. False when too many are waiting.
+    /// Queues a command to be sent once, ahead of the polls. False when too many are waiting.
     bool Submit(const DeviceSettings& device, Command command, QByteArray tag);
 
 private:
@@ -31,7 +31,7 @@ private:
         DeviceSettings device;
         Command command;
         QByteArray tag;
-        Deadline sendBy;
+        SendWindow window;
     };
 
     void Run();
@@ -39,7 +39,7 @@ private:
     std::optional<Order> TakeOrder();
     void CarryOut(const Order& order);
     void CarryOut(Device& device, Poll& poll);
-    Outcome Exchange(const Command& command, const LineSettings& settings, Deadline sendBy);
+    Outcome Exchange(const Command& command, const LineSettings& settings, const SendWindow& window);
     void Idle(Deadline until);
     void TakeUpload(const modbus::Frame& frame);
 

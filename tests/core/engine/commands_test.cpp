@@ -1,7 +1,10 @@
+#include "core/elements/texts/data_box.h"
 #include "core/engine/action_runner.h"
 #include "core/engine/task_file.h"
 #include "tests/core/device/device_fixtures.h"
 #include "tests/core/engine/plant_fixture.h"
+
+#include <QDeadlineTimer>
 
 namespace vexo {
 namespace {
@@ -198,6 +201,95 @@ TEST_F(Commands, TakeNoLateReplyForThatOfTheSameWriteSentAgain)
     app.holdsRecords = false;
     EXPECT_FALSE(Succeeds(second));
 }
+
+enum class Polls { None, Slowly, FlatOut };
+constexpr int kSilent = -1;
+
+/// A write to the pump's coil, and what the operator should hear of it.
+struct SlowWrite {
+    const char* name;
+    int timeoutMs;
+    int replyPauseMs;
+    Polls polls;
+    bool isReportedDone;
+    bool reachesController;
+};
+
+/// The operator may only be told "failed" of a write that the controller never gets, or that it does not
+/// answer within its time-out; and "succeed" of one that it has confirmed.
+class WritesToASlowController : public Plant, public testing::WithParamInterface<SlowWrite>
+{
+protected:
+    WritesToASlowController()
+    {
+        DEVICEPARAM params = device->GetParams();
+        params.timeout = GetParam().timeoutMs;
+        params.specifiedSpeed = GetParam().polls != Polls::FlatOut;
+        device->SetParams(params);
+        if (GetParam().polls != Polls::None)
+            Place<CDrawDatabox>("Level");
+        if (GetParam().replyPauseMs == kSilent)
+            simulator.InjectFault(Fault::Silence);
+        else
+            simulator.SetReplyPause(std::chrono::milliseconds(GetParam().replyPauseMs));
+        simulator.Observe([writes = m_writes, reads = m_reads](const modbus::Frame& request) {
+            ++*(request.function == modbus::Function::WriteCoil ? writes : reads);
+        });
+        QObject::connect(&engine, &RunEngine::EventShown, [this](const QString& text) {
+            if (text.startsWith("The action"))
+                repliesWhenReported = app.commandReplies;
+        });
+        engine.StartRunning();
+    }
+
+    int Writes() const { return *m_writes; }
+    /// Waits for a read to begin, so that its slow reply holds up what comes after it.
+    [[nodiscard]] bool ReadHasJustBegun()
+    {
+        const int before = *m_reads;
+        return WaitFor([&] { return *m_reads > before; });
+    }
+
+    int repliesWhenReported = -1;
+
+private:
+    std::shared_ptr<std::atomic<int>> m_writes = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> m_reads = std::make_shared<std::atomic<int>>(0);
+};
+
+TEST_P(WritesToASlowController, AreReportedDoneOnlyIfConfirmedAndFailedOnlyIfNotCarriedOutLater)
+{
+    const SlowWrite& row = GetParam();
+    if (row.polls == Polls::Slowly) {
+        ASSERT_TRUE(ReadHasJustBegun());
+    }
+
+    // Until then the old rules could still have sent a write that was held back.
+    const QDeadlineTimer settled(ActionRunner::kTimeoutMs + 500);
+    const auto action = Push(ActionType::SingleControl, "Pump", "1");
+    ASSERT_TRUE(WaitFor([&] { return action->IsExecuteEnd(); }));
+    EXPECT_EQ(repliesWhenReported, 1) << "the library tells the end before the engine gives up";
+    ASSERT_TRUE(WaitFor([&] { return settled.hasExpired(); }));
+
+    const QString result = row.isReportedDone ? "succeed" : "failed";
+    EXPECT_EQ(events.filter("action"), QStringList("The action [Pump] is " + result + "!"));
+    EXPECT_EQ(Writes(), row.reachesController ? 1 : 0) << "sent once or never, however long it waits";
+    EXPECT_EQ(PumpCoil(), row.reachesController ? 1 : 0);
+}
+
+// A controller that carries out a write but does not answer in time is the one case of "failed" that may have
+// been obeyed. The polled value tells, and the operator's guide says so.
+const SlowWrite kSlowWrites[] = {
+    {"AnswersAtOnce", 1500, 0, Polls::None, true, true},
+    {"AnswersLateWithinItsTimeOut", 1500, 1000, Polls::None, true, true},
+    {"NeverAnswers", 1000, kSilent, Polls::None, false, true},
+    {"AnswersAtOnceWhileItsBlocksArePolledFlatOut", 1500, 0, Polls::FlatOut, true, true},
+    {"AnswersLateWhileTheLineIsBusyWithAPoll", 1500, 1400, Polls::Slowly, false, false},
+    {"HasALongerTimeOutThanAnActionAndAnswersBeforeItEnds", 3000, 1700, Polls::None, true, true},
+    {"HasALongerTimeOutThanAnActionAndAnswersAfterItEnds", 3000, 2500, Polls::None, false, true},
+};
+INSTANTIATE_TEST_SUITE_P(Each, WritesToASlowController, testing::ValuesIn(kSlowWrites),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vexo

@@ -2,6 +2,8 @@
 
 #include "core/diagram/element_kinds.h"
 
+#include <cstring>
+
 namespace vexo {
 namespace {
 
@@ -14,6 +16,21 @@ void AddVariable(VariableList& list, const QString& name, const QString& deviceI
 }
 
 }  // namespace
+
+int ListeningApp::GetRealtimeData(char* buffer)
+{
+    if (holdsRecords)
+        return 0;
+    const int result = Comm().GetRealtimeData(buffer);
+    SHAREMEMORYHEAD head;
+    std::memcpy(&head, buffer, sizeof head);
+    SHAREMEMORYDATA record;
+    for (int i = 0; i < head.count; ++i) {
+        std::memcpy(&record, buffer + sizeof head + i * sizeof record, sizeof record);
+        commandReplies += record.kind == RecordKind::CommandReply;
+    }
+    return result;
+}
 
 void ListeningApp::AddAlarm(const CDiagramEntity& element)
 {

@@ -16,9 +16,11 @@ class ListeningApp : public CVexoWinApp
 public:
     void AddAlarm(const CDiagramEntity& element) override;
     void RemoveAlarm(const CDiagramEntity* element) override;
-    int GetRealtimeData(char* buffer) override { return holdsRecords ? 0 : Comm().GetRealtimeData(buffer); }
+    int GetRealtimeData(char* buffer) override;
 
     bool holdsRecords = false;
+    /// Replies to one-time commands that the engine has been given.
+    int commandReplies = 0;
     std::set<const CDiagramEntity*> sounding;
     int soundsStarted = 0;
 };

@@ -1,6 +1,8 @@
 #include "examples/simulator/simulator.h"
 #include "tests/services/comm/comm_run.h"
 
+#include <QDeadlineTimer>
+
 namespace vexo {
 namespace {
 
@@ -136,6 +138,48 @@ TEST(CommWrites, AreNeitherRepeatedNorSentAfterTheirTimeOut)
     EXPECT_TRUE(run.Until([&] { return run.Send(patient, "Get,Q,0,0,1,0").result == 1; }));
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(simulator.Controller(2).Get(Table::Coils, 0), 0);
+}
+
+TEST(CommWrites, AreSentOnlyWhileTheirReplyCanComeBeforeTheApplicationGivesUp)
+{
+    constexpr int kTimeoutMs = 1500;
+    const struct {
+        const char* name;
+        Framing framing;
+        bool isSerial;
+        int replyPauseMs;  ///< That of the poll under way holds the write up.
+        bool isSent;
+    } cases[] = {
+        {"TCP, quick replies", Framing::Tcp, false, 0, true},
+        {"TCP, slow replies", Framing::Tcp, false, 1400, false},
+        {"RTU on a serial line, quick replies", Framing::Rtu, true, 0, true},
+        {"RTU on a serial line, slow replies", Framing::Rtu, true, 1400, false},
+    };
+    CommRun run;
+    for (const auto& c : cases) {
+        Simulator simulator(c.framing);
+        const auto writes = std::make_shared<std::atomic<int>>(0);
+        const auto reads = std::make_shared<std::atomic<int>>(0);
+        simulator.Observe([writes, reads](const modbus::Frame& request) {
+            ++*(request.function == Function::WriteCoil ? writes : reads);
+        });
+        simulator.SetReplyPause(std::chrono::milliseconds(c.replyPauseMs));
+        if (c.isSerial)
+            run.UseSerialDevice(simulator.OpenSerialDevice());
+        const QString link = c.isSerial ? SerialLink("Modbus-RTU") : NetLink(simulator.Listen());
+        run.AddDevice(link, {kFirstPoll}, kTimeoutMs);
+        run.library.Start();
+
+        const int readsBefore = *reads;
+        ASSERT_TRUE(WaitFor([&] { return *reads > readsBefore; })) << c.name;
+        // Until then the old rules could still have sent it.
+        const QDeadlineTimer settled(2500);
+        EXPECT_EQ(run.Send(link, "Set,Q,0,0,1,0,1").result, c.isSent ? 1 : 0) << c.name;
+        ASSERT_TRUE(WaitFor([&] { return settled.hasExpired(); }));
+        EXPECT_EQ(*writes, c.isSent ? 1 : 0) << c.name;
+        EXPECT_EQ(simulator.Controller().Get(Table::Coils, 0), c.isSent ? 1 : 0) << c.name;
+        run.library.Stop();
+    }
 }
 
 TEST(CommStop, DoesNotWaitForASilentDeviceAndALateReplyDoesNotReachTheNextRun)
