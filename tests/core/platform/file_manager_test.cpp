@@ -50,12 +50,18 @@ protected:
                 QObject::connect(m_server, &QDBusServer::newConnection, [this](QDBusConnection peer) {
                     peer.registerObject("/org/freedesktop/FileManager1", &m_manager,
                                         QDBusConnection::ExportAllSlots);
+                    m_isRegistered = true;
                 });
                 m_address = m_server->address();
             },
             Qt::BlockingQueuedConnection);
         m_bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToPeer(m_address, "fileManager"));
         ASSERT_TRUE(m_bus->isConnected()) << m_address;
+        // The server's thread learns of the peer after the peer is connected; a call before that would find
+        // no object.
+        for (int waited = 0; !m_isRegistered && waited < 5000; waited += 10)
+            QThread::msleep(10);
+        ASSERT_TRUE(m_isRegistered);
     }
 
     void TearDown() override
@@ -72,6 +78,7 @@ protected:
     FileManagerStandIn m_manager;
     QDBusServer* m_server = nullptr;
     QString m_address;
+    std::atomic<bool> m_isRegistered = false;
     std::unique_ptr<QDBusConnection> m_bus;
 };
 
