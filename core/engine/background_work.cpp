@@ -2,6 +2,10 @@
 
 #include <QThreadPool>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
 namespace vexo {
 namespace {
 
@@ -19,16 +23,55 @@ QThreadPool& Pool()
     return workers;
 }
 
+/// The work waits here, and the pool is only told to take the next. The pool hands its tasks over, and tells
+/// that they are done, under locks inside Qt that the thread sanitizer cannot see, so it would take all that
+/// the work carries for a race; it sees these.
+struct Queue {
+    std::mutex lock;
+    std::condition_variable allDone;
+    std::deque<std::function<void()>> waiting;
+    size_t unfinished = 0;
+};
+
+Queue& Waiting()
+{
+    static Queue queue;
+    return queue;
+}
+
+void RunNext()
+{
+    Queue& queue = Waiting();
+    std::function<void()> work;
+    {
+        const std::lock_guard lock(queue.lock);
+        work = std::move(queue.waiting.front());
+        queue.waiting.pop_front();
+    }
+    work();
+    const std::lock_guard lock(queue.lock);
+    if (--queue.unfinished == 0)
+        queue.allDone.notify_all();
+}
+
 }  // namespace
 
 void PostToBackground(std::function<void()> work)
 {
-    Pool().start(std::move(work));
+    Queue& queue = Waiting();
+    {
+        const std::lock_guard lock(queue.lock);
+        queue.waiting.push_back(std::move(work));
+        ++queue.unfinished;
+    }
+    Pool().start(&RunNext);
 }
 
 void FinishBackgroundWork()
 {
-    Pool().waitForDone();
+    Queue& queue = Waiting();
+    std::unique_lock lock(queue.lock);
+    queue.allDone.wait(lock, [&] { return queue.unfinished == 0; });
 }
 
 }  // namespace vexo
