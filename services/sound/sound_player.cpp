@@ -10,6 +10,26 @@ namespace vexo {
 SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() = default;
 
+void SoundPlayer::Offer(const QSet<QString>& files)
+{
+    {
+        const std::lock_guard lock(m_offerLock);
+        m_offer = files;
+    }
+    QMetaObject::invokeMethod(this, "TakeOffer", Qt::QueuedConnection);
+}
+
+void SoundPlayer::TakeOffer()
+{
+    std::optional<QSet<QString>> offer;
+    {
+        const std::lock_guard lock(m_offerLock);
+        offer.swap(m_offer);
+    }
+    if (offer)
+        SetFiles(*offer);
+}
+
 void SoundPlayer::SetFiles(const QSet<QString>& files)
 {
     m_files = files;

@@ -35,8 +35,7 @@ bool SoundService::Remove(uint32_t key)
 
 void SoundService::Publish()
 {
-    const QSet<QString> files(m_fileOfKey.cbegin(), m_fileOfKey.cend());
-    QMetaObject::invokeMethod(m_player, [player = m_player, files] { player->SetFiles(files); });
+    m_player->Offer(QSet<QString>(m_fileOfKey.cbegin(), m_fileOfKey.cend()));
 }
 
 }  // namespace vexo
