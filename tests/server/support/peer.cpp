@@ -2,6 +2,10 @@
 
 #include "core/platform/streams/tcp_stream.h"
 
+#include <unistd.h>
+
+#include <atomic>
+
 namespace vexo {
 namespace {
 
@@ -55,6 +59,17 @@ void Peer::Echo(const WaitSignal& stop)
 
 int FreePort()
 {
+    // Below the range from which the system gives connecting sockets their ports (32768 and up), so that no
+    // connection of a test that runs beside this one can take the port before its server binds it. Each
+    // process starts at a place of its own, so two tests seldom try the same port.
+    constexpr int kFirst = 20000;
+    constexpr int kCount = 12000;
+    static std::atomic<int> next = static_cast<int>(getpid() * 7919L % kCount);
+    for (int tried = 0; tried < kCount; ++tried) {
+        const int port = kFirst + next++ % kCount;
+        if (TcpListener(kLoopback, static_cast<std::uint16_t>(port)).Port() != 0)
+            return port;
+    }
     return TcpListener(kLoopback, 0).Port();
 }
 

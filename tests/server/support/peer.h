@@ -28,7 +28,7 @@ private:
     modbus::FrameReader m_reader{modbus::Framing::Tcp, modbus::Direction::Replies};
 };
 
-/// A loopback port that the system held to be free a moment ago.
+/// A loopback port that was free a moment ago, and that no connecting socket is given meanwhile.
 int FreePort();
 
 }  // namespace vexo
