@@ -48,6 +48,8 @@ constexpr Brush kNullBrush{kWhite, BrushStyle::Null};
 enum class BkMode { Transparent, Opaque };
 
 enum class Edge { Raised, Sunken, Etched, Bump };
+/// Whether a text is likely to be drawn again, so that its glyphs are worth keeping.
+enum class TextReuse { Repeated, Passing };
 
 /// Draws plant screens on a `QPainter`, to the pixel and the same on every device.
 ///
@@ -140,9 +142,14 @@ public:
     void DrawEdge(const Rect& rect, Edge edge);
     void DrawFocusRect(const Rect& rect);
 
-    /// One line of text, placed by the text alignment and turned by the font's escapement.
-    void TextOut(QPoint point, const QString& text);
-    void TextOut(int x, int y, const QString& text) { TextOut({x, y}, text); }
+    /// One line of text, placed by the text alignment and turned by the font's escapement. Texts that are
+    /// drawn again and again keep their glyphs in a cache of bounded size; a passing text, such as a clock
+    /// label, would only push them out.
+    void TextOut(QPoint point, const QString& text, TextReuse reuse = TextReuse::Repeated);
+    void TextOut(int x, int y, const QString& text, TextReuse reuse = TextReuse::Repeated)
+    {
+        TextOut({x, y}, text, reuse);
+    }
     /// Text laid out in `rect` and clipped to it. `flags` are Qt's alignment and text flags; "&" is literal.
     void DrawText(const QString& text, const Rect& rect, int flags = Qt::AlignLeft | Qt::AlignTop);
     /// The size of one line.

@@ -37,7 +37,8 @@ ShapedLine Shape(const QFont& font, const QString& text)
             metrics.ascent()};
 }
 
-/// Valid until the next call. Scales and tables are painted again and again with the same texts.
+/// Valid until the next call. Scales and tables are painted again and again with the same texts. The bound
+/// is one of lines, not bytes: full of clock-sized lines it holds about 3 MB.
 const ShapedLine& GetShapedLine(const LOGFONT& font, const QString& text)
 {
     static QCache<std::pair<QByteArray, QString>, ShapedLine> cache(kCachedLines);
@@ -61,11 +62,14 @@ void Painter::ApplyFont()
     m_qt.setPen(m_state.textColor.ToQColor());
 }
 
-void Painter::TextOut(QPoint point, const QString& text)
+void Painter::TextOut(QPoint point, const QString& text, TextReuse reuse)
 {
     if (text.isEmpty())
         return;
-    const ShapedLine& line = GetShapedLine(m_state.font, text);
+    std::optional<ShapedLine> passing;
+    if (reuse == TextReuse::Passing)
+        passing = Shape(m_state.font.ToQFont(), text);
+    const ShapedLine& line = passing ? *passing : GetShapedLine(m_state.font, text);
     const Qt::Alignment align = m_state.textAlign;
     const bool isOpaque = m_state.bkMode == BkMode::Opaque;
     const QSize size = line.size;

@@ -106,7 +106,7 @@ void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, 
     for (int64_t age = 0; age < count; age += stride) {
         const int x = plot.left + static_cast<int>((count - age) * plot.Width() / count);
         const QTime time = now.addSecs(-age * secondsApart).time();
-        painter.TextOut(x, plot.bottom + 5, time.toString(u"HH:mm:ss"));
+        painter.TextOut(x, plot.bottom + 5, time.toString(u"HH:mm:ss"), TextReuse::Passing);
     }
 }
 

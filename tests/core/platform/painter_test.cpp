@@ -7,6 +7,9 @@
 #include "tests/support/test_support.h"
 
 #include <QRegion>
+#include <QTime>
+
+#include <malloc.h>
 
 namespace vexo {
 namespace {
@@ -153,6 +156,32 @@ TEST(Painter, TextHangsFromItsTopAndTurnsAroundItsPoint)
     EXPECT_NEAR(plain.Height(), 20, 1);
     EXPECT_EQ(box(Qt::AlignRight | Qt::AlignBottom, 0).BottomRight(), QPoint(100, 100));
     EXPECT_EQ(box(Qt::AlignLeft, 900), (Rect{100, 100 - plain.Width(), 100 + plain.Height(), 100}));
+}
+
+/// The bytes that the heap gives out now.
+qint64 HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
+}
+
+TEST(Painter, KeepsTheGlyphsOfABoundedNumberOfTexts)
+{
+    QImage image(100, 20, QImage::Format_RGB32);
+    Painter painter(&image);
+    painter.SetFont(LOGFONT::Make(u"Arial", 12));
+    int second = 0;
+    const auto drawClockLabels = [&](int count, TextReuse reuse) {
+        for (const int end = second + count; second < end; ++second)
+            painter.TextOut(0, 0, QTime::fromMSecsSinceStartOfDay(second * 1000).toString(u"HH:mm:ss"),
+                            reuse);
+    };
+    drawClockLabels(5000, TextReuse::Repeated);
+    const qint64 full = HeapInUse();
+    drawClockLabels(5000, TextReuse::Repeated);
+    drawClockLabels(5000, TextReuse::Passing);
+    // Without the bound the cache would grow by more than 4 MB.
+    EXPECT_LT(HeapInUse() - full, 100'000);
 }
 
 TEST(Painter, AScopePutsBackPenAndClip)
