@@ -10,6 +10,7 @@
 #include "workbench/shell/view_area.h"
 #include "workbench/shell/workbench_frame.h"
 
+#include <QAction>
 #include <QTest>
 
 namespace vexo {
@@ -58,6 +59,15 @@ TEST_F(Shell, AViewFollowsTheNameAndKindOfItsViewerAndLetsGoWhenClosed)
     m_frame.CloseViewsOfViewer(m_viewer);
     EXPECT_FALSE(m_frame.Views().GetActive());
     EXPECT_FALSE(trend->GetDocument().GetProjectElement());
+}
+
+TEST_F(Shell, CommandsKeepTheirIconWhenTheActiveViewChanges)
+{
+    // A new icon at each change would put new copies of its pictures into Qt's pixmap cache.
+    const qint64 icon = m_frame.Commands().toggleRun->icon().cacheKey();
+    m_frame.ShowViewer(m_viewer);
+    m_frame.CloseViewsOfViewer(m_viewer);
+    EXPECT_EQ(m_frame.Commands().toggleRun->icon().cacheKey(), icon);
 }
 
 TEST_F(Shell, APanelTakesOnlyNumbersAndOnlyOnOk)

@@ -14,6 +14,8 @@ namespace vexo {
 WorkbenchFrame::WorkbenchFrame(CVexoWinApp& app, RunEngine::Options options)
     : CVexoMDIFrameWnd(app, options)
     , m_views(new ViewArea)
+    , m_runIcon(Icon("run"))
+    , m_stopIcon(Icon("stop"))
     , m_scripts(ScriptVariables::Of(Engine()))
 {
     setCentralWidget(m_views);
@@ -86,7 +88,7 @@ void WorkbenchFrame::UpdateCommands()
     const bool hasProject = GetProject() != nullptr;
     m_commands.toggleRun->setEnabled(hasProject);
     m_commands.toggleRun->setChecked(IsRuning());
-    m_commands.toggleRun->setIcon(Icon(IsRuning() ? "stop" : "run"));
+    m_commands.toggleRun->setIcon(IsRuning() ? m_stopIcon : m_runIcon);
     m_commands.alarmEvent->setEnabled(hasProject);
     m_commands.history->setEnabled(hasProject);
     m_commands.blockParams->setEnabled(hasProject);

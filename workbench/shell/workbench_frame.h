@@ -4,6 +4,7 @@
 #include "workbench/script/script_host.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QPointer>
 
 namespace vexo {
@@ -100,6 +101,9 @@ private:
 
     ViewArea* m_views;
     SharedCommands m_commands;
+    // Made once, as each new icon puts its pictures into Qt's pixmap cache again.
+    const QIcon m_runIcon;
+    const QIcon m_stopIcon;
     ScriptHost m_scripts;
     QPointer<QDialog> m_alarmWindow;
 };
