@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGlyphRun>
 #include <QPaintEngine>
+#include <QSet>
 #include <QTextLayout>
 
 namespace vexo {
@@ -37,21 +38,37 @@ ShapedLine Shape(const QFont& font, const QString& text)
             metrics.ascent()};
 }
 
-/// Valid until the next call. Scales and tables are painted again and again with the same texts. The bound
-/// is one of lines, not bytes: full of clock-sized lines it holds about 3 MB.
+/// Valid until the next call. Scales and tables are painted again and again with the same texts, so a line
+/// is kept once it is drawn a second time: a value that changes at each repaint would only push them out.
+/// The bound is one of lines, not bytes: full of clock-sized lines the cache holds about 3 MB.
 const ShapedLine& GetShapedLine(const LOGFONT& font, const QString& text)
 {
-    static QCache<std::pair<QByteArray, QString>, ShapedLine> cache(kCachedLines);
-    if (cache.isEmpty())
-        qAddPostRoutine([] { cache.clear(); });  // a glyph run must not outlive the application
+    using Key = std::pair<QByteArray, QString>;
+    static QCache<Key, ShapedLine> cache(kCachedLines);
+    static QSet<size_t> drawnOnce;  // by the hash of their key
+    static ShapedLine fresh;
+    [[maybe_unused]] static const bool cleansUp = [] {
+        qAddPostRoutine([] {  // a glyph run must not outlive the application
+            cache.clear();
+            fresh = {};
+        });
+        return true;
+    }();
 
-    const std::pair key(QByteArray(reinterpret_cast<const char*>(&font), sizeof font), text);
-    ShapedLine* line = cache.object(key);
-    if (!line) {
-        line = new ShapedLine(Shape(font.ToQFont(), text));
+    const Key key(QByteArray(reinterpret_cast<const char*>(&font), sizeof font), text);
+    if (ShapedLine* line = cache.object(key))
+        return *line;
+    const size_t hash = qHash(key);
+    if (drawnOnce.remove(hash)) {
+        auto* line = new ShapedLine(Shape(font.ToQFont(), text));
         cache.insert(key, line);
+        return *line;
     }
-    return *line;
+    if (drawnOnce.size() >= kCachedLines)
+        drawnOnce.clear();
+    drawnOnce.insert(hash);
+    fresh = Shape(font.ToQFont(), text);
+    return fresh;
 }
 
 }  // namespace

@@ -165,23 +165,34 @@ qint64 HeapInUse()
     return static_cast<qint64>(info.uordblks + info.hblkhd);
 }
 
-TEST(Painter, KeepsTheGlyphsOfABoundedNumberOfTexts)
+TEST(Painter, KeepsTheGlyphsOfABoundedNumberOfTextsThatComeAgain)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator does not report to mallinfo2";
+#endif
     QImage image(100, 20, QImage::Format_RGB32);
     Painter painter(&image);
     painter.SetFont(LOGFONT::Make(u"Arial", 12));
     int second = 0;
-    const auto drawClockLabels = [&](int count, TextReuse reuse) {
-        for (const int end = second + count; second < end; ++second)
-            painter.TextOut(0, 0, QTime::fromMSecsSinceStartOfDay(second * 1000).toString(u"HH:mm:ss"),
-                            reuse);
+    const auto drawClockLabels = [&](int count, int times, TextReuse reuse) {
+        for (const int end = second + count; second < end; ++second) {
+            const QString label = QTime::fromMSecsSinceStartOfDay(second * 1000).toString(u"HH:mm:ss");
+            for (int time = 0; time < times; ++time)
+                painter.TextOut(0, 0, label, reuse);
+        }
     };
-    drawClockLabels(5000, TextReuse::Repeated);
+    drawClockLabels(10, 2, TextReuse::Repeated);  // the font and its glyphs are loaded
+    // Each would take about 0.8 KB in the cache.
+    const qint64 before = HeapInUse();
+    drawClockLabels(3000, 1, TextReuse::Repeated);
+    drawClockLabels(3000, 2, TextReuse::Passing);
+    EXPECT_LT(HeapInUse() - before, 300'000) << "texts drawn once, or passing, are not kept";
+
+    drawClockLabels(5000, 2, TextReuse::Repeated);
     const qint64 full = HeapInUse();
-    drawClockLabels(5000, TextReuse::Repeated);
-    drawClockLabels(5000, TextReuse::Passing);
-    // Without the bound the cache would grow by more than 4 MB.
-    EXPECT_LT(HeapInUse() - full, 100'000);
+    EXPECT_GT(full - before, 2'000'000) << "texts that come again are kept";
+    drawClockLabels(5000, 2, TextReuse::Repeated);
+    EXPECT_LT(HeapInUse() - full, 300'000) << "up to the bound";
 }
 
 TEST(Painter, AScopePutsBackPenAndClip)
