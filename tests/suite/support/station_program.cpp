@@ -107,6 +107,17 @@ double StationProgram::ResidentMb() const
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMb;
 }
 
+double StationProgram::PrivateMb() const
+{
+    constexpr double kKibPerMb = 1024;
+    double kib = 0;
+    for (const QByteArray& line : ReadProcFile(ProcPath("status")).split('\n')) {
+        if (line.startsWith("RssAnon:") || line.startsWith("RssShmem:"))
+            kib += line.simplified().split(' ').value(1).toDouble();
+    }
+    return kib / kKibPerMb;
+}
+
 double StationProgram::CpuSeconds() const
 {
     constexpr int kUserTicks = 13;

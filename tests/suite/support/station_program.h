@@ -36,6 +36,9 @@ public:
     void Exit() const;
 
     double ResidentMb() const;
+    /// The resident memory that is its own (heap, stacks, shared images), without the pages of the program
+    /// and its libraries, which cannot grow beyond the size of their files.
+    double PrivateMb() const;
     /// The processor time of all its threads so far.
     double CpuSeconds() const;
     int OpenFileCount() const;

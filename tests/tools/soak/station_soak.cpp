@@ -2,6 +2,7 @@
 // and go, and an operator keeps switching. Memory must stay level, and every report of a command must be
 // true.
 
+#include "core/device/realtime_record.h"
 #include "examples/plant/example_plant.h"
 #include "tests/services/history/test_store.h"
 #include "tests/suite/support/desktop.h"
@@ -14,16 +15,22 @@
 #include <QElapsedTimer>
 
 #include <random>
+#include <span>
 
 namespace vexo {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double kMaxGrowthMb = 2;
 constexpr double kMaxResidentMb = 100;
 constexpr auto kPauseBetweenCommands = 1200ms;
 constexpr int kCommandsPerRound = 40;
+constexpr int kCommandsPerSample = 10;
+/// In the first third buffers, caches and the event list fill; memory is judged after it.
+constexpr double kWarmUpShare = 1.0 / 3;
+/// What a command takes on its way back, as a real-time record. Keeping that much of each command is the
+/// smallest leak that the soak must find, and half its rate is the limit.
+constexpr double kCommandMb = sizeof(SHAREMEMORYDATA) / (1024.0 * 1024.0);
 
 constexpr struct Output {
     const char* caption;
@@ -32,15 +39,29 @@ constexpr struct Output {
 } kOutputs[] = {{"Pump", LiveTank::kPumpCoil, kExamplePumpSwitch},
                 {"Valve", LiveTank::kValveCoil, kExampleValveSwitch}};
 
-/// Leaves out the first third, in which buffers fill, and the largest step, as the first hourly export takes
-/// one.
-double SteadyGrowth(const std::vector<double>& samples)
+struct MemorySample {
+    double minute;
+    int commands;
+    double privateMb;
+    double residentMb;
+};
+
+/// The slope of the least-squares line through the samples, in MB a minute.
+double Slope(std::span<const MemorySample> samples, double MemorySample::*mb)
 {
-    const size_t first = samples.size() / 3;
-    double largestStep = 0;
-    for (size_t i = first + 1; i < samples.size(); ++i)
-        largestStep = std::max(largestStep, samples[i] - samples[i - 1]);
-    return samples.back() - samples[first] - largestStep;
+    double meanMinute = 0;
+    double meanMb = 0;
+    for (const MemorySample& sample : samples) {
+        meanMinute += sample.minute / static_cast<double>(samples.size());
+        meanMb += sample.*mb / static_cast<double>(samples.size());
+    }
+    double covariance = 0;
+    double variance = 0;
+    for (const MemorySample& sample : samples) {
+        covariance += (sample.minute - meanMinute) * (sample.*mb - meanMb);
+        variance += (sample.minute - meanMinute) * (sample.minute - meanMinute);
+    }
+    return variance > 0 ? covariance / variance : 0;
 }
 
 class Soak : public testing::Test
@@ -84,6 +105,33 @@ protected:
         m_ledger.NoteClick(output.coil);
         m_station->Click(output.place);
         LetTimePass(kPauseBetweenCommands);
+        if (++m_commands % kCommandsPerSample == 0)
+            m_memory.push_back({static_cast<double>(m_clock.elapsed()) / 60'000, m_commands,
+                                m_station->PrivateMb(), m_station->ResidentMb()});
+    }
+
+    /// Fails when memory after the warm-up rises by half the rate of keeping one command's worth of each.
+    void CheckMemory() const
+    {
+        ASSERT_GT(m_memory.size(), 3u);
+        const auto warm = std::ranges::find_if(m_memory, [&](const MemorySample& sample) {
+            return sample.minute >= m_memory.back().minute * kWarmUpShare;
+        });
+        const std::span judged(warm, m_memory.end());
+        const double minutes = judged.back().minute - judged.front().minute;
+        const double commandsPerMinute = (judged.back().commands - judged.front().commands) / minutes;
+        const double limit = kCommandMb * commandsPerMinute / 2;
+        const double privateSlope = Slope(judged, &MemorySample::privateMb);
+        std::printf("Private memory: %.2f MB at first, %.2f after the warm-up, %.2f at the end; after the "
+                    "warm-up %+.4f MB a minute, limit %.4f (%.0f commands a minute)\n",
+                    m_memory.front().privateMb, judged.front().privateMb, judged.back().privateMb,
+                    privateSlope, limit, commandsPerMinute);
+        std::printf("Resident memory: %.2f MB at first, %.2f after the warm-up, %.2f at the end; after the "
+                    "warm-up %+.4f MB a minute\n",
+                    m_memory.front().residentMb, judged.front().residentMb, judged.back().residentMb,
+                    Slope(judged, &MemorySample::residentMb));
+        EXPECT_LE(privateSlope, limit);
+        EXPECT_LE(m_memory.back().residentMb, kMaxResidentMb);
     }
 
     void VisitOtherScreens()
@@ -121,6 +169,9 @@ protected:
     Desktop m_desktop;
     std::optional<StationProgram> m_station;
     std::mt19937 m_random;
+    QElapsedTimer m_clock;
+    int m_commands = 0;
+    std::vector<MemorySample> m_memory;
 };
 
 TEST_F(Soak, MemoryStaysLevelAndReportsAreTrue)
@@ -128,24 +179,24 @@ TEST_F(Soak, MemoryStaysLevelAndReportsAreTrue)
     const int minutes = QCoreApplication::arguments().value(1).toInt();
     ASSERT_GT(minutes, 0) << "usage: station_soak MINUTES";
 
-    std::vector<double> residentMb;
-    QElapsedTimer clock;
-    clock.start();
-    for (const QDeadlineTimer end(minutes * 1min); !end.hasExpired();) {
+    int rounds = 0;
+    m_clock.start();
+    for (const QDeadlineTimer end(minutes * 1min); !end.hasExpired(); ++rounds) {
         RunRound();
-        residentMb.push_back(m_station->ResidentMb());
-        std::printf("%5lld s: %.1f MB, %d open files, %.1f s of processor time\n", clock.elapsed() / 1000,
-                    residentMb.back(), m_station->OpenFileCount(), m_station->CpuSeconds());
+        std::printf("%5lld s: %.1f MB, %.1f MB of it private, %d open files, %.1f s of processor time\n",
+                    m_clock.elapsed() / 1000, m_station->ResidentMb(), m_station->PrivateMb(),
+                    m_station->OpenFileCount(), m_station->CpuSeconds());
         std::fflush(stdout);
     }
     LetTimePass(5s);  // the last command ends
     m_station->Exit();
 
-    EXPECT_LE(SteadyGrowth(residentMb), kMaxGrowthMb);
-    EXPECT_LE(residentMb.back(), kMaxResidentMb);
+    std::printf("%d rounds: %d link outages, %d database outages, %d commands\n", rounds, rounds, rounds,
+                m_commands);
+    CheckMemory();
     for (const Output& output : kOutputs)
         CheckReports(output);
-    EXPECT_EQ(m_store.Select("SELECT id FROM events WHERE type = 14").size(), std::ssize(residentMb))
+    EXPECT_EQ(m_store.Select("SELECT id FROM events WHERE type = 14").size(), rounds)
         << "each outage of the database is logged";
 }
 
