@@ -1,7 +1,8 @@
 #include "core/device/history_export.h"
 
-#include "core/platform/files.h"
 #include "core/platform/text.h"
+
+#include <QSaveFile>
 
 namespace vexo {
 namespace {
@@ -21,13 +22,55 @@ bool Export_Database(const QString& separator, const QString& fileName, const QS
 {
     if (rows.empty())
         return false;
+    HistoryCsvFile file(fileName, separator);
+    if (file.Begin(captions, note) && file.Add(rows) && file.Finish(summary))
+        return true;
+    if (error)
+        *error = file.ErrorString();
+    return false;
+}
 
-    QString text = Line(captions, separator) + Line({note, {}, {}, {}}, separator);
-    for (qsizetype number = 1; const CDataUnit& row : rows)
-        text += Line({QString::number(number++), row.name, row.time.ToString(), row.data}, separator);
-    if (!summary.isEmpty())
-        text += Line({{}, {}, {}, {}}, separator) + summary;
-    return SaveFile(fileName, EncodeText(ToStoredLineEnds(text)), error);
+HistoryCsvFile::HistoryCsvFile(const QString& fileName, const QString& separator)
+    : m_file(std::make_unique<QSaveFile>(fileName))
+    , m_separator(separator)
+{}
+
+HistoryCsvFile::~HistoryCsvFile() = default;
+
+bool HistoryCsvFile::Begin(const QStringList& captions, const QString& note)
+{
+    // Unbuffered, because `commit` does not notice when writing out its buffer fails.
+    m_failed = !m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return Write(Line(captions, m_separator) + Line({note, {}, {}, {}}, m_separator));
+}
+
+bool HistoryCsvFile::Add(std::span<const CDataUnit> rows)
+{
+    QString text;
+    for (const CDataUnit& row : rows)
+        text += Line({QString::number(++m_rowCount), row.name, row.time.ToString(), row.data}, m_separator);
+    return Write(text);
+}
+
+bool HistoryCsvFile::Finish(const QString& summary)
+{
+    if (!summary.isEmpty() && !Write(Line({{}, {}, {}, {}}, m_separator) + summary))
+        return false;
+    return !m_failed && m_file->commit();
+}
+
+QString HistoryCsvFile::ErrorString() const
+{
+    return m_file->errorString();
+}
+
+bool HistoryCsvFile::Write(const QString& text)
+{
+    if (m_failed)
+        return false;
+    const QByteArray bytes = EncodeText(ToStoredLineEnds(text));
+    m_failed = m_file->write(bytes) != bytes.size();
+    return !m_failed;
 }
 
 QString CsvField(const QString& text, const QString& separator)

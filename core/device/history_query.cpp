@@ -37,6 +37,26 @@ void KeepLast(std::vector<CDataUnit>& rows, int count)
         rows.erase(rows.begin(), rows.end() - count);
 }
 
+bool ReadPages(const HistoryQuery& query, const HistoryPageReader& readPage, const HistoryRowsTaker& take)
+{
+    HistoryBound start = HistoryBound::At(query.from);
+    start.SetStep(query.step);
+    const HistoryBound end = HistoryBound::At(query.to);
+
+    std::vector<CDataUnit> buffer(kHistoryPageRows);
+    const std::span<CDataUnit, kHistoryPageRows> page(buffer);
+    while (true) {
+        const int count = readPage(query.table, query.name, start, end, page);
+        const bool isLast = count < kHistoryPageRows;
+        if (!isLast)
+            start = StartAfter(page.back(), start);  // before the taker changes the rows
+        if (count > 0)
+            take(page.first(std::min(count, kHistoryPageRows)));
+        if (isLast)
+            return count >= 0;
+    }
+}
+
 }  // namespace
 
 HistoryBound HistoryBound::At(const SYSTEMTIME& time)
@@ -81,26 +101,26 @@ SYSTEMTIME FromWallSeconds(std::chrono::local_seconds time)
 
 HistoryResult QueryHistory(const HistoryQuery& query, const HistoryPageReader& readPage)
 {
-    HistoryBound start = HistoryBound::At(query.from);
-    start.SetStep(query.step);
-    const HistoryBound end = HistoryBound::At(query.to);
-
     HistoryResult result;
-    std::vector<CDataUnit> buffer(kHistoryPageRows);
-    const std::span<CDataUnit, kHistoryPageRows> page(buffer);
-    while (true) {
-        const int count = readPage(query.table, query.name, start, end, page);
-        result.complete = count >= 0;
-        result.rows.insert(result.rows.end(), page.begin(),
-                           page.begin() + std::clamp(count, 0, kHistoryPageRows));
-        if (count < kHistoryPageRows)
-            break;
-        start = StartAfter(page.back(), start);
+    result.complete = ReadPages(query, readPage, [&](std::span<CDataUnit> rows) {
+        result.rows.insert(result.rows.end(), rows.begin(), rows.end());
         if (std::ssize(result.rows) / 2 > query.lastRows)  // not at every page, since trimming moves all rows
             KeepLast(result.rows, query.lastRows);
-    }
+    });
     KeepLast(result.rows, query.lastRows);
     return result;
+}
+
+bool QueryHistoryPages(const HistoryQuery& query, const HistoryPageReader& readPage,
+                       const HistoryRowsTaker& take)
+{
+    if (query.lastRows <= 0)
+        return ReadPages(query, readPage, take);
+    HistoryResult last = QueryHistory(query, readPage);
+    for (size_t first = 0; first < last.rows.size(); first += kHistoryPageRows)
+        take(std::span(last.rows).subspan(first,
+                                          std::min<size_t>(kHistoryPageRows, last.rows.size() - first)));
+    return last.complete;
 }
 
 }  // namespace vexo

@@ -71,4 +71,12 @@ using HistoryPageReader =
 /// Answers the query page by page, without dropping or repeating a row.
 HistoryResult QueryHistory(const HistoryQuery& query, const HistoryPageReader& readPage);
 
+/// Takes the rows of a page, which it may change.
+using HistoryRowsTaker = std::function<void(std::span<CDataUnit> rows)>;
+/// As `QueryHistory`, but hands over the rows as they come, at most a page at a time, so that a long range is
+/// never held whole. Only `lastRows` makes it hold rows, that many, until the end. False when the store
+/// failed; the rows handed over until then stand.
+bool QueryHistoryPages(const HistoryQuery& query, const HistoryPageReader& readPage,
+                       const HistoryRowsTaker& take);
+
 }  // namespace vexo

@@ -122,6 +122,11 @@ HistoryResult CDatabaseDLL::Query(const HistoryQuery& query) const
     return QueryHistory(query, std::bind_front(&CDatabaseDLL::GetDeviceData, this));
 }
 
+bool CDatabaseDLL::QueryPages(const HistoryQuery& query, const HistoryRowsTaker& take) const
+{
+    return QueryHistoryPages(query, std::bind_front(&CDatabaseDLL::GetDeviceData, this), take);
+}
+
 int CDatabaseDLL::GetDeviceData(const QString& table, const QString& name, const HistoryBound& start,
                                 const HistoryBound& end, std::span<CDataUnit, kHistoryPageRows> page) const
 {

@@ -39,8 +39,10 @@ public:
     /// belongs in the event log is stored there already.
     std::vector<CSaveEvent> TakeNotices() const;
 
-    /// The whole answer to a query, for the history dialog and the timed export.
+    /// The whole answer to a query, for the history dialog.
     HistoryResult Query(const HistoryQuery& query) const;
+    /// The same a page at a time, as `QueryHistoryPages`.
+    bool QueryPages(const HistoryQuery& query, const HistoryRowsTaker& take) const;
     /// One page of it.
     int GetDeviceData(const QString& table, const QString& name, const HistoryBound& start,
                       const HistoryBound& end, std::span<CDataUnit, kHistoryPageRows> page) const;

@@ -72,43 +72,63 @@ Order OrderOf(const CDrawButtonDbSearch& button, const RunEngine& engine)
             .afterTotal = button.GetTextAfterTotal()};
 }
 
-/// Gives each row its value as a text, and returns the summary line, if one is wanted.
-QString ExportFormat(const Order& order, std::vector<CDataUnit>& rows)
+/// Gives each row its value as a text, and adds the analog values to the sum.
+void ExportFormat(const Order& order, std::span<CDataUnit> rows, double& sum)
 {
     const bool digital = order.history->IsDigital();
     const double divisor = std::pow(10, std::max(0, order.decimals));
-    double sum = 0;
     for (CDataUnit& row : rows) {
         row.data = digital ? QString::number(Truncate(row.value)) : ShortText(row.value / divisor);
         if (!digital)
             sum += row.value / divisor;
     }
+}
+
+/// The summary line, if one is wanted.
+QString Summary(const Order& order, double sum)
+{
     if (!order.withTotal)
         return {};
     return CsvField(order.beforeTotal, order.separator) + order.separator.repeated(3) +
            CsvField(ShortText(sum) + ' ' + order.afterTotal, order.separator) + '\n';
 }
 
+/// The rows go to the file a page at a time, which is opened at the first.
 Outcome Scan_Special_DbSearch(const Order& order, const CDatabaseDLL& database)
 try {
-    HistoryResult history = order.history->SearchFromDatabase(database, order.query);
-    if (!history.complete)
-        return {.error = "The history cannot be read"};
-    if (history.rows.empty())
-        return {};
-
     const std::optional<QString> file = ResolveInside(order.folder, order.fileName);
-    if (!file)
-        return {.error = "The file name leads out of the export folder"};
-    QDir().mkpath(order.folder);
-
-    const QString summary = ExportFormat(order, history.rows);
-    QString reason;
-    if (!Export_Database(order.separator, *file, order.note, summary, order.captions, history.rows, &reason))
-        return {.error = *file + ": " + reason};
+    std::optional<HistoryCsvFile> csv;
+    QString error;
+    double sum = 0;
+    const bool complete =
+        order.history->SearchPagesFromDatabase(database, order.query, [&](std::span<CDataUnit> rows) {
+            if (!error.isEmpty())
+                return;
+            if (!file) {
+                error = "The file name leads out of the export folder";
+                return;
+            }
+            if (!csv) {
+                QDir().mkpath(order.folder);
+                csv.emplace(*file, order.separator);
+                if (!csv->Begin(order.captions, order.note))
+                    error = *file + ": " + csv->ErrorString();
+            }
+            ExportFormat(order, rows, sum);
+            if (error.isEmpty() && !csv->Add(rows))
+                error = *file + ": " + csv->ErrorString();
+        });
+    if (!complete)
+        return {.error = "The history cannot be read"};
+    if (!error.isEmpty())
+        return {.error = error};
+    if (!csv)
+        return {};
+    if (!csv->Finish(Summary(order, sum)))
+        return {.error = *file + ": " + csv->ErrorString()};
     return {.file = *file};
 } catch (const std::bad_alloc&) {
-    return {.error = "There are too many rows"};
+    return {.error = "There are too many rows"};  // only the last rows of a range are held
 }
 
 /// An export that is under way. It belongs to the engine, and deletes itself once it has told its outcome.

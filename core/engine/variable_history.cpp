@@ -48,11 +48,24 @@ HistoryResult VariableHistory::SearchFromDatabase(const CDatabaseDLL& database, 
     query.table = database.GetDeviceTableName(m_deviceId);
     query.name = m_storedName;
     HistoryResult result = database.Query(query);
-    ParseForDatabaseSearch(result.rows);
+    result.rows.resize(ParseForDatabaseSearch(result.rows));
     return result;
 }
 
-void VariableHistory::ParseForDatabaseSearch(std::vector<CDataUnit>& rows)
+bool VariableHistory::SearchPagesFromDatabase(const CDatabaseDLL& database, HistoryQuery query,
+                                              const HistoryRowsTaker& take)
+{
+    if (!Exists())
+        return true;
+    query.table = database.GetDeviceTableName(m_deviceId);
+    query.name = m_storedName;
+    return database.QueryPages(query, [&](std::span<CDataUnit> rows) {
+        if (const size_t kept = ParseForDatabaseSearch(rows))
+            take(rows.first(kept));
+    });
+}
+
+size_t VariableHistory::ParseForDatabaseSearch(std::span<CDataUnit> rows)
 {
     size_t kept = 0;
     for (CDataUnit& row : rows) {
@@ -63,7 +76,7 @@ void VariableHistory::ParseForDatabaseSearch(std::vector<CDataUnit>& rows)
         row.name = m_name;
         std::swap(rows[kept++], row);
     }
-    rows.resize(kept);
+    return kept;
 }
 
 }  // namespace vexo

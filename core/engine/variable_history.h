@@ -28,9 +28,13 @@ public:
     /// The rows that have a value, each with that and the variable's name. `query` gives the range, the step
     /// and the number of rows. It waits for the store.
     HistoryResult SearchFromDatabase(const CDatabaseDLL& database, HistoryQuery query);
+    /// The same rows a page at a time. False when the store failed.
+    bool SearchPagesFromDatabase(const CDatabaseDLL& database, HistoryQuery query,
+                                 const HistoryRowsTaker& take);
 
 private:
-    void ParseForDatabaseSearch(std::vector<CDataUnit>& rows);
+    /// Moves the rows that have a value to the front, and returns their number.
+    size_t ParseForDatabaseSearch(std::span<CDataUnit> rows);
 
     QString m_name;
     QString m_deviceId;

@@ -68,6 +68,25 @@ TEST(HistoryExport, WritesItsLinesAndQuotesOnlyWhatNeedsIt)
                                       "Sum;;;3 m\r\n");
 }
 
+TEST(HistoryExport, NumbersRowsAcrossPagesAndReplacesTheFileOnlyWhenFinished)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("out.csv");
+    ASSERT_TRUE(SaveFile(path, "older"));
+    const CDataUnit rows[] = {Row("a", "1"), Row("b", "2"), Row("c", "3")};
+    {
+        HistoryCsvFile file(path, ";");
+        ASSERT_TRUE(file.Begin({"No"}, {}) && file.Add(std::span(rows).first(2)));
+    }
+    EXPECT_EQ(ReadFile(path).value(), "older") << "an export that stops half way";
+
+    HistoryCsvFile file(path, ";");
+    ASSERT_TRUE(file.Begin({"No"}, {}) && file.Add(std::span(rows).first(2)) &&
+                file.Add(std::span(rows).last(1)) && file.Finish({}));
+    EXPECT_TRUE(ReadFile(path).value().endsWith("2 ; b ; 2024-01-02 03:04:05 ; 2\r\n"
+                                                "3 ; c ; 2024-01-02 03:04:05 ; 3\r\n"));
+}
+
 TEST(HistoryExport, FailsWithoutRowsOrAFolder)
 {
     const QTemporaryDir folder;

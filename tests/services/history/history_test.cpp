@@ -148,6 +148,17 @@ TEST_P(History, PagesNeitherDropNorRepeatRows)
     for (auto c : cases) {
         c.query.table = kGlobalTableName;
         EXPECT_EQ(ValuesOf(database.Query(c.query)), c.values) << c.what;
+
+        // An export takes them a page at a time, and so never holds a long range whole.
+        Values paged;
+        size_t largestPage = 0;
+        EXPECT_TRUE(database.QueryPages(c.query, [&](std::span<CDataUnit> rows) {
+            largestPage = std::max(largestPage, rows.size());
+            for (const CDataUnit& row : rows)
+                paged.push_back(row.value);
+        }));
+        EXPECT_EQ(paged, c.values) << c.what << ", a page at a time";
+        EXPECT_LE(largestPage, size_t{kHistoryPageRows}) << c.what;
     }
 
     std::array<CDataUnit, kHistoryPageRows> page;
