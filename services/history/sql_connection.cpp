@@ -31,6 +31,20 @@ QString ReadPassword(const QString& file)
     return text->section('\n', 0, 0).remove('\r');
 }
 
+void RunPrepared(QSqlQuery& query, const QVariantList& values,
+                 const std::function<void(const QSqlQuery&)>& onRow)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec())
+        Fail(query.lastError());
+    while (onRow && query.next())
+        onRow(query);
+    if (query.lastError().isValid())
+        Fail(query.lastError());
+    query.finish();
+}
+
 /// `item`, `count` times, with commas between.
 QString Repeat(const QString& item, qsizetype count)
 {
@@ -105,16 +119,14 @@ void SqlConnection::Execute(const QString& sql)
 void SqlConnection::Run(const QString& sql, const QVariantList& values,
                         const std::function<void(const QSqlQuery&)>& onRow)
 {
-    QSqlQuery& query = Prepared(sql);
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values[i]);
-    if (!query.exec())
-        Fail(query.lastError());
-    while (onRow && query.next())
-        onRow(query);
-    if (query.lastError().isValid())
-        Fail(query.lastError());
-    query.finish();
+    RunPrepared(Prepared(sql), values, onRow);
+}
+
+void SqlConnection::RunOnce(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(m_database);
+    Prepare(query, sql);
+    RunPrepared(query, values, {});
 }
 
 QVariant SqlConnection::Scalar(const QString& sql, const QVariantList& values)
@@ -134,13 +146,16 @@ void SqlConnection::InTransaction(const std::function<void()>& work)
 QSqlQuery& SqlConnection::Prepared(const QString& sql)
 {
     const auto [entry, isNew] = m_statements.try_emplace(sql, m_database);
-    QSqlQuery& query = entry->second;
-    if (isNew) {
-        query.setForwardOnly(true);
-        if (!query.prepare(sql))
-            Fail(query.lastError());
-    }
-    return query;
+    if (isNew)
+        Prepare(entry->second, sql);
+    return entry->second;
+}
+
+void SqlConnection::Prepare(QSqlQuery& query, const QString& sql)
+{
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        Fail(query.lastError());
 }
 
 RowWriter::RowWriter(SqlConnection& connection, const QString& head, int columns)
@@ -154,7 +169,13 @@ void RowWriter::Flush()
     if (m_values.isEmpty())
         return;
     const QString row = '(' + Repeat("?", m_columns) + ')';
-    m_connection.Run(m_head + " VALUES " + Repeat(row, m_values.size() / m_columns), m_values);
+    const qsizetype rows = m_values.size() / m_columns;
+    const QString sql = m_head + " VALUES " + Repeat(row, rows);
+    // Each number of rows is a statement of its own, and kept prepared they would hold some megabytes.
+    if (rows == kRowsPerStatement)
+        m_connection.Run(sql, m_values);
+    else
+        m_connection.RunOnce(sql, m_values);
     m_values.clear();
 }
 

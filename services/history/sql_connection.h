@@ -28,9 +28,13 @@ public:
 
     /// Runs a statement without values.
     void Execute(const QString& sql);
-    /// Binds `values` to the statement's question marks and hands each row of its result to `onRow`.
+    /// Binds `values` to the statement's question marks and hands each row of its result to `onRow`. The
+    /// statement stays prepared for the next time.
     void Run(const QString& sql, const QVariantList& values,
              const std::function<void(const QSqlQuery&)>& onRow = {});
+    /// As `Run` without a result, for a statement that is seldom the same, which is therefore not kept
+    /// prepared.
+    void RunOnce(const QString& sql, const QVariantList& values);
     /// The first column of the result; invalid when there is no row.
     QVariant Scalar(const QString& sql, const QVariantList& values = {});
     void InTransaction(const std::function<void()>& work);
@@ -49,6 +53,7 @@ private:
     void OpenServer(const StoreSettings& settings);
     void Open();
     QSqlQuery& Prepared(const QString& sql);
+    void Prepare(QSqlQuery& query, const QString& sql);
 
     Registration m_registration;
     QSqlDatabase m_database;
