@@ -8,6 +8,7 @@
 #include "core/diagram/uncopied.h"
 #include "core/platform/archive.h"
 #include "core/platform/font.h"
+#include "core/platform/painter.h"
 
 #include <QImage>
 
@@ -263,6 +264,11 @@ public:
     double GetValue() const { return m_variable.value; }
     /// The value in a run, else the name of the variable.
     virtual QString GetVariableShow() const;
+    /// Whether that text is likely to be drawn again: a live value seldom is.
+    TextReuse GetVariableShowReuse() const
+    {
+        return m_running && m_variable.useValue ? TextReuse::Passing : TextReuse::Repeated;
+    }
 
     float GetRangeLow() const { return m_variable.rangeLow; }
     float GetRangeHigh() const { return m_variable.rangeHigh; }
@@ -375,7 +381,8 @@ protected:
     LOGFONT GetFont() const;
     /// Centred, in the element's font and the painter's background mode. One character a line when `rect` is
     /// taller than wide.
-    void DrawText(Painter& painter, const Rect& rect, Color color, const QString& text) const;
+    void DrawText(Painter& painter, const Rect& rect, Color color, const QString& text,
+                  TextReuse reuse = TextReuse::Repeated) const;
 
     ElementColors m_designColors{.fore = kGreen, .back = kRed, .fill = kBlue, .line = kBlack};
     ElementColors m_currentColors{.fore = kGreen, .back = kRed, .fill = kBlack, .line = Rgb(0, 255, 255)};

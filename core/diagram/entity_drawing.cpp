@@ -99,7 +99,8 @@ LOGFONT CDiagramEntity::GetFont() const
     return font;
 }
 
-void CDiagramEntity::DrawText(Painter& painter, const Rect& rect, Color color, const QString& text) const
+void CDiagramEntity::DrawText(Painter& painter, const Rect& rect, Color color, const QString& text,
+                              TextReuse reuse) const
 {
     if (text.isEmpty())
         return;
@@ -114,7 +115,7 @@ void CDiagramEntity::DrawText(Painter& painter, const Rect& rect, Color color, c
     const int lineHeight = ToCoordinate(std::abs(double(font.height)));
     double top = box.Center().y() - double(lineHeight / 2) * lines.size();
     for (const QString& line : lines) {
-        painter.TextOut({box.Center().x(), ToCoordinate(top)}, line);
+        painter.TextOut({box.Center().x(), ToCoordinate(top)}, line, reuse);
         top += lineHeight;
     }
 }

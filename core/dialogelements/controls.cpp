@@ -162,7 +162,7 @@ void CDiagramEdit::Draw(Painter& painter, const Rect& rect)
     const Painter::Scope restore(painter);
     painter.Clip(rect.Normalized());
     painter.SetBkMode(BkMode::Transparent);
-    DrawText(painter, rect, m_currentColors.fore, GetVariableShow());
+    DrawText(painter, rect, m_currentColors.fore, GetVariableShow(), GetVariableShowReuse());
 }
 
 QString CDiagramEdit::Export() const

@@ -103,7 +103,7 @@ void CDrawWatch::DrawCaption(Painter& painter, const Rect& rect, QPoint centre) 
 {
     painter.SetTextColor(m_designColors.fore);
     painter.SetTextAlign(Qt::AlignHCenter | Qt::AlignTop);
-    painter.TextOut(centre.x(), rect.bottom - Scaled(23), GetVariableShow());
+    painter.TextOut(centre.x(), rect.bottom - Scaled(23), GetVariableShow(), GetVariableShowReuse());
 
     const QString caption = m_caption + m_units;
     painter.TextOut(centre.x(), centre.y() - 3 * painter.GetTextExtent(caption).height() - Scaled(23),

@@ -11,7 +11,7 @@ void CaptionedShape::Draw(Painter& painter, const Rect& rect)
     painter.SetBkMode(BkMode::Transparent);
     painter.SetPen(GetPen());
     DrawFigure(painter, rect.Normalized());
-    DrawText(painter, rect, m_currentColors.fore, GetVariableShow());
+    DrawText(painter, rect, m_currentColors.fore, GetVariableShow(), GetVariableShowReuse());
 }
 
 void CDrawRect::DrawFigure(Painter& painter, const Rect& rect) const

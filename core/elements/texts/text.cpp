@@ -18,7 +18,7 @@ void CDrawText::Draw(Painter& painter, const Rect& rect)
         const Painter::Scope restore(painter);
         if (painter.Native().device()->devType() != QInternal::Printer)
             painter.Clip(rect.Normalized());
-        DrawText(painter, rect, m_designColors.fore, GetVariableShow());
+        DrawText(painter, rect, m_designColors.fore, GetVariableShow(), GetVariableShowReuse());
     }
     if (IsShowFrame())
         DrawFrame(painter, rect);
