@@ -14,6 +14,9 @@ constexpr QPoint kExamplePumpSwitch{711, 142};
 constexpr QPoint kExampleValveSwitch{811, 142};
 constexpr QRect kExampleLevelReadout{490, 116, 110, 48};
 constexpr QRect kExampleSightGlass{347, 176, 56, 164};
+/// The buttons in the header of every screen that lead to the other two.
+constexpr QPoint kExampleReportLink{564, 28};
+constexpr QPoint kExampleTrendsLink{676, 28};
 
 /// Fills an empty project with the example: a tank that a pump fills and a valve drains, as `TankProcess`
 /// simulates it on that port of this machine.

@@ -136,9 +136,7 @@ protected:
 
     void VisitOtherScreens()
     {
-        constexpr QPoint kReportButton(634, 28);
-        constexpr QPoint kTrendsButton(746, 28);
-        for (const QPoint button : {kReportButton, kTrendsButton}) {
+        for (const QPoint button : {kExampleReportLink, kExampleTrendsLink}) {
             m_station->Click(button);
             LetTimePass(2s);
         }
