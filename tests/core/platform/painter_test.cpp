@@ -158,6 +158,8 @@ TEST(Painter, TextHangsFromItsTopAndTurnsAroundItsPoint)
     EXPECT_EQ(box(Qt::AlignLeft, 900), (Rect{100, 100 - plain.Width(), 100 + plain.Height(), 100}));
 }
 
+// The sanitizers' allocators do not report to mallinfo2, so this measure is left out of their builds.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 /// The bytes that the heap gives out now.
 qint64 HeapInUse()
 {
@@ -167,9 +169,6 @@ qint64 HeapInUse()
 
 TEST(Painter, KeepsTheGlyphsOfABoundedNumberOfTextsThatComeAgain)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizer's allocator does not report to mallinfo2";
-#endif
     QImage image(100, 20, QImage::Format_RGB32);
     Painter painter(&image);
     painter.SetFont(LOGFONT::Make(u"Arial", 12));
@@ -194,6 +193,7 @@ TEST(Painter, KeepsTheGlyphsOfABoundedNumberOfTextsThatComeAgain)
     drawClockLabels(5000, 2, TextReuse::Repeated);
     EXPECT_LT(HeapInUse() - full, 300'000) << "up to the bound";
 }
+#endif
 
 TEST(Painter, AScopePutsBackPenAndClip)
 {
