@@ -4,12 +4,27 @@
 #include "core/platform/clock.h"
 #include "tests/core/elements/instrument_fixtures.h"
 
+#include <functional>
+
 namespace vexo {
 namespace {
 
 bool Feed(CDiagramEntity& chart, double value)
 {
     return chart.UpdateVariableValues(std::array{value, value, value});
+}
+
+/// Runs a curve of the level without its frame, and feeds it a value each second.
+void RunLevelCurve(CDrawCurve& curve, ManualClock& clock, int seconds,
+                   const std::function<double(int)>& valueAt)
+{
+    curve.SetCurveVariable(1, "Level");
+    curve.SetShowFlag(false);
+    curve.SetRuning(true);
+    for (int second = 0; second < seconds; ++second) {
+        clock.Advance(1000);
+        Feed(curve, valueAt(second));
+    }
 }
 
 /// The samples of a pen that are not 0, oldest first.
@@ -65,13 +80,7 @@ TEST(Curve, PlotsTheLastMinuteAcrossItsAxis)
 {
     ManualClock clock;
     CDrawCurve curve;
-    curve.SetCurveVariable(1, "Level");
-    curve.SetShowFlag(false);
-    curve.SetRuning(true);
-    for (int second = 0; second < 90; ++second) {
-        clock.Advance(1000);
-        Feed(curve, second < 30 ? 190 : 50);
-    }
+    RunLevelCurve(curve, clock, 90, [](int second) { return second < 30 ? 190 : 50; });
     // The plot is (50, 15) to (290, 215). The ruler's ticks may cover its first five pixels.
     const Rect line = BoundsOf(DrawnAt(curve, {300, 245}), kRed);
     EXPECT_EQ((Rect{std::max(line.left, 55), line.top, line.right, line.bottom}), (Rect{55, 165, 290, 166}));
@@ -83,13 +92,7 @@ TEST(Curve, DrawsValuesAtTheEndsOfItsRangeOverTheFrame)
     for (const auto& [value, row] : {std::pair(200.0, 15), {1e9, 15}, {0.0, 215}, {-5.0, 215}}) {
         ManualClock clock;
         CDrawCurve curve;
-        curve.SetCurveVariable(1, "Level");
-        curve.SetShowFlag(false);
-        curve.SetRuning(true);
-        for (int second = 0; second < 60; ++second) {
-            clock.Advance(1000);
-            Feed(curve, value);
-        }
+        RunLevelCurve(curve, clock, 60, [value = value](int) { return value; });
         const Rect line = BoundsOf(DrawnAt(curve, {300, 245}), kRed);
         EXPECT_EQ(line, (Rect{50, row, 290, row + 1})) << value;
     }
