@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <functional>
 
 // The plain records that every element embeds, and those that pass between elements and their users.
@@ -108,6 +109,14 @@ struct REPORTDATA {
     int count = 0;  ///< of the values that are filled
     QString name;
     std::array<double, 64> values{};
+    /// Which values the history or a sample gave. The others are 0 and count in no statistic.
+    std::bitset<64> filled;
+
+    void Put(size_t n, double value)
+    {
+        values.at(n) = value;
+        filled.set(n);
+    }
 };
 
 /// One state of a picture element with several.

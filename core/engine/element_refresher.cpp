@@ -39,7 +39,7 @@ ReadColumns(const CDatabaseDLL& database, std::vector<REPORTDATA> columns, bool 
         if (!history.complete)
             return std::nullopt;
         for (const CDataUnit& row : history.rows)
-            column.values.at(byHour ? row.time.hour : row.time.day - 1) = row.value;
+            column.Put(byHour ? row.time.hour : row.time.day - 1, row.value);
         column.count = static_cast<int>(history.rows.size());
     }
     return columns;
@@ -152,7 +152,7 @@ ElementRefresher::Columns ElementRefresher::Sample(const CDrawReport& report) co
     std::vector<REPORTDATA> columns = EmptyColumns(report);
     for (REPORTDATA& column : columns) {
         if (!column.name.isEmpty())
-            column.values[column.count++] = m_read(column.name);
+            column.Put(column.count++, m_read(column.name));
     }
     return columns;
 }

@@ -24,7 +24,7 @@ constexpr QSize kSmallCell{kSheetWidth / 4, 158};
 constexpr QSize kWideCell{kSheetWidth / 2, 158};
 constexpr QSize kLargeCell{kSheetWidth / 2, 310};
 constexpr QSize kPanelCell{kSheetWidth, 310};
-constexpr QSize kTableCell{kSheetWidth, 560};
+constexpr QSize kTableCell{kSheetWidth, 700};
 
 struct Cell {
     ElementKind kind;

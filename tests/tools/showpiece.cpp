@@ -45,6 +45,8 @@ void Furnish(CDiagramEntity& element)
         indicator->SetFiles({"switchon2.bmp", "switchoff2.bmp"});
     } else if (auto* note = dynamic_cast<CDEDiagramText*>(&element)) {
         note->SetMemo("Level:\r\n @Level ");
+    } else if (auto* report = dynamic_cast<CDrawReport*>(&element)) {
+        report->SetShowAnalogVariableType({.mean = true, .maximum = true, .minimum = true});
     }
 }
 
@@ -59,9 +61,9 @@ void FillReport(CDrawReport& report)
     std::vector<REPORTDATA> records(report.GetVariableCount());
     for (int column = 0; column < std::ssize(records); ++column) {
         REPORTDATA& record = records[column];
-        record = {column, 24, report.GetVariable(column), {}};
+        record = {.index = column, .count = 24, .name = report.GetVariable(column)};
         for (int hour = 0; hour < record.count; ++hour)
-            record.values[hour] = Swing(column % Chart::kSeries, hour + 5 * column);
+            record.Put(hour, Swing(column % Chart::kSeries, hour + 5 * column));
     }
     report.UpdateReportData(records);
 }

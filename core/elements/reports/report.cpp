@@ -3,6 +3,8 @@
 #include "core/diagram/fill.h"
 #include "core/platform/painter.h"
 
+#include <numeric>
+
 namespace vexo {
 
 namespace {
@@ -31,6 +33,28 @@ struct Cells {
     int X(int column) const { return Truncate(rect.left + double(column) * rect.Width() / columns); }
     int Y(int row) const { return Truncate(rect.top + double(row) * rect.Height() / rows); }
 };
+
+using Statistic = CDrawReport::Statistic;
+
+/// The statistic rows, in the order in which they follow the hours or days.
+constexpr struct {
+    Statistic statistic;
+    bool CDrawReport::Statistics::*wanted;
+    const char* caption;
+} kStatisticRows[] = {
+    {Statistic::Mean, &CDrawReport::Statistics::mean, "Mean"},
+    {Statistic::Maximum, &CDrawReport::Statistics::maximum, "Maximum"},
+    {Statistic::Minimum, &CDrawReport::Statistics::minimum, "Minimum"},
+};
+
+QString CaptionOf(Statistic statistic)
+{
+    for (const auto& row : kStatisticRows) {
+        if (row.statistic == statistic)
+            return row.caption;
+    }
+    return {};
+}
 
 void DrawGrid(Painter& painter, const Cells& cells)
 {
@@ -89,16 +113,32 @@ QString CDrawReport::GetVariable(int index) const
     return index >= 0 && index < GetVariableCount() ? m_columns[index].variable : QString();
 }
 
-int CDrawReport::GetRowNum() const
+int CDrawReport::GetDataRowNum() const
 {
     if (m_type == kMonthReport)
-        return 1 + kMostRows;
-    return m_type == kDayReport || m_type == kRealtimeReport ? 1 + 24 : 1;
+        return kMostRows;
+    return m_type == kDayReport || m_type == kRealtimeReport ? 24 : 0;
+}
+
+int CDrawReport::GetRowNum() const
+{
+    const int rows = GetDataRowNum();
+    return rows == 0 ? 1 : 1 + rows + static_cast<int>(GetStatisticRows().size());
+}
+
+std::vector<CDrawReport::Statistic> CDrawReport::GetStatisticRows() const
+{
+    std::vector<Statistic> rows;
+    for (const auto& row : kStatisticRows) {
+        if (m_statistics.*row.wanted)
+            rows.push_back(row.statistic);
+    }
+    return rows;
 }
 
 bool CDrawReport::UpdateReportData(std::span<const REPORTDATA> records)
 {
-    const int rows = GetRowNum() - 1;
+    const int rows = GetDataRowNum();
     records = records.first(std::min(records.size(), m_columns.size()));
     if (records.empty() || rows == 0)
         return false;
@@ -108,24 +148,55 @@ bool CDrawReport::UpdateReportData(std::span<const REPORTDATA> records)
         AddSamples(records);
         return true;
     }
-    for (size_t column = 0; column < records.size(); ++column)
-        std::copy_n(records[column].values.begin(), rows, m_contents->columns[column].begin());
+    for (size_t column = 0; column < records.size(); ++column) {
+        Column& stored = m_contents->columns[column];
+        for (int row = 0; row < rows; ++row) {
+            stored.values[row] = records[column].values[row];
+            stored.filled[row] = records[column].filled[row];
+        }
+    }
     return true;
 }
 
 void CDrawReport::AddSamples(std::span<const REPORTDATA> records)
 {
-    const int rows = GetRowNum() - 1;
+    const int rows = GetDataRowNum();
     const bool full = m_contents->samples >= rows;
     const int row = full ? rows - 1 : m_contents->samples++;
     for (size_t column = 0; column < records.size(); ++column) {
         if (m_columns[column].variable.isEmpty())
             continue;
-        auto& values = m_contents->columns[column];
-        if (full)
-            std::shift_left(values.begin(), values.begin() + rows, 1);
-        values[row] = records[column].values.front();
+        Column& stored = m_contents->columns[column];
+        if (full) {
+            std::shift_left(stored.values.begin(), stored.values.begin() + rows, 1);
+            stored.filled >>= 1;
+        }
+        stored.values[row] = records[column].values.front();
+        stored.filled.set(row);
     }
+}
+
+std::optional<double> CDrawReport::GetStatistic(int column, Statistic statistic) const
+{
+    if (column < 0 || column >= std::ssize(m_contents->columns))
+        return std::nullopt;
+    const Column& stored = m_contents->columns[column];
+    std::vector<double> values;
+    for (int row = 0; row < GetDataRowNum(); ++row) {
+        if (stored.filled[row])
+            values.push_back(stored.values[row]);
+    }
+    if (values.empty())
+        return std::nullopt;
+    switch (statistic) {
+    case Statistic::Mean:
+        return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+    case Statistic::Maximum:
+        return std::ranges::max(values);
+    case Statistic::Minimum:
+        return std::ranges::min(values);
+    }
+    return std::nullopt;
 }
 
 QString CDrawReport::GetCellText(int column, int row) const
@@ -133,12 +204,19 @@ QString CDrawReport::GetCellText(int column, int row) const
     const QString& format = m_columns.at(column).format;
     if (!GetRuning())
         return format;
+    const int dataRows = GetDataRowNum();
+    if (row >= dataRows) {
+        const std::optional<double> value = GetStatistic(column, GetStatisticRows().at(row - dataRows));
+        return value ? FormatG(*value * ScaleOf(format)) : QString();
+    }
     const bool filled = column < std::ssize(m_contents->columns);
-    return FormatG(filled ? m_contents->columns[column].at(row) * ScaleOf(format) : 0);
+    return FormatG(filled ? m_contents->columns[column].values.at(row) * ScaleOf(format) : 0);
 }
 
 QString CDrawReport::GetRowCaption(int row) const
 {
+    if (const int dataRows = GetDataRowNum(); row >= dataRows)
+        return CaptionOf(GetStatisticRows().at(row - dataRows));
     if (m_type == kMonthReport)
         return QStringLiteral("%1Day").arg(row + 1);
     return m_type == kDayReport ? QStringLiteral("%1Hour").arg(row) : QString::number(row);

@@ -4,6 +4,9 @@
 #include "core/elements/instrument.h"
 #include "core/platform/clock.h"
 
+#include <bitset>
+#include <optional>
+
 namespace vexo {
 
 /// The stored report types. Any other value gives a table of captions alone.
@@ -18,12 +21,14 @@ public:
     /// As many as the designer lets a report have.
     static constexpr int kMostColumns = 18;
 
-    /// Which statistics are wanted. They are stored, and not shown.
+    /// Which statistics are wanted. Each has a row below the hours or days, in this order, that shows it for
+    /// every column over the rows that have a value.
     struct Statistics {
         bool mean = false;
         bool maximum = false;
         bool minimum = false;
     };
+    enum class Statistic { Mean, Maximum, Minimum };
 
     CDrawReport();
 
@@ -44,13 +49,21 @@ public:
     /// Sets every value to 0.
     void Fresh_Prepare() { m_contents->columns.clear(); }
     /// Takes a record for each column, in their order. A day or month record replaces its whole column: value
-    /// n is that of hour n or day n + 1, whatever the record's count. A real-time record adds its value 0.
+    /// n is that of hour n or day n + 1, whatever the record's count, and has a value when the record marks
+    /// it filled. A real-time record adds its value 0.
     bool UpdateReportData(std::span<const REPORTDATA> records) override;
 
-    /// With the row of captions.
+    /// With the row of captions and the rows of statistics.
     int GetRowNum() const;
-    /// What a cell shows. Both count from 0, past the captions.
+    /// The rows of hours, days or samples.
+    int GetDataRowNum() const;
+    /// What a cell shows. Both count from 0, past the captions; the statistics follow the data rows. A
+    /// statistic of a column that has no value yet is empty.
     QString GetCellText(int column, int row) const;
+    /// What the row head shows, counting from 0 past the captions.
+    QString GetRowCaption(int row) const;
+    /// Of a column's rows that have a value in this run; nothing when none has.
+    std::optional<double> GetStatistic(int column, Statistic statistic) const;
 
     void Serialize(Archive& archive) override;
     void Draw(Painter& painter, const Rect& rect) override;
@@ -63,15 +76,21 @@ public:
 private:
     static constexpr int kMostRows = 31;
 
+    struct Column {
+        std::array<double, kMostRows> values{};
+        /// The rows that the history or a sample gave a value. The statistics take only these.
+        std::bitset<kMostRows> filled;
+    };
     struct Contents {
-        std::vector<std::array<double, kMostRows>> columns;
+        std::vector<Column> columns;
         int samples = 0;
         SYSTEMTIME refreshed;
     };
 
     void SerializeColumns(Archive& archive);
     void AddSamples(std::span<const REPORTDATA> records);
-    QString GetRowCaption(int row) const;
+    /// Those that are wanted, in the order of their rows.
+    std::vector<Statistic> GetStatisticRows() const;
 
     Statistics m_statistics;
     int32_t m_type = kDayReport;

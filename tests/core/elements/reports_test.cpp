@@ -9,7 +9,7 @@ bool Fill(CDrawReport& report, std::initializer_list<std::pair<int, double>> row
 {
     REPORTDATA record{.count = static_cast<int>(rows.size())};
     for (const auto& [row, value] : rows)
-        record.values[row] = value;
+        record.Put(row, value);
     return report.UpdateReportData({&record, 1});
 }
 
@@ -56,6 +56,127 @@ TEST(Report, KeepsTheLast24SamplesOfARun)
     Fill(report, {{0, 77}});
     EXPECT_EQ(report.GetCellText(0, 0), "77");
     EXPECT_EQ(report.GetCellText(0, 1), "0");
+}
+
+constexpr CDrawReport::Statistics kAllStatistics{.mean = true, .maximum = true, .minimum = true};
+
+/// The texts of a column's statistic rows, in their order.
+QStringList StatisticTexts(const CDrawReport& report, int column)
+{
+    QStringList texts;
+    for (int row = report.GetDataRowNum(); row < report.GetRowNum() - 1; ++row)
+        texts.append(report.GetCellText(column, row));
+    return texts;
+}
+
+TEST(Report, StatisticsTakeOnlyTheRowsThatHaveAValue)
+{
+    // Hours or days without a stored value read 0, and would pull the mean and the minimum down.
+    const struct {
+        int type;
+        std::initializer_list<std::pair<int, double>> rows;
+        QStringList texts;
+    } cases[] = {
+        {kDayReport, {{2, 1000}, {5, -200}, {9, 3500}}, {"143.333", "350", "-20"}},
+        {kMonthReport, {{0, 40}, {30, 60}}, {"5", "6", "4"}},
+        {kDayReport, {{4, 0}}, {"0", "0", "0"}},
+        {kMonthReport, {}, {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        CColPro column;
+        column.format = "###.#";
+        CDrawReport report;
+        report.SetReportType(c.type);
+        report.SetReportCol({column, column});
+        report.SetShowAnalogVariableType(kAllStatistics);
+        EXPECT_EQ(StatisticTexts(report, 0), QStringList(3, "###.#")) << c.type;
+
+        report.SetRuning(true);
+        EXPECT_EQ(StatisticTexts(report, 0), QStringList(3, "")) << c.type;
+        Fill(report, c.rows);
+        EXPECT_EQ(StatisticTexts(report, 0), c.texts) << c.type;
+        EXPECT_EQ(StatisticTexts(report, 1), QStringList(3, "")) << c.type;
+    }
+}
+
+TEST(Report, RealTimeStatisticsFollowTheSamplesThatAreShown)
+{
+    CColPro unnamed;
+    unnamed.variable.clear();
+    CDrawReport report;
+    report.SetReportType(kRealtimeReport);
+    report.SetReportCol({CColPro{}, unnamed});
+    report.SetShowAnalogVariableType({.maximum = true, .minimum = true});
+    report.SetRuning(true);
+    Fill(report, {{0, 7}});
+    EXPECT_EQ(StatisticTexts(report, 0), (QStringList{"7", "7"}));
+
+    for (int sample = 2; sample <= 25; ++sample) {
+        std::array<REPORTDATA, 2> records;
+        records[0].Put(0, sample);
+        records[1].Put(0, 99);
+        report.UpdateReportData(records);
+    }
+    EXPECT_EQ(StatisticTexts(report, 0), (QStringList{"25", "2"}));
+    EXPECT_EQ(StatisticTexts(report, 1), (QStringList{"", ""}));
+    EXPECT_EQ(report.GetStatistic(0, CDrawReport::Statistic::Mean), 13.5);
+
+    report.SetRuning(false);
+    report.SetRuning(true);
+    EXPECT_EQ(StatisticTexts(report, 0), (QStringList{"", ""}));
+}
+
+TEST(Report, StatisticRowsFollowTheLastHourOrDayInOrder)
+{
+    const struct {
+        int type;
+        CDrawReport::Statistics statistics;
+        QStringList captions;  // after the data rows
+    } cases[] = {
+        {kDayReport, {}, {}},
+        {kDayReport, {.mean = true, .minimum = true}, {"Mean", "Minimum"}},
+        {kRealtimeReport, {.maximum = true}, {"Maximum"}},
+        {kMonthReport, kAllStatistics, {"Mean", "Maximum", "Minimum"}},
+        {3, kAllStatistics, {}},
+    };
+    for (const auto& c : cases) {
+        CDrawReport report;
+        report.SetReportType(c.type);
+        report.SetShowAnalogVariableType(c.statistics);
+        QStringList captions;
+        for (int row = report.GetDataRowNum(); row < report.GetRowNum() - 1; ++row)
+            captions.append(report.GetRowCaption(row));
+        EXPECT_EQ(captions, c.captions) << c.type;
+        EXPECT_EQ(report.GetRowNum(), c.type == 3 ? 1 : 1 + report.GetDataRowNum() + c.captions.size())
+            << c.type;
+    }
+}
+
+TEST(Report, DrawsItsStatisticRowsInsideItsRectangle)
+{
+    // 28 rows of 24 pixels: the captions, the hours and the three statistics.
+    const Rect rect{10, 10, 310, 10 + 28 * 24};
+    CDrawReport report;
+    report.SetReportCol({CColPro{}});
+    report.SetShowAnalogVariableType(kAllStatistics);
+    report.SetRect(rect);
+    report.SetRuning(true);
+    Fill(report, {{3, 1234}});
+    const TestImage image({rect.right + 30, rect.bottom + 30},
+                          [&](Painter& painter) { report.DrawObject(painter, 1); });
+
+    EXPECT_EQ(image.Bounds(), (Rect{rect.left, rect.top, rect.right + 1, rect.bottom + 1}));
+    const Color line = Rgb(96, 96, 96);
+    QList<int> lines;
+    for (int y = 0; y < image.Image().height(); ++y) {
+        if (image.At(rect.left + 2, y) == line)
+            lines.append(y);
+    }
+    QList<int> rows;
+    for (int row = 0; row <= 28; ++row)
+        rows.append(rect.top + row * 24);
+    rows.insert(28, rect.bottom - 1);  // the background's outline
+    EXPECT_EQ(lines, rows);
 }
 
 TEST(QueryButton, IsDueOnceAtEachScheduledTime)

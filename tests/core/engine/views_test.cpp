@@ -138,6 +138,7 @@ TEST_F(Refresher, FillsADayReportEveryHalfHour)
     CColPro column;
     column.variable = "Batch";
     report.SetReportCol({column});
+    report.SetShowAnalogVariableType({.mean = true, .minimum = true});
     engine.StartRunning();
     engine.SetVariableValue_Analog("Batch", 12);
     ElementRefresher refresher(*project, app.Database());
@@ -154,6 +155,9 @@ TEST_F(Refresher, FillsADayReportEveryHalfHour)
     clock.Advance(60'000);
     EXPECT_TRUE(isRefreshed());
     EXPECT_EQ(ParseReal(report.GetCellText(0, 10)), 12);
+    // The hours that the history has no row for are left out.
+    EXPECT_EQ(report.GetCellText(0, 24), "12");
+    EXPECT_EQ(report.GetCellText(0, 25), "12");
 }
 
 TEST_F(Refresher, TakesTheFirstRealTimeSampleOnceItsVariablesHaveValues)
