@@ -11,6 +11,8 @@
 namespace vexo {
 namespace {
 
+constexpr int kCardBandHeight = 24;
+
 void Route(CDiagramEntity& element, std::initializer_list<QPoint> points, int width, Color color)
 {
     for (const QPoint point : points)
@@ -31,7 +33,7 @@ void ScreenSketch::Box(const Rect& rect, Color color, Color outline)
 
 void ScreenSketch::Card(const Rect& rect, const QString& heading)
 {
-    const Rect band{rect.left, rect.top, rect.right, rect.top + 30};
+    const Rect band{rect.left, rect.top, rect.right, rect.top + kCardBandHeight};
     Box(rect, kWhite, kHairline);
     Box(band, Rgb(246, 248, 251), kHairline);
     Label(band, heading, kInk).SetLogFont(Font(14, kBoldWeight));

@@ -21,6 +21,7 @@ namespace {
 // Small enough for the designer at 1366 x 768 to show it whole, and for the station to leave room below it
 // for the alarm window.
 constexpr QSize kScreenSize{1120, 450};
+constexpr int kHeaderHeight = 42;
 constexpr Color kRunning = Rgb(47, 168, 88);
 constexpr Color kStopped = Rgb(150, 160, 172);
 constexpr Color kWarning = Rgb(226, 68, 68);
@@ -42,20 +43,20 @@ CVexoViewerObj& AddViewer(CProjectObj& project, const QString& name, ViewerKind 
 void DrawHeader(ScreenSketch& sketch, const QString& controllerId)
 {
     constexpr Color kNavy = Rgb(28, 48, 74);
-    sketch.Box({0, 0, kScreenSize.width(), 56}, kNavy, kNavy);
-    sketch.Label({16, 10, 226, 46}, "Water tank T-101", kWhite)
-        .SetLogFont(ScreenSketch::Font(24, kBoldWeight));
+    sketch.Box({0, 0, kScreenSize.width(), kHeaderHeight}, kNavy, kNavy);
+    sketch.Label({12, 6, 212, 38}, "Water tank T-101", kWhite)
+        .SetLogFont(ScreenSketch::Font(22, kBoldWeight));
     int left = 400;
     for (const QString& screen : {kOverviewName, kReportName, kTrendsName}) {
-        sketch.LinkButton({left, 13, left + 104, 43}, screen);
+        sketch.LinkButton({left, 6, left + 104, 36}, screen);
         left += 112;
     }
 
-    auto& link = sketch.Add<CDrawCommStatus>({820, 19, 838, 37});
+    auto& link = sketch.Add<CDrawCommStatus>({820, 12, 838, 30});
     link.SetDeviceID(controllerId);
     link.SetColor(kRunning, kWarning, kNavy, kNavy);
-    sketch.Label({842, 16, 912, 40}, "Controller", kWhite);
-    auto& clock = sketch.Add<CDrawTime>({944, 14, 1108, 42});
+    sketch.Label({842, 9, 912, 33}, "Controller", kWhite);
+    auto& clock = sketch.Add<CDrawTime>({944, 7, 1108, 35});
     clock.SetFormatType(TimeFormat::DateTime);
     clock.SetTransparent(true);
     clock.SetShowFrame(false);
@@ -64,53 +65,53 @@ void DrawHeader(ScreenSketch& sketch, const QString& controllerId)
 
 void DrawPump(ScreenSketch& sketch)
 {
-    sketch.Pipe({{32, 370}, {250, 370}, {250, 114}, {375, 114}, {375, 150}}, "PumpRunning");
-    auto& casing = sketch.Add<CDraw3dCircle>({90, 332, 166, 408}, "PumpRunning");
+    sketch.Pipe({{32, 356}, {250, 356}, {250, 100}, {375, 100}, {375, 136}}, "PumpRunning");
+    auto& casing = sketch.Add<CDraw3dCircle>({90, 318, 166, 394}, "PumpRunning");
     casing.SetColor(kRunning, kStopped, kInk, kInk);
     casing.SetShowInternal(false);
-    auto& impeller = sketch.Add<CDrawFan>({101, 343, 155, 397});
+    auto& impeller = sketch.Add<CDrawFan>({101, 329, 155, 383});
     impeller.SetLogicVariable("PumpRunning");
     impeller.SetColor(kWhite, kSteel, kSteel, kInk);
-    sketch.Label({78, 412, 178, 432}, "Pump P-101");
+    sketch.Label({78, 398, 178, 418}, "Pump P-101");
 
-    auto& gauge = sketch.Add<CDrawWatch>({24, 106, 232, 270}, "Pressure");
+    auto& gauge = sketch.Add<CDrawWatch>({24, 92, 232, 256}, "Pressure");
     gauge.SetCaption("Pressure ");
     gauge.SetUnits("[kPa]");
     gauge.SetRange(0, 600);
     gauge.SetScaleNumber(3);
     gauge.SetBackColor(Rgb(246, 248, 251));
-    sketch.Readout({83, 278, 173, 312}, "Inflow");
-    sketch.Label({73, 312, 183, 330}, "Inflow, l/min");
+    sketch.Readout({83, 264, 173, 298}, "Inflow");
+    sketch.Label({73, 298, 183, 316}, "Inflow, l/min");
 }
 
 void DrawTank(ScreenSketch& sketch)
 {
-    sketch.Pipe({{375, 366}, {375, 392}, {628, 392}}, "ValveOpen");
-    sketch.Add<CDrawTank>({290, 140, 460, 380}).SetFillColor(kSteel);
+    sketch.Pipe({{375, 352}, {375, 378}, {628, 378}}, "ValveOpen");
+    sketch.Add<CDrawTank>({290, 126, 460, 366}).SetFillColor(kSteel);
     const Rect glass = Rect::FromQRect(kExampleSightGlass);
     sketch.Box(glass, kInk, kInk);
     auto& sightGlass = sketch.Add<CDrawRod>(glass.Deflated(2, 2), "Level");
     sightGlass.SetRange(0, 100);
     sightGlass.SetColor(kInk, Rgb(226, 238, 248), kWater, kInk);
-    sketch.Label({325, 344, 425, 366}, "Tank T-101", kInk);
+    sketch.Label({325, 330, 425, 352}, "Tank T-101", kInk);
 
     CDiagramEntity& level = sketch.Readout(Rect::FromQRect(kExampleLevelReadout), "Level");
     level.SetAlarmEnable(true);
     level.SetAlarmRange(kLowLevel, kHighLevel);
     level.SetAlarmSoundFile("chime.wav");
     level.SetAlarmCaption("Tank level out of range");
-    sketch.Label({490, 166, 600, 184}, "Level, %");
-    sketch.Readout({502, 192, 588, 228}, "Peak");
-    sketch.Label({490, 230, 600, 248}, "Peak level, %");
+    sketch.Label({490, 152, 600, 170}, "Level, %");
+    sketch.Readout({502, 178, 588, 214}, "Peak");
+    sketch.Label({490, 216, 600, 234}, "Peak level, %");
 
-    auto& valve = sketch.Add<CDrawValve>({500, 340, 572, 412}, "ValveOpen");
+    auto& valve = sketch.Add<CDrawValve>({500, 326, 572, 398}, "ValveOpen");
     valve.SetBodyOnColor(kRunning);
     valve.SetBodyOffColor(kSteel);
     valve.SetActuatorOuterColor(kInk);
     valve.SetActuatorInnerColor(kStopped);
-    sketch.Label({486, 414, 586, 434}, "Valve V-101");
-    sketch.Readout({502, 256, 588, 292}, "Outflow");
-    sketch.Label({490, 294, 600, 312}, "Outflow, l/min");
+    sketch.Label({486, 400, 586, 420}, "Valve V-101");
+    sketch.Readout({502, 242, 588, 278}, "Outflow");
+    sketch.Label({490, 280, 600, 298}, "Outflow, l/min");
 }
 
 void DrawSwitch(ScreenSketch& sketch, QPoint centre, const QString& output)
@@ -132,16 +133,16 @@ void DrawControls(ScreenSketch& sketch)
 {
     DrawSwitch(sketch, kExamplePumpSwitch, "Pump");
     DrawSwitch(sketch, kExampleValveSwitch, "Valve");
-    auto& speed = sketch.Add<CDrawSlider>({876, 112, 1096, 172}, "Speed");
+    auto& speed = sketch.Add<CDrawSlider>({876, 98, 1096, 158}, "Speed");
     speed.SetRange(0, 100);
     speed.InitAction("Speed");
     speed.SetLineColor(kHairline);
-    sketch.Label({876, 180, 1096, 200}, "Pump speed, %");
+    sketch.Label({876, 166, 1096, 186}, "Pump speed, %");
 }
 
 void DrawCurve(ScreenSketch& sketch)
 {
-    auto& curve = sketch.Add<CDrawCurve>({656, 254, 1104, 434});
+    auto& curve = sketch.Add<CDrawCurve>({656, 240, 1104, 428});
     curve.SetRange(0, 100);
     curve.SetLineColor(kSteel);
     const struct {
@@ -157,12 +158,12 @@ void DrawCurve(ScreenSketch& sketch)
 void DrawOverview(ScreenSketch sketch, const QString& controllerId)
 {
     DrawHeader(sketch, controllerId);
-    sketch.Card({12, 68, 640, 438}, "Process");
+    sketch.Card({12, 54, 640, 432}, "Process");
     DrawPump(sketch);
     DrawTank(sketch);
-    sketch.Card({652, 68, 1108, 208}, "Controls");
+    sketch.Card({652, 54, 1108, 194}, "Controls");
     DrawControls(sketch);
-    sketch.Card({652, 220, 1108, 438}, "The last minute");
+    sketch.Card({652, 206, 1108, 432}, "The last minute");
     DrawCurve(sketch);
 }
 
@@ -177,25 +178,29 @@ void DrawTable(ScreenSketch& sketch, const Rect& rect, ReportType type)
     table.SetReportType(type);
     table.SetReportCol(columns);
     table.SetColor(kInk, kWhite, kWhite, kHairline);
+    // A table writes each text 5 pixels below the top of its cell: at this size its 25 rows of 15 pixels
+    // keep their texts clear of the lines.
+    table.SetLogFont(ScreenSketch::Font(10));
 }
 
+/// The two tables fill their cards below the heading, and so have room for all their rows.
 void DrawReport(ScreenSketch sketch, const QString& controllerId)
 {
     DrawHeader(sketch, controllerId);
-    sketch.Card({12, 68, 440, 438}, "The last samples");
-    DrawTable(sketch, {20, 106, 432, 430}, kRealtimeReport);
-    sketch.Card({452, 68, 880, 438}, "Today, hour by hour");
-    DrawTable(sketch, {460, 106, 872, 430}, kDayReport);
+    sketch.Card({12, 46, 440, 446}, "The last samples");
+    DrawTable(sketch, {12, 70, 440, 445}, kRealtimeReport);
+    sketch.Card({452, 46, 880, 446}, "Today, hour by hour");
+    DrawTable(sketch, {452, 70, 880, 445}, kDayReport);
 
-    sketch.Card({892, 68, 1108, 196}, "Export");
-    auto& levels = sketch.Add<CDrawButtonDbSearch>({908, 114, 1092, 152}, "Level");
+    sketch.Card({892, 46, 1108, 174}, "Export");
+    auto& levels = sketch.Add<CDrawButtonDbSearch>({908, 86, 1092, 124}, "Level");
     levels.SetTitle("Open the last export");
     levels.SetFileTitle("level");
     // Without a limit, every hour would read the whole history into memory.
     levels.SetRecordCountEnable(true);
     levels.SetRecordCount(2000);
     levels.SetBackColor(Rgb(62, 92, 128));
-    sketch.Label({896, 162, 1104, 182}, "The level is exported hourly.");
+    sketch.Label({896, 134, 1104, 154}, "The level is exported hourly.");
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr QPoint kLevelReadout = kExampleLevelReadout.center();
-constexpr QPoint kTrendsButton(676, 28);
 
 class Story : public Station
 {
@@ -93,7 +92,7 @@ protected:
 
     void WatchTheTrends()
     {
-        ClickAt(kTrendsButton);
+        ClickAt(kExampleTrendsLink);
         ASSERT_TRUE(WaitFor([&] { return m_frame->GetActiveViewer()->IsTrendPage(); }));
         const auto& page = dynamic_cast<CMonitorPlotView&>(*m_frame->Views().GetActive());
         const Rect area = page.GetPlotAndParamsObjByIndex(0)->GetEntityRect(CPlotAndParamsObj::kCurve);
