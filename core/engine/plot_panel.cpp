@@ -147,10 +147,10 @@ bool CPlotAndParamsObj::ClickOnButton(QPoint point) const
     return !m_running && GetEntityRect(kButton).Contains(point);
 }
 
-void CPlotAndParamsObj::Draw(Painter& painter) const
+void CPlotAndParamsObj::Draw(Painter& painter, double zoom) const
 {
     for (const auto& element : m_elements)
-        element->DrawObject(painter, 1);
+        element->DrawObject(painter, zoom);
 }
 
 }  // namespace vexo

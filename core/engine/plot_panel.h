@@ -53,7 +53,8 @@ public:
     void SetRuning(bool running);
     /// Never while the panel runs.
     bool ClickOnButton(QPoint point) const;
-    void Draw(Painter& painter) const;
+    /// At that zoom of the page, by which sizes and places are multiplied.
+    void Draw(Painter& painter, double zoom = 1) const;
 
 private:
     void ShowText(Slot slot, const QString& text);

@@ -6,11 +6,15 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace vexo {
 namespace {
 
 constexpr int kRefreshPeriodMs = 100;
 constexpr int kScrollStep = 20;
+/// Below this the panels' texts would be too small to read; a smaller window scrolls.
+constexpr double kSmallestZoom = 0.5;
 
 /// The panels, with as much room after the last as before the first.
 QSize PageSize()
@@ -100,24 +104,36 @@ QPoint CMonitorPlotView::ScrollPosition() const
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
+QPoint CMonitorPlotView::PageOf(QPoint point) const
+{
+    const QPointF shown = point + ScrollPosition();
+    return (shown / m_zoom).toPoint();
+}
+
 void CMonitorPlotView::paintEvent(QPaintEvent*)
 {
     Painter painter(viewport());
     painter.FillSolidRect(Rect::FromSize({}, viewport()->size()), classic::kButtonFace);
     painter.Native().translate(-ScrollPosition());
     for (const auto& panel : m_panels)
-        panel->Draw(painter);
+        panel->Draw(painter, m_zoom);
 }
 
 void CMonitorPlotView::resizeEvent(QResizeEvent*)
 {
-    SetUpScrollBar(*horizontalScrollBar(), PageSize().width(), viewport()->width());
-    SetUpScrollBar(*verticalScrollBar(), PageSize().height(), viewport()->height());
+    // The scroll bars are not part of the room: a page that fits needs none.
+    const QSize room = maximumViewportSize();
+    const QSize page = PageSize();
+    m_zoom = std::clamp(std::min(double(room.width()) / page.width(), double(room.height()) / page.height()),
+                        kSmallestZoom, 1.0);
+    const QSize shown = (QSizeF(page) * m_zoom).toSize();
+    SetUpScrollBar(*horizontalScrollBar(), shown.width(), viewport()->width());
+    SetUpScrollBar(*verticalScrollBar(), shown.height(), viewport()->height());
 }
 
 void CMonitorPlotView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint point = event->pos() + ScrollPosition();
+    const QPoint point = PageOf(event->pos());
     const CPlotAndParamsObj* panel = GetPlotAndParamsObjByPoint(point);
     if (event->button() == Qt::LeftButton && panel && panel->ClickOnButton(point))
         emit PanelButtonClicked(panel->GetIndex());

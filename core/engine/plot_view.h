@@ -8,7 +8,8 @@
 namespace vexo {
 
 /// Every trend window: six panels on the settings of the document's trend page. It follows the engine into
-/// and out of a run by itself.
+/// and out of a run by itself. A window too small for the page shows it smaller, so that all six panels
+/// show at once, and scrolls only where even that would leave them too small to read.
 class CMonitorPlotView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     const CPlotAndParamsObj* GetPlotAndParamsObjByPoint(QPoint point) const;
 
     QSize sizeHint() const override;
+    /// By how much the page is shown smaller than it is; 1 when the window has room for it.
+    double GetZoom() const { return m_zoom; }
 
 signals:
     /// Never in a run.
@@ -43,10 +46,13 @@ private:
     const PLOTPARAMS* ParamsOf(const CPlotAndParamsObj& panel) const;
     void SetStartStop();
     QPoint ScrollPosition() const;
+    /// The point of the page that shows at that point of the viewport.
+    QPoint PageOf(QPoint point) const;
 
     CMonitorDoc m_document;
     std::vector<std::unique_ptr<CPlotAndParamsObj>> m_panels;
     QTimer m_refresh;
+    double m_zoom = 1;
 };
 
 }  // namespace vexo

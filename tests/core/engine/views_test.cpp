@@ -8,6 +8,7 @@
 #include "core/engine/plot_view.h"
 #include "tests/core/engine/plant_fixture.h"
 
+#include <QScrollBar>
 #include <QtTest/qtestmouse.h>
 
 namespace vexo {
@@ -203,6 +204,7 @@ TEST_F(TrendView, ShowsItsVariablesAndOffersItsButtonsOnlyWhenStopped)
     screen->SetPlotParam(5, {.variable = "Level", .maximum = 5, .minimum = 5});
     CMonitorPlotView view(engine);
     view.GetDocument().SetProjectElement(screen);
+    view.resize(view.sizeHint());
     view.show();
     QList<int> clicked;
     QObject::connect(&view, &CMonitorPlotView::PanelButtonClicked, [&](int index) { clicked << index; });
@@ -222,6 +224,33 @@ TEST_F(TrendView, ShowsItsVariablesAndOffersItsButtonsOnlyWhenStopped)
     EXPECT_EQ(shown(0, CPlotAndParamsObj::kPercent), "12.34%");
     EXPECT_EQ(view.GetPlotAndParamsObjByIndex(0)->GetEntity(CPlotAndParamsObj::kCurve).GetVariable(),
               "Batch");
+}
+
+TEST_F(TrendView, ShowsAllSixPanelsSmallerInAWindowTooSmallForThem)
+{
+    CMonitorPlotView view(engine);
+    view.GetDocument().SetProjectElement(screen);
+    QList<int> clicked;
+    QObject::connect(&view, &CMonitorPlotView::PanelButtonClicked, [&](int index) { clicked << index; });
+    const auto scrolls = [&] {
+        return view.horizontalScrollBar()->maximum() > 0 || view.verticalScrollBar()->maximum() > 0;
+    };
+    // The page is 1120 by 660: panels of 520 by 200, 540 and 220 apart, 30 and 10 from its edges.
+    view.resize(QSize(1120, 660).grownBy(view.contentsMargins()));
+    view.show();
+    EXPECT_EQ(view.GetZoom(), 1);
+    EXPECT_FALSE(scrolls());
+
+    view.resize(QSize(1120, 495).grownBy(view.contentsMargins()));
+    EXPECT_EQ(view.GetZoom(), 0.75);
+    EXPECT_FALSE(scrolls());
+    // The button of the sixth panel spans 667 to 749 and 616 to 646 of the page.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {530, 472});
+    EXPECT_EQ(clicked, QList({5}));
+
+    view.resize(400, 200);
+    EXPECT_EQ(view.GetZoom(), 0.5);
+    EXPECT_TRUE(scrolls());
 }
 
 }  // namespace
