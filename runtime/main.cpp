@@ -1,4 +1,5 @@
 #include "core/platform/application.h"
+#include "core/platform/end_signals.h"
 #include "runtime/main_frame.h"
 #include "runtime/runstage_app.h"
 
@@ -10,9 +11,11 @@ int main(int argc, char* argv[])
 
     const QApplication application(argc, argv);
     SetUpApplication("vexoRunstage");
+    const EndSignals ending;
     station::CVexoRunstageApp app;
     const CommandLine commandLine = CVexoWinApp::InitInstance2(QApplication::arguments());
     station::CMainFrame frame(app, commandLine.projectFile);
+    QObject::connect(&ending, &EndSignals::Received, &frame, &station::CMainFrame::EndFromOutside);
     frame.showMaximized();
     return QApplication::exec();
 }

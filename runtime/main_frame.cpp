@@ -124,6 +124,13 @@ bool CMainFrame::CloseProject()
     return true;
 }
 
+bool CMainFrame::KeepWorkUnasked()
+{
+    Engine().StopRunning();
+    const CProjectObj* project = GetProject();
+    return !project || !project->IsModified() || !project->IsStore() || GetProject()->Store();
+}
+
 void CMainFrame::ShowFirstScreen()
 {
     const CProjectObj& project = Engine().Project();

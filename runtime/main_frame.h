@@ -26,6 +26,8 @@ protected:
     /// Opens the station's project, or ends the program.
     void Init() override;
     bool CanClose() override { return CloseProject(); }
+    /// Stops the run, and stores a changed project as closing it does, where that needs no question.
+    bool KeepWorkUnasked() override;
     void UpdateCommands() override;
     ScreenView* CreateScreenView() override;
     QString GetVersionText() const override;

@@ -6,7 +6,11 @@
 #include "core/platform/text.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QScopedValueRollback>
+
+#include <cstdlib>
+#include <utility>
 
 namespace vexo {
 namespace {
@@ -43,6 +47,20 @@ void CVexoMDIFrameWnd::ExitSystem()
 {
     const QScopedValueRollback exiting(m_isExiting, true);
     close();
+}
+
+void CVexoMDIFrameWnd::EndFromOutside()
+{
+    // Keeping the work may show why it failed. A request that comes meanwhile, or after the end, changes
+    // nothing.
+    if (std::exchange(m_isEndingFromOutside, true))
+        return;
+    if (!KeepWorkUnasked()) {
+        m_isEndingFromOutside = false;
+        return;
+    }
+    ExitSystem();
+    QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 void CVexoMDIFrameWnd::closeEvent(QCloseEvent* event)

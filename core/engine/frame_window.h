@@ -26,12 +26,18 @@ public:
     virtual CViewerObj* SetViewName(int id, const QString& oldName, const QString& newName, QSize size);
     /// Closes the window as `close` does, but without `CanClose`: for the action that ends the program.
     void ExitSystem();
+    /// As the system or a user ends the program from outside (`EndSignals`), when nobody can be asked:
+    /// keeps what `KeepWorkUnasked` keeps, closes as `ExitSystem` does, and leaves every event loop, a
+    /// dialog's too. Should the work not be kept, the window stays, and the next request tries again.
+    void EndFromOutside();
 
 protected:
     /// Runs once, shortly after the event loop has begun. The base opens the history.
     virtual void Init();
     /// Asks the user whatever must be asked before the window closes; false keeps it open.
     virtual bool CanClose() { return true; }
+    /// Stores what would be lost, without asking; false when that fails. The base has nothing to keep.
+    virtual bool KeepWorkUnasked() { return true; }
 
     /// Stops the run and tells the data server.
     void closeEvent(QCloseEvent* event) override;
@@ -39,6 +45,7 @@ protected:
 private:
     RunEngine m_engine;
     bool m_isExiting = false;
+    bool m_isEndingFromOutside = false;
 };
 
 }  // namespace vexo

@@ -5,6 +5,12 @@
 #include "tests/suite/support/desktop.h"
 #include "tests/suite/support/station_program.h"
 
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <csignal>
+
 namespace vexo::station {
 namespace {
 
@@ -19,6 +25,25 @@ TEST_F(Program, LogsInStartsWorksThePumpAndEnds)
     station.Click(kExamplePumpSwitch);
     Await("the pump", [this] { return IsPumpOn(); });
     station.Exit();
+}
+
+TEST_F(Program, EndsItsRunWhenTheSystemEndsIt)
+{
+    CopyProgramFolder(BuiltProgramFolder(), m_folder.Path());
+    Desktop desktop;
+    const StationProgram station(desktop, m_folder.Path());
+
+    ASSERT_EQ(kill(static_cast<pid_t>(station.Process().processId()), SIGTERM), 0);
+    AwaitCleanEnd(station.Process());
+    const auto disconnect = qScopeGuard([] { QSqlDatabase::removeDatabase("history"); });
+    QSqlDatabase history = QSqlDatabase::addDatabase("QSQLITE", "history");
+    history.setDatabaseName(m_folder.Path("Project/Data/history.db"));
+    ASSERT_TRUE(history.open());
+    QSqlQuery events("SELECT text FROM events ORDER BY stamp, id", history);
+    QStringList texts;
+    while (events.next())
+        texts << events.value(0).toString();
+    EXPECT_EQ(texts.filter("system "), (QStringList{"system startup...", "system shutdown..."}));
 }
 
 }  // namespace
