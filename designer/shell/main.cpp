@@ -1,4 +1,5 @@
 #include "core/platform/application.h"
+#include "core/platform/end_signals.h"
 #include "designer/shell/draftor_app.h"
 #include "designer/shell/main_frame.h"
 
@@ -10,14 +11,17 @@ int main(int argc, char* argv[])
 
     const QApplication application(argc, argv);
     SetUpApplication("vexoDraftor");
+    const EndSignals ending;
     designer::CVexoDraftorApp app;
     if (CommandLine::Parse(QApplication::arguments()).embedded) {
-        const designer::CMainFrame hidden(app);
+        designer::CMainFrame hidden(app);
+        QObject::connect(&ending, &EndSignals::Received, &hidden, &designer::CMainFrame::EndFromOutside);
         return QApplication::exec();
     }
 
     const CommandLine commandLine = CVexoWinApp::InitInstance2(QApplication::arguments());
     designer::CMainFrame frame(app, commandLine.projectFile);
+    QObject::connect(&ending, &EndSignals::Received, &frame, &designer::CMainFrame::EndFromOutside);
     frame.showMaximized();
     return QApplication::exec();
 }

@@ -60,6 +60,7 @@ public:
 protected:
     void Init() override;
     bool CanClose() override;
+    bool KeepWorkUnasked() override { return CommitSession(false); }
     void UpdateCommands() override;
     ScreenView* CreateScreenView() override;
     bool IsForEngineers() const override { return true; }
@@ -78,7 +79,7 @@ private:
     bool ReleaseProject(Saving saving);
     bool SaveBeforeClosing(Saving saving);
     /// Saves without asking: to the project's file, or to a new one in "Project/".
-    bool KeepUnaskedWork();
+    bool StoreWithoutAsking();
     void ShowOpenedProject();
     void RememberProjectFile();
 

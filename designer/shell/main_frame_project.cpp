@@ -111,14 +111,15 @@ bool CMainFrame::CanClose()
 bool CMainFrame::CommitSession(bool mayAsk)
 {
     CProjectObj* project = GetProject();
-    if (!project || IsWaiting(*this) || !project->IsModified())
+    if (!project || !project->IsModified())
         return true;
     Engine().StopRunning();
-    if (mayAsk) {
+    // While the engineer works in another program this window cannot ask, but it can still keep the work.
+    if (mayAsk && !IsWaiting(*this)) {
         const Answer answer = Ask(tr("Save current project?"), {}, Buttons::YesNoCancel);
         if (answer == Answer::Cancel || (answer == Answer::Yes && !SaveProject()))
             return false;
-    } else if (!KeepUnaskedWork()) {
+    } else if (!StoreWithoutAsking()) {
         return false;
     }
     // Closing the window at the session's end then asks neither for the logout nor again for saving. Should
@@ -128,7 +129,7 @@ bool CMainFrame::CommitSession(bool mayAsk)
     return true;
 }
 
-bool CMainFrame::KeepUnaskedWork()
+bool CMainFrame::StoreWithoutAsking()
 {
     CProjectObj& project = *GetProject();
     if (project.GetProjectName().isEmpty()) {

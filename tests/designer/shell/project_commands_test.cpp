@@ -1,4 +1,5 @@
 #include "core/device/action.h"
+#include "core/platform/end_signals.h"
 #include "core/platform/files.h"
 #include "designer/shell/bars/info_bar.h"
 #include "examples/plant/example_plant.h"
@@ -6,8 +7,12 @@
 #include "tests/designer/shell/designer_fixture.h"
 #include "workbench/shell/view_area.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QScrollBar>
+
+#include <csignal>
 
 namespace vexo::designer {
 namespace {
@@ -85,6 +90,67 @@ TEST_F(Designer, TheEndOfTheSessionKeepsTheWork)
     const size_t asked = prompter.messages.size();
     EXPECT_TRUE(frame.close());
     EXPECT_EQ(prompter.messages.size(), asked);
+}
+
+/// The designer's window as its program ends it on SIGTERM, SIGHUP and SIGINT.
+class EndedDesigner : public Designer
+{
+protected:
+    void SetUp() override
+    {
+        Designer::SetUp();
+        QObject::connect(&ending, &EndSignals::Received, &frame, &CMainFrame::EndFromOutside);
+    }
+
+    /// Runs the program's event loop, as its main function does, with `work` as the first thing in it.
+    static int RunProgram(const std::function<void()>& work)
+    {
+        QTimer::singleShot(0, work);
+        return QApplication::exec();
+    }
+
+    EndSignals ending;
+};
+
+TEST_F(EndedDesigner, KeepsTheWorkWhenEndedBySignal)
+{
+    // A save that fails is reported, and the designer stays with the work until a later signal.
+    Place("rect", {40, 40});
+    Project().SetProjectName(folder.Path("gone/plant.vxpj"));
+    std::raise(SIGTERM);
+    QElapsedTimer waited;
+    waited.start();
+    while (prompter.messages.empty() && waited.elapsed() < 10'000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(Project().IsModified());
+
+    // A second signal while the first is handled changes nothing; no logout or question holds it up.
+    QDir().mkpath(folder.Path("gone"));
+    EXPECT_EQ(RunProgram([] {
+                  std::raise(SIGTERM);
+                  std::raise(SIGHUP);
+              }),
+              0);
+    EXPECT_EQ(ElementsIn(folder.Path("gone/plant.vxpj")), 1);
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
+TEST_F(EndedDesigner, KeepsTheWorkWhenEndedWhileTheScriptEditorIsOpen)
+{
+    // An unnamed project goes to a file of its own, as at the end of the session.
+    Place("rect", {40, 40});
+    WillEnter({{"name", "Mixer"}});
+    Do("add script");
+    ReplaceProgram("Quillotane", "kill -INT $PPID\nuntil [ -e \"$0.go\" ]; do sleep 0.02; done");
+    EXPECT_EQ(RunProgram([this] { Do("edit script"); }), 0);
+    CProjectObj kept;
+    ASSERT_TRUE(kept.Load(folder.Path("Project/unsaved project.vxpj")));
+    EXPECT_TRUE(kept.GetScriptObjByName("Mixer"));
+    EXPECT_EQ(ElementsIn(folder.Path("Project/unsaved project.vxpj")), 1);
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(Designer, AsksAboutAProjectThatHoldsOnlyAScript)
