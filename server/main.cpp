@@ -1,4 +1,5 @@
 #include "core/platform/application.h"
+#include "core/platform/end_signals.h"
 #include "core/platform/net_server.h"
 #include "core/platform/pipes.h"
 #include "server/server_app.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 
     const QApplication application(argc, argv);
     SetUpApplication(kNetServerProgram, "relay");
+    const EndSignals ending;
     NamedMutex onlyInstance("VEXORELAYD");
     if (!onlyInstance.TryLock())
         return EXIT_FAILURE;
@@ -21,6 +23,7 @@ int main(int argc, char* argv[])
     server::CMainFrame frame(app);
     QApplication::setQuitOnLastWindowClosed(false);  // it may live in the tray
     QObject::connect(&frame, &server::CMainFrame::Exited, [] { QApplication::exit(); });
+    QObject::connect(&ending, &EndSignals::Received, &frame, &server::CMainFrame::EndFromOutside);
     QTimer::singleShot(0, &frame, [&] { frame.Launch(QApplication::arguments().value(1)); });
     return QApplication::exec();
 }

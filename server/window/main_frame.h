@@ -26,6 +26,13 @@ public:
     /// Opens the exit pipe and the first window, checks the adapter, and unless the server is run by hand,
     /// starts the relay. It may prompt, so the event loop should be running.
     void Launch(const QString& logFile = {});
+    /// As the system or a user ends the program from outside: stops the relay and exits without asking
+    /// about unsaved logs, as the exit word does.
+    void EndFromOutside()
+    {
+        if (!m_hasExited)
+            ExitUnasked();
+    }
 
 signals:
     /// The relay is stopped and the program should end.

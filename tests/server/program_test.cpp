@@ -9,6 +9,8 @@
 
 #include <QRandomGenerator>
 
+#include <csignal>
+
 namespace vexo {
 namespace {
 
@@ -155,13 +157,25 @@ TEST_F(ServerProgram, IsStartedByAnApplicationAndEndsOnItsExitWord)
 
 TEST_F(ServerProgram, EndsInOrderWhileConnectionsAreOpen)
 {
+    // By the designer's exit word, or by the signals of a shutdown, a closed terminal and Ctrl+C.
+    const struct {
+        const char* name;
+        int signal;
+    } ways[] = {{"exit word", 0}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
     Register(NetServerRunType::WithScada);
-    ASSERT_TRUE(m_server.StartRelaying());
-    const Peer controller = Peer::DialIn(m_server.controllerPort, 1);
-    CVexoWinApp::Notify_vexoRelayd(kNetServerExitWord);
-    ASSERT_TRUE(m_server.process.waitForFinished());
-    EXPECT_EQ(m_server.process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_server.process.exitCode(), 0);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(m_server.StartRelaying());
+        Peer controller = Peer::DialIn(m_server.controllerPort, 1);
+        if (way.signal == 0)
+            CVexoWinApp::Notify_vexoRelayd(kNetServerExitWord);
+        else
+            ASSERT_EQ(kill(static_cast<pid_t>(m_server.process.processId()), way.signal), 0);
+        ASSERT_TRUE(m_server.process.waitForFinished());
+        EXPECT_EQ(m_server.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_server.process.exitCode(), 0);
+        EXPECT_TRUE(NamedMutex("VEXORELAYD").TryLock());
+    }
 }
 
 }  // namespace
