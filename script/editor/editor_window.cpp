@@ -11,12 +11,16 @@
 #include "script/syntax/parser.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <cstdlib>
+#include <utility>
 
 namespace vexo {
 
@@ -95,6 +99,19 @@ bool EditorWindow::Open(const QString& path)
     m_code->document()->setModified(false);
     setWindowModified(false);  // loading an empty text signals a change, but not its end
     return true;
+}
+
+void EditorWindow::EndFromOutside()
+{
+    // The failure's message may let a second request in, which must not save again.
+    if (std::exchange(m_isEnding, true))
+        return;
+    if (m_code->document()->isModified() && !Save()) {
+        m_isEnding = false;
+        return;
+    }
+    close();
+    QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)

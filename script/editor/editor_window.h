@@ -19,6 +19,9 @@ public:
     /// A file that does not exist yet is an empty script. False, after telling the user, when it cannot be
     /// read.
     bool Open(const QString& path);
+    /// As the system or a user ends the program from outside, when nobody can be asked: saves the changes,
+    /// closes and leaves every event loop. Should the save fail, the window says why and stays.
+    void EndFromOutside();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,6 +39,7 @@ private:
     QString m_path;
     CodeEdit* m_code;
     QLabel* m_verdict;
+    bool m_isEnding = false;
 };
 
 }  // namespace vexo

@@ -1,4 +1,5 @@
 #include "core/platform/application.h"
+#include "core/platform/end_signals.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
 #include "script/editor/editor_window.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 
     const QApplication application(argc, argv);
     SetUpApplication("Quillotane", "script");
+    const EndSignals ending;
 
     // The path is the whole command line, so it may hold blanks without being quoted.
     QString path = QApplication::arguments().mid(1).join(' ');
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
     EditorWindow window;
     if (path.isEmpty() || !window.Open(WithForwardSlashes(path)))
         return 1;
+    QObject::connect(&ending, &EndSignals::Received, &window, &EditorWindow::EndFromOutside);
     window.show();
     return QApplication::exec();
 }

@@ -1,3 +1,4 @@
+#include "core/platform/end_signals.h"
 #include "core/platform/files.h"
 #include "script/editor/code_edit.h"
 #include "script/editor/editor_window.h"
@@ -8,7 +9,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <csignal>
 
 namespace vexo {
 namespace {
@@ -59,6 +63,19 @@ TEST_F(ScriptEditor, SavesWhatWasTypedAndKeepsTheRest)
 
     EXPECT_EQ(ReadFile(path), QByteArray("' 泵\r\n  a = 1\r\n  b = \"\u00A0\""));
     EXPECT_TRUE(window->close());
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(ScriptEditor, SavesWithoutAskingWhenEndedBySignal)
+{
+    Open("a");
+    QTest::keyClicks(code, "b");
+    const EndSignals ending;
+    QObject::connect(&ending, &EndSignals::Received, window.get(), &EditorWindow::EndFromOutside);
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(ReadFile(path), "ba");
+    EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(prompter.messages.empty());
 }
 
