@@ -1,5 +1,7 @@
 #include "core/engine/background_work.h"
 
+#include "core/platform/memory.h"
+
 #include <QThreadPool>
 
 #include <condition_variable>
@@ -42,13 +44,17 @@ Queue& Waiting()
 void RunNext()
 {
     Queue& queue = Waiting();
-    std::function<void()> work;
     {
-        const std::lock_guard lock(queue.lock);
-        work = std::move(queue.waiting.front());
-        queue.waiting.pop_front();
+        std::function<void()> work;
+        {
+            const std::lock_guard lock(queue.lock);
+            work = std::move(queue.waiting.front());
+            queue.waiting.pop_front();
+        }
+        work();
     }
-    work();
+    // The work is rare and large, an export or a report's history: what it read goes back to the system.
+    GiveBackFreedMemory();
     const std::lock_guard lock(queue.lock);
     if (--queue.unfinished == 0)
         queue.allDone.notify_all();

@@ -7,6 +7,7 @@
 // Keeps what may wait for the history's store or the disk off the main thread, on which the scan runs.
 namespace vexo {
 
+/// For rare and large work, a search or an export: after each, the memory it freed goes back to the system.
 void PostToBackground(std::function<void()> work);
 /// Waits for all that was started. The binding of the history does so before it closes.
 void FinishBackgroundWork();

@@ -3,6 +3,10 @@
 #include "core/platform/clock.h"
 #include "workbench/alarms/grid_page.h"
 
+#include <QSet>
+
+#include <deque>
+
 namespace vexo {
 
 class CProjectObj;
@@ -25,8 +29,13 @@ private:
 
     QString CellText(int row, int column) const override;
 
+    /// The same text shared by all rows that show it.
+    QString Shared(const QString& text);
+
     CProjectObj& m_project;
-    std::vector<Row> m_rows;
+    /// Grows and shrinks by blocks, not by doubling.
+    std::deque<Row> m_rows;
+    QSet<QString> m_texts;
 };
 
 }  // namespace vexo
