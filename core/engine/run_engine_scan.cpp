@@ -5,6 +5,7 @@
 #include "core/engine/run_state.h"
 #include "core/engine/timed_export.h"
 #include "core/model/project.h"
+#include "core/platform/memory.h"
 #include "core/platform/text.h"
 
 #include <QDeadlineTimer>
@@ -134,6 +135,9 @@ void RunEngine::Scan_Special()
 {
     if (m_run && !m_isBusy)
         StartDueExports(m_run->specialElements, *this);
+    // Painting and the scan free as much as they take, but what they free leaves holes between what lives on;
+    // a station runs for months, and the pages of those holes go back to the system.
+    GiveBackFreedMemory();
 }
 
 }  // namespace vexo

@@ -4,8 +4,9 @@
 namespace vexo {
 
 /// Hands the pages that freed memory left unused back to the system. A worker thread that once read many
-/// rows keeps their memory for itself otherwise, and a station that runs for months would only grow. It
-/// takes a moment, so it belongs after a large piece of work, not in a loop.
+/// rows keeps their memory for itself otherwise, and the main thread the holes between what lives on, and a
+/// station that runs for months would only grow. It may take a few milliseconds, so it belongs after a large
+/// piece of work or in a slow timer, not in a loop.
 void GiveBackFreedMemory();
 
 }  // namespace vexo
