@@ -60,13 +60,18 @@ TEST(Report, KeepsTheLast24SamplesOfARun)
 
 constexpr CDrawReport::Statistics kAllStatistics{.mean = true, .maximum = true, .minimum = true};
 
-/// The texts of a column's statistic rows, in their order.
-QStringList StatisticTexts(const CDrawReport& report, int column)
+/// What `text` gives for each statistic row, in their order.
+QStringList OfStatisticRows(const CDrawReport& report, const std::function<QString(int row)>& text)
 {
     QStringList texts;
     for (int row = report.GetDataRowNum(); row < report.GetRowNum() - 1; ++row)
-        texts.append(report.GetCellText(column, row));
+        texts.append(text(row));
     return texts;
+}
+
+QStringList StatisticTexts(const CDrawReport& report, int column)
+{
+    return OfStatisticRows(report, [&](int row) { return report.GetCellText(column, row); });
 }
 
 TEST(Report, StatisticsTakeOnlyTheRowsThatHaveAValue)
@@ -143,10 +148,8 @@ TEST(Report, StatisticRowsFollowTheLastHourOrDayInOrder)
         CDrawReport report;
         report.SetReportType(c.type);
         report.SetShowAnalogVariableType(c.statistics);
-        QStringList captions;
-        for (int row = report.GetDataRowNum(); row < report.GetRowNum() - 1; ++row)
-            captions.append(report.GetRowCaption(row));
-        EXPECT_EQ(captions, c.captions) << c.type;
+        EXPECT_EQ(OfStatisticRows(report, [&](int row) { return report.GetRowCaption(row); }), c.captions)
+            << c.type;
         EXPECT_EQ(report.GetRowNum(), c.type == 3 ? 1 : 1 + report.GetDataRowNum() + c.captions.size())
             << c.type;
     }
