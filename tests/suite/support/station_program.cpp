@@ -44,10 +44,12 @@ void CopyProgramFolder(const QString& built, const QString& folder)
     }
 }
 
-void PublishExamplePlant(int port)
+void PublishExamplePlant(int port, const std::function<void(CProjectObj&)>& adjust)
 {
     CProjectObj project;
     BuildExamplePlant(project, port);
+    if (adjust)
+        adjust(project);
     QDir().mkpath(ProgramPath("Project"));
     QFile::remove(ProgramPath("vexoRunstage_device.ini"));  // someone may have used the built station
     const QString source = ProgramPath("Project/example.vxpj");

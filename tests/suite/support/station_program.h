@@ -4,10 +4,13 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QProcess;
 
 namespace vexo {
 
+class CProjectObj;
 class Desktop;
 
 /// Fills a folder with copies of the built programs and shipped files, and leaves out the projects. Files
@@ -16,7 +19,8 @@ class Desktop;
 void CopyProgramFolder(const QString& built, const QString& folder);
 
 /// Makes the example plant, bound to that port, the project of the station in the current program folder.
-void PublishExamplePlant(int port);
+/// `adjust` may change the project before it is compiled.
+void PublishExamplePlant(int port, const std::function<void(CProjectObj&)>& adjust = {});
 
 /// The real station on a desktop, logged in as "Admin" and started.
 class StationProgram

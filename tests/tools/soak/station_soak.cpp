@@ -3,6 +3,8 @@
 // true.
 
 #include "core/device/realtime_record.h"
+#include "core/elements/reports/query_button.h"
+#include "core/model/project.h"
 #include "examples/plant/example_plant.h"
 #include "tests/services/history/test_store.h"
 #include "tests/suite/support/desktop.h"
@@ -12,7 +14,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTime>
 
 #include <random>
 #include <span>
@@ -31,6 +35,10 @@ constexpr double kWarmUpShare = 1.0 / 3;
 /// What a command takes on its way back, as a real-time record. Keeping that much of each command is the
 /// smallest leak that the soak must find, and half its rate is the limit.
 constexpr double kCommandMb = sizeof(SHAREMEMORYDATA) / (1024.0 * 1024.0);
+/// The first export leaves buffers in a worker thread that later ones reuse. It is made due this long after
+/// the project is published, when the station has started, and the soak begins once its file is written.
+constexpr int kFirstExportAfterSeconds = 75;
+constexpr auto kFirstExportPatience = 3min;
 
 constexpr struct Output {
     const char* caption;
@@ -70,8 +78,24 @@ protected:
     void SetUp() override
     {
         CopyProgramFolder(BuiltProgramFolder(), m_store.Folder().Path());
-        PublishExamplePlant(m_tank.simulator.Listen());
+        const int exportMinute = QTime::currentTime().addSecs(kFirstExportAfterSeconds).minute();
+        PublishExamplePlant(m_tank.simulator.Listen(), [exportMinute](CProjectObj& project) {
+            project.ForEachElement([exportMinute](CDiagramEntity& element) {
+                if (auto* const button = dynamic_cast<CDrawButtonDbSearch*>(&element))
+                    button->SetMinute(exportMinute);
+            });
+        });
         m_station.emplace(m_desktop, m_store.Folder().Path());
+    }
+
+    void AwaitFirstExport() const
+    {
+        const QDir folder(m_store.Folder().Path() + "/Export");
+        const QDeadlineTimer deadline(kFirstExportPatience);
+        while (folder.entryList({"level_*.csv"}, QDir::Files).isEmpty()) {
+            ASSERT_FALSE(deadline.hasExpired()) << "the first export is not written";
+            LetTimePass(1s);
+        }
     }
 
     /// The link and the server each fail once, for spans that overlap in some rounds and not in others.
@@ -177,6 +201,7 @@ TEST_F(Soak, MemoryStaysLevelAndReportsAreTrue)
     const int minutes = QCoreApplication::arguments().value(1).toInt();
     ASSERT_GT(minutes, 0) << "usage: station_soak MINUTES";
 
+    ASSERT_NO_FATAL_FAILURE(AwaitFirstExport());
     int rounds = 0;
     m_clock.start();
     for (const QDeadlineTimer end(minutes * 1min); !end.hasExpired(); ++rounds) {
