@@ -18,6 +18,9 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vexo {
 namespace {
 
@@ -56,6 +59,9 @@ void CPropertyDevice_Comm::SetDevice(CVexoDeviceV2Obj* device)
         m_params = device->GetParams();
         m_use->setChecked(device->IsUse());
     }
+    // The page shows a whole period within its unit's range, and OK keeps what it shows.
+    const CommTimeRange range = GetCommTimeRange(static_cast<int>(m_params.periodUnit));
+    m_params.period = std::clamp(std::trunc(m_params.period), range.minimum, range.maximum);
     m_otherKindsPort = m_params.port;
     ShowSettings();
 }
@@ -158,6 +164,8 @@ void CPropertyDevice_Comm::OnOKSub(bool apply)
     DEVICEPARAM params = m_params;
     if (m_use->isChecked() != m_device->IsUse())
         params.extensions[0] = m_use->isChecked();
+    // Only the modules that the page offers are kept; no controller carries more.
+    std::fill(params.extensions.begin() + 1 + m_extensions->count(), params.extensions.end(), false);
     if (!IsDeviceNameConsistentWithParams(params)) {
         const QString question = tr(
             "The equipment name and equipment parameters does not match, need to produce the device name?");

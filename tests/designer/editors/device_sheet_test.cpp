@@ -87,7 +87,7 @@ TEST_F(DeviceSheet, ANewDeviceAndItsBatchOfVariablesRunLive)
     EXPECT_EQ(prompter.Texts(), QStringList());
 }
 
-TEST_F(DeviceSheet, CancelAndAnOkWithoutEditsChangeNothing)
+TEST_F(DeviceSheet, CancelChangesNothingAndOkKeepsWhatThePageShows)
 {
     DEVICEPARAM odd{.name = QString(60, 'n'),
                     .address = 300,
@@ -111,17 +111,38 @@ TEST_F(DeviceSheet, CancelAndAnOkWithoutEditsChangeNothing)
     Type(cancelled, "password", "");
     Work(Find(cancelled, "scan page"), "add", [](QDialog&) {});
     Click(cancelled, "cancel");
+    EXPECT_EQ(StoreRecord(project), before);
+
+    // The page shows a whole period and no module beyond the eighth, and OK stores just that.
     CPropertyDevice untouched(device, project, kProtocols);
     ASSERT_TRUE(PressOk(untouched));
-    EXPECT_EQ(StoreRecord(project), before);
-    EXPECT_FALSE(project.IsModified());
+    odd.period = 1;
+    odd.extensions[20] = false;
+    EXPECT_EQ(device.GetParams(), odd);
+    EXPECT_TRUE(project.IsModified());
 
     CPropertyDevice edited(device, project, kProtocols);
     Enter(edited, "port", 7);
     ASSERT_TRUE(PressOk(edited));
     odd.port = 7;
     EXPECT_EQ(device.GetParams(), odd);
-    EXPECT_TRUE(project.IsModified());
+}
+
+TEST_F(DeviceSheet, APeriodOutsideItsUnitsRangeIsBroughtIntoIt)
+{
+    const struct {
+        PeriodUnit unit;
+        float stored;
+        int shown;
+    } cases[] = {{PeriodUnit::Hour, 50, 10}, {PeriodUnit::Millisecond, 1, 100}, {PeriodUnit::Minute, 0, 1}};
+    CVexoDeviceV2Obj& device = *project.AddDevice();
+    for (const auto& c : cases) {
+        device.SetParams({.specifiedSpeed = true, .period = c.stored, .periodUnit = c.unit});
+        CPropertyDevice sheet(device, project, kProtocols);
+        EXPECT_EQ(Find<QSpinBox>(sheet, "period").value(), c.shown) << c.stored;
+        ASSERT_TRUE(PressOk(sheet));
+        EXPECT_EQ(device.GetParams().period, static_cast<float>(c.shown)) << c.stored;
+    }
 }
 
 TEST_F(DeviceSheet, ChangingTheLinkKeepsWhatWasTypedAndOffersANewName)
