@@ -250,11 +250,13 @@ void CDrawReport::Draw(Painter& painter, const Rect& rect)
     painter.SetFont(font);
     painter.SetTextColor(m_currentColors.fore);
     painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
+    // Live values move on with each sample, and keeping their glyphs would only fill the cache.
+    const TextReuse values = GetRuning() ? TextReuse::Passing : TextReuse::Repeated;
     for (int column = 0; column < GetVariableCount(); ++column) {
         const int x = cells.X(firstColumn + column + 1) - kTextInset;
         painter.TextOut(x, cells.Y(0) + kTextInset, m_columns[column].caption);
         for (int row = 1; row < cells.rows; ++row)
-            painter.TextOut(x, cells.Y(row) + kTextInset, GetCellText(column, row - 1));
+            painter.TextOut(x, cells.Y(row) + kTextInset, GetCellText(column, row - 1), values);
     }
     painter.SetTextAlign(Qt::AlignLeft | Qt::AlignTop);
     for (int row = 1; m_showRowHead && row < cells.rows; ++row)
