@@ -68,6 +68,14 @@ SqlConnection::Registration::~Registration()
     QSqlDatabase::removeDatabase(name);
 }
 
+ServerClientHold::ServerClientHold(const StoreSettings& settings)
+{
+    if (settings.type != StoreSettings::Type::MySql)
+        return;
+    m_registration.emplace();
+    QSqlDatabase::addDatabase("QMYSQL", m_registration->name);  // never opened
+}
+
 SqlConnection::SqlConnection(const StoreSettings& settings)
 {
     if (settings.type == StoreSettings::Type::Unknown)

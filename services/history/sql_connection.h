@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace vexo {
@@ -39,7 +40,6 @@ public:
     QVariant Scalar(const QString& sql, const QVariantList& values = {});
     void InTransaction(const std::function<void()>& work);
 
-private:
     /// Qt keeps each connection in a global list, which it must leave after all that refers to it.
     struct Registration {
         Registration();
@@ -48,6 +48,8 @@ private:
 
         QString name;
     };
+
+private:
 
     void OpenFile(const QString& file);
     void OpenServer(const StoreSettings& settings);
@@ -58,6 +60,18 @@ private:
     Registration m_registration;
     QSqlDatabase m_database;
     std::map<QString, QSqlQuery> m_statements;
+};
+
+/// Keeps a server's client library loaded while it lives. Qt loads the library with the first connection and
+/// unloads it with the last, and each load leaves a little memory behind for good; without this, a server that
+/// stays down would cost a load and an unload at every attempt to reach it.
+class ServerClientHold
+{
+public:
+    explicit ServerClientHold(const StoreSettings& settings);
+
+private:
+    std::optional<SqlConnection::Registration> m_registration;
 };
 
 /// Writes rows many to a statement, which spares a server most of its round trips.

@@ -4,6 +4,7 @@ namespace vexo {
 
 StoreLink::StoreLink(StoreSettings settings)
     : m_settings(std::move(settings))
+    , m_clientLibrary(m_settings)
 {}
 
 std::optional<QString> StoreLink::Attempt(const std::function<void(HistoryStore&)>& work)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/history/history_store.h"
+#include "services/history/sql_connection.h"
 #include "services/history/store_settings.h"
 
 namespace vexo {
@@ -19,6 +20,7 @@ private:
     std::optional<QString> AttemptOnce(const std::function<void(HistoryStore&)>& work);
 
     StoreSettings m_settings;
+    ServerClientHold m_clientLibrary;
     std::optional<HistoryStore> m_store;
 };
 
