@@ -50,7 +50,6 @@ public:
     };
 
 private:
-
     void OpenFile(const QString& file);
     void OpenServer(const StoreSettings& settings);
     void Open();
@@ -63,8 +62,8 @@ private:
 };
 
 /// Keeps a server's client library loaded while it lives. Qt loads the library with the first connection and
-/// unloads it with the last, and each load leaves a little memory behind for good; without this, a server that
-/// stays down would cost a load and an unload at every attempt to reach it.
+/// unloads it with the last, and each load leaves a little memory behind for good; without this, a server
+/// that stays down would cost a load and an unload at every attempt to reach it.
 class ServerClientHold
 {
 public:
