@@ -48,7 +48,8 @@ constexpr Brush kNullBrush{kWhite, BrushStyle::Null};
 enum class BkMode { Transparent, Opaque };
 
 enum class Edge { Raised, Sunken, Etched, Bump };
-/// Whether a text is likely to be drawn again, so that its glyphs are worth keeping.
+/// Whether a text is likely to be drawn again for long, so that its glyphs are worth keeping among many:
+/// a passing one, such as a live value, is kept only among the last few hundred.
 enum class TextReuse { Repeated, Passing };
 
 /// Draws plant screens on a `QPainter`, to the pixel and the same on every device.

@@ -13,6 +13,8 @@ namespace vexo {
 namespace {
 
 constexpr int kCachedLines = 4096;
+/// Live values and clock labels: enough for those that a plant's screen shows at once.
+constexpr int kCachedPassingLines = 512;
 
 /// A line of text as glyphs. Working them out takes several times as long as painting them.
 struct ShapedLine {
@@ -40,28 +42,32 @@ ShapedLine Shape(const QFont& font, const QString& text)
 
 /// Valid until the next call. Scales and tables are painted again and again with the same texts, so a line
 /// is kept once it is drawn a second time: a value that changes at each repaint would only push them out.
-/// The bound is one of lines, not bytes: full of clock-sized lines the cache holds about 3 MB.
-const ShapedLine& GetShapedLine(const LOGFONT& font, const QString& text)
+/// The bound is one of lines, not bytes: full of clock-sized lines the cache holds about 3 MB. Passing texts
+/// are kept apart, only the last few hundred, which are enough to repaint a screen between two changes.
+const ShapedLine& GetShapedLine(const LOGFONT& font, const QString& text, TextReuse reuse)
 {
     using Key = std::pair<QByteArray, QString>;
     static QCache<Key, ShapedLine> cache(kCachedLines);
+    static QCache<Key, ShapedLine> passing(kCachedPassingLines);
     static QSet<size_t> drawnOnce;  // by the hash of their key
     static ShapedLine fresh;
     [[maybe_unused]] static const bool cleansUp = [] {
         qAddPostRoutine([] {  // a glyph run must not outlive the application
             cache.clear();
+            passing.clear();
             fresh = {};
         });
         return true;
     }();
 
     const Key key(QByteArray(reinterpret_cast<const char*>(&font), sizeof font), text);
-    if (ShapedLine* line = cache.object(key))
+    QCache<Key, ShapedLine>& kept = reuse == TextReuse::Passing ? passing : cache;
+    if (ShapedLine* line = kept.object(key))
         return *line;
     const size_t hash = qHash(key);
-    if (drawnOnce.remove(hash)) {
+    if (reuse == TextReuse::Passing || drawnOnce.remove(hash)) {
         auto* line = new ShapedLine(Shape(font.ToQFont(), text));
-        cache.insert(key, line);
+        kept.insert(key, line);
         return *line;
     }
     if (drawnOnce.size() >= kCachedLines)
@@ -83,10 +89,7 @@ void Painter::TextOut(QPoint point, const QString& text, TextReuse reuse)
 {
     if (text.isEmpty())
         return;
-    std::optional<ShapedLine> passing;
-    if (reuse == TextReuse::Passing)
-        passing = Shape(m_state.font.ToQFont(), text);
-    const ShapedLine& line = passing ? *passing : GetShapedLine(m_state.font, text);
+    const ShapedLine& line = GetShapedLine(m_state.font, text, reuse);
     const Qt::Alignment align = m_state.textAlign;
     const bool isOpaque = m_state.bkMode == BkMode::Opaque;
     const QSize size = line.size;

@@ -184,8 +184,10 @@ TEST(Painter, KeepsTheGlyphsOfABoundedNumberOfTextsThatComeAgain)
     // Each would take about 0.8 KB in the cache.
     const qint64 before = HeapInUse();
     drawClockLabels(3000, 1, TextReuse::Repeated);
+    EXPECT_LT(HeapInUse() - before, 300'000) << "texts drawn once are not kept";
+    const qint64 once = HeapInUse();
     drawClockLabels(3000, 2, TextReuse::Passing);
-    EXPECT_LT(HeapInUse() - before, 300'000) << "texts drawn once, or passing, are not kept";
+    EXPECT_LT(HeapInUse() - once, 700'000) << "passing texts are kept only a few hundred at a time";
 
     drawClockLabels(5000, 2, TextReuse::Repeated);
     const qint64 full = HeapInUse();
