@@ -19,7 +19,7 @@ ElementWatches::ElementWatches(const CProjectObj& project)
 {
     project.ForEachElement([&](CDiagramEntity& element) {
         if (element.IsAlarmEnable())
-            m_alarms.push_back({element.GetHandle(), ResolvedName(element.GetVariable())});
+            m_alarms.push_back({{element.GetHandle(), ResolvedName(element.GetVariable())}});
         for (const ActionSlot slot : kActionSlots) {
             const CAction& action = element.GetAction_Real(slot);
             if (element.GetActionEnable(slot) && FollowsItsVariable(action))
@@ -30,14 +30,17 @@ ElementWatches::ElementWatches(const CProjectObj& project)
 
 void ElementWatches::Scan_Alarm(const CProjectObj& project, CVexoWinApp& app)
 {
-    for (Watch& watch : m_alarms) {
-        const std::shared_ptr<CDiagramEntity> element = watch.element.lock();
-        if (!element || !element->IsAlarmEnable())
-            continue;
-        watch.variable.Rename(element->GetVariable());
+    // A run does not change an element's alarm or its variable.
+    for (AlarmWatch& watch : m_alarms) {
         const std::optional<double> value = project.GetArrivedValue(watch.variable);
-        const AlarmChange change =
-            value ? element->JudgeAlarm(element->ScaleValue(*value)) : AlarmChange::None;
+        if (!value || (watch.changedNothing && value == watch.judged))
+            continue;
+        const std::shared_ptr<CDiagramEntity> element = watch.element.lock();
+        if (!element)
+            continue;
+        const AlarmChange change = element->JudgeAlarm(element->ScaleValue(*value));
+        watch.judged = value;
+        watch.changedNothing = change == AlarmChange::None;
         if (change == AlarmChange::Began)
             app.AddAlarm(*element);
         else if (change == AlarmChange::Ended)

@@ -4,6 +4,7 @@
 #include "core/model/resolved_name.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vexo {
@@ -32,8 +33,14 @@ private:
         ResolvedName variable;
         ActionSlot slot = ActionSlot{};
     };
+    /// An element's alarm judges the same value the same way once the judgement has changed nothing, so such
+    /// a value spares the element the look.
+    struct AlarmWatch : Watch {
+        std::optional<double> judged = {};
+        bool changedNothing = false;
+    };
 
-    std::vector<Watch> m_alarms;
+    std::vector<AlarmWatch> m_alarms;
     std::vector<Watch> m_actions;
 };
 
