@@ -48,9 +48,8 @@ void Raise(Fault fault, const QString& subject)
     ScriptError error;
     error.number = static_cast<int>(fault);
     error.description = DescribeError(error.number);
-    error.source = "Script runtime error";
-    if (!subject.isEmpty())
-        error.description += ": '" + subject + "'";
+    error.source = kRuntimeErrorSource;
+    error.subject = subject;
     throw error;
 }
 

@@ -39,7 +39,11 @@ std::optional<ScriptError> Interpreter::Run(const Program& program, std::stop_to
     } catch (const Cancelled&) {
         return std::nullopt;
     }
-    return stop.stop_requested() ? std::nullopt : failure;
+    if (stop.stop_requested())
+        return std::nullopt;
+    if (failure && !failure->subject.isEmpty())
+        failure->description += ": '" + failure->subject + "'";
+    return failure;
 }
 
 std::optional<ScriptError> Interpreter::Run(QStringView source, std::stop_token stop)

@@ -30,6 +30,7 @@ Flow Executor::Execute(const Block& block)
 {
     m_frame.GetGuard().CheckCancelled();  // also in a loop that has no statements
     for (const Statement& statement : block) {
+        m_line = statement.line;
         try {
             const Flow flow = std::visit([this](const auto& node) { return Execute(node); }, statement.node);
             if (flow != Flow::Next)
@@ -80,14 +81,22 @@ Flow Executor::Execute(const SelectStatement& statement)
 
 Flow Executor::Execute(const ForStatement& statement)
 {
-    const Value first = ToNumber(m_evaluator.Evaluate(statement.first));
-    const double last = ToDouble(m_evaluator.Evaluate(statement.last));
-    const Value step = ToNumber(m_evaluator.Evaluate(statement.step));
-    const bool countsDown = ToDouble(step) < 0;
-    const Place& counter = m_evaluator.PlaceOf(statement.counter);
+    Value step;
+    double last = 0;
+    const Place* counter = nullptr;
+    try {
+        const Value first = ToNumber(m_evaluator.Evaluate(statement.first));
+        last = ToDouble(m_evaluator.Evaluate(statement.last));
+        step = ToNumber(m_evaluator.Evaluate(statement.step));
+        counter = &m_evaluator.PlaceOf(statement.counter);
+        counter->Write(first);
+    } catch (ScriptError& error) {
+        return RunOnceAfterError(error, statement.body);
+    }
 
-    for (counter.Write(first);; counter.Write(Add(counter.Read(), step))) {
-        const double current = ToDouble(counter.Read());
+    const bool countsDown = ToDouble(step) < 0;
+    for (;; counter->Write(Add(counter->Read(), step))) {
+        const double current = ToDouble(counter->Read());
         if (countsDown ? current < last : current > last)
             return Flow::Next;
         if (const Flow flow = Execute(statement.body); flow != Flow::Next)
@@ -97,19 +106,35 @@ Flow Executor::Execute(const ForStatement& statement)
 
 Flow Executor::Execute(const ForEachStatement& statement)
 {
-    const Value collection = m_evaluator.Evaluate(statement.collection);
-    if (!collection.Is(Type::Array))
-        Raise(Fault::NotACollection);
-    const Place& variable = m_evaluator.PlaceOf(statement.element);
+    Value collection;
+    const Place* variable = nullptr;
+    try {
+        collection = m_evaluator.Evaluate(statement.collection);
+        if (!collection.Is(Type::Array))
+            Raise(Fault::NotACollection);
+        variable = &m_evaluator.PlaceOf(statement.element);
+    } catch (ScriptError& error) {
+        return RunOnceAfterError(error, statement.body);
+    }
 
     for (const Value& element : collection.GetArray().GetElements()) {
-        variable.Write(element);
+        variable->Write(element);
         if (const Flow flow = Execute(statement.body); flow != Flow::Next)
             return AfterLoop(flow, Flow::ExitFor);
     }
-    if (!variable.IsProjectVariable())
-        variable.Write({});
+    if (!variable->IsProjectVariable())
+        variable->Write({});
     return Flow::Next;
+}
+
+/// Under On Error Resume Next a loop whose header fails goes on with its body, and its Next ends it.
+Flow Executor::RunOnceAfterError(ScriptError& error, const Block& body)
+{
+    const int line = m_line;
+    HandleError(error, line);
+    const Flow flow = Execute(body);
+    m_line = line;
+    return AfterLoop(flow, Flow::ExitFor);
 }
 
 Flow Executor::Execute(const LoopStatement& statement)

@@ -30,10 +30,12 @@ private:
     bool Holds(const Condition& condition, bool afterError);
     bool Matches(const SelectStatement::Case& branch, const Value& subject);
     void HandleError(ScriptError& error, int line);
+    Flow RunOnceAfterError(ScriptError& error, const Block& body);
 
     Frame& m_frame;
     Evaluator m_evaluator;
     bool m_resumesNext = false;
+    int m_line = 0;  ///< of the statement that runs
 };
 
 }  // namespace vexo::script

@@ -22,7 +22,6 @@ enum Precedence {
     kModulus,
     kIntegerDivision,
     kProduct,
-    kSign,
     kExponentiation,
 };
 
@@ -134,7 +133,7 @@ Arguments ExpressionParser::ParseArguments()
 Expression ExpressionParser::ParseFrom(int lowestPrecedence)
 {
     const TokenReader::Nesting nesting(m_tokens);
-    Expression left = ParseOperand(lowestPrecedence);
+    Expression left = ParseOperand();
     while (const Infix* infix = AcceptInfix(m_tokens, lowestPrecedence)) {
         Expression right = ParseFrom(infix->precedence + 1);
         const int height = HeightAbove(std::max(left.height, right.height));
@@ -143,15 +142,21 @@ Expression ExpressionParser::ParseFrom(int lowestPrecedence)
     return left;
 }
 
-Expression ExpressionParser::ParseOperand(int lowestPrecedence)
+Expression ExpressionParser::ParseOperand()
 {
     if (m_tokens.Accept("Not"))
         return MakeUnary(UnaryOperator::Not, ParseFrom(kLogicalNegation));
-    const int signPrecedence = std::max<int>(kSign, lowestPrecedence);
+    return ParseSigned();
+}
+
+Expression ExpressionParser::ParseSigned()
+{
+    // A sign binds tighter than any operator, even ^: -3 ^ 2 is 9.
+    const TokenReader::Nesting nesting(m_tokens);
     if (m_tokens.Accept("-"))
-        return MakeUnary(UnaryOperator::Negate, ParseFrom(signPrecedence));
+        return MakeUnary(UnaryOperator::Negate, ParseSigned());
     if (m_tokens.Accept("+"))
-        return MakeUnary(UnaryOperator::Plus, ParseFrom(signPrecedence));
+        return MakeUnary(UnaryOperator::Plus, ParseSigned());
     return ParsePrimary();
 }
 

@@ -23,7 +23,8 @@ public:
 
 private:
     Expression ParseFrom(int lowestPrecedence);
-    Expression ParseOperand(int lowestPrecedence);
+    Expression ParseOperand();
+    Expression ParseSigned();
     Expression ParsePrimary();
     Expression MakeUnary(UnaryOperator operation, Expression operand) const;
     int HeightAbove(int height) const;

@@ -15,6 +15,11 @@ TEST(ScriptLibrary, ConversionsAndTypeTests)
          "True|False|False|True|True"},
         {"VarType(Array()) - vbArray; VarType(Null); TypeName(Array()); TypeName(Now)",
          "12|1|Variant()|Date"},
+        {"TypeName(vbRed); TypeName(vbBlack); TypeName(vbWhite); vbDatabaseCompare; vbMsgBoxHelpButton",
+         "Long|Long|Long|2|16384"},
+        {"vbMsgBoxRight; vbMsgBoxRtlReading; ScriptEngine; ScriptEngineMajorVersion & \".\" & "
+         "ScriptEngineMinorVersion; TypeName(ScriptEngineBuildVersion)",
+         "524288|1048576|VBScript|5.8|Long"},
     });
 }
 

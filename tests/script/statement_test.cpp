@@ -22,7 +22,8 @@ TEST(ScriptStatements, Branches)
         {"For i = 1 To 3\nIf i = 1 Then ' first\nEcho 10\nElseIf i = 2 Then\nEcho 20\nElse\nEcho 30\nEnd "
          "If\nNext",
          "10|20|30"},
-        {"For Each v In Array(2, \"x\", 9)\nSelect Case v\nCase 1, 2: Echo \"low\"\nCase 2, \"x\"\nEcho "
+        {"For Each v In Array(2, \"x\", 9)\nSelect Case v\nCase \"1\", \"2\": Echo \"low\"\nCase \"x\", "
+         "2\nEcho "
          "\"x\"\n"
          "Case Else: Echo \"other\"\nEnd Select\nNext",
          "low|x|other"},
@@ -115,6 +116,43 @@ TEST(ScriptStatements, OnErrorAndErr)
         {"Err.Number = 9 : Echo Err.Number\nErr.Explode", "9|error 438 in 2"},
         {"If False Then\nElseIf \"x\" Then\nEnd If", "error 13 in 2"},
     });
+}
+
+TEST(ScriptStatements, ALoopWhoseHeaderFailsRunsItsBodyOnceUnderResumeNext)
+{
+    ExpectScripts({
+        {"On Error Resume Next\nFor i = 1 To \"x\"\nEcho \"in\" & Err.Number\nNext\nEcho \"out\" & "
+         "Err.Number",
+         "in13|out13"},
+        {"On Error Resume Next\nFor Each e In 5 : Echo Err.Number : Next : Echo Err.Number", "451|451"},
+        {"On Error Resume Next\nFor Each e In 5\nExit For\nEcho 1\nNext\nEcho 2", "2"},
+        {"On Error Resume Next\nFor i = 1 / 0 To 2 : For j = 1 To 2 : Echo j : Next : Next : Echo i", "1|2|"},
+        {"For Each e In 5 : Echo 0 : Next", "error 451 in 1"},
+    });
+}
+
+TEST(ScriptStatements, ErrIsTheEngineErrorObject)
+{
+    ExpectScripts({
+        {"On Error Resume Next : x = Unknown(1) : Echo Err.Number & \"/\" & Err.Description",
+         "13/Type mismatch"},
+        {"On Error Resume Next : Err.Raise 1000, \"me\", \"why\", \"h.chm\", 7 : Err.Raise 1001\n"
+         "Echo Err.Number & Err.Source & Err.Description & Err.HelpFile & Err.HelpContext",
+         "1001mewhyh.chm7"},
+        {"On Error Resume Next : Err.Raise 11 : Echo Err.Source & \"/\" & Err.Description & \"/\" & "
+         "Err.HelpFile",
+         "Script runtime error/Division by zero/"},
+        {"On Error Resume Next : Err.Raise 7 : Err.Clear : Err.Raise 9 : Echo Err.Description",
+         "Subscript out of range"},
+        {"On Error Resume Next : Err.HelpFile = \"f\" : Err.HelpContext = 3 : Echo Err.HelpFile & "
+         "Err.HelpContext",
+         "f3"},
+        {"On Error Resume Next\nErr.Raise 65536 : Echo Err.Number : Err.Raise 0 : Echo Err.Number\n"
+         "Err.Raise vbObjectError + 1 : Echo Err.Number - vbObjectError : Err.Raise 65535 : Echo Err.Number",
+         "5|5|1|65535"},
+        {"x = Unknown(1)", "error 13 in 1"},
+    });
+    EXPECT_EQ(ScriptBench().interpreter.Run(u"x = Unknown(1)")->description, "Type mismatch: 'Unknown'");
 }
 
 TEST(ScriptSyntax, ErrorsGiveLineAndReason)
