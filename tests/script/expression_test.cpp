@@ -11,6 +11,7 @@ TEST(ScriptExpressions, LiteralsHaveTheirTypesAndTexts)
         {R"("say ""hi"" ' there"; Empty; True)", R"(say "hi" ' there||True)"},
         {"1/3; 1/30; 0.1 + 0.2; 1e15; 1e14; -1.5e-20; CSng(1/3)",
          "0.333333333333333|3.33333333333333E-02|0.3|1E+15|100000000000000|-1.5E-20|0.3333333"},
+        {R"(1e-400; -1E-999; TypeName(1e-400); 1e-320 > 0; CDbl("1e-400"))", "0|0|Double|True|0"},
     });
 }
 

@@ -79,6 +79,24 @@ TEST(ScriptLibrary, Dates)
     });
 }
 
+TEST(ScriptLibrary, NullGivesNullOnlyWhereItIsTheSubject)
+{
+    ExpectValues({
+        {R"(IsNull(Left(Null, 1)); IsNull(Mid(Null, 2)); IsNull(Trim(Null)); IsNull(UCase(Null)); IsNull(Len(Null)))",
+         "True|True|True|True|True"},
+        {R"(IsNull(InStr(Null, "a")); IsNull(InStr(1, "a", Null)); IsNull(StrComp("a", Null)); IsNull(Hex(Null)))",
+         "True|True|True|True"},
+        {R"(IsNull(Year(Null)); IsNull(DateAdd("d", 1, Null)); IsNull(DateDiff("d", Now, Null)); IsNull(DatePart("d", Null)))",
+         "True|True|True|True"},
+    });
+    ExpectErrors(
+        94, R"(Left("abc", Null); Mid("abc", Null); Right("abc", Null); InStr(Null, "a", "b"); Space(Null);)"
+            R"(Replace(Null, "a", "b"); StrReverse(Null); Asc(Null); Chr(Null); Weekday(Now, Null);)"
+            R"(DateAdd(Null, 1, Now); DateAdd("d", Null, Now); DateSerial(Null, 1, 1); MonthName(Null);)"
+            R"(DateValue(Null); StrComp("a", "b", Null))");
+    ExpectErrors(13, "FormatNumber(Null); FormatCurrency(Null); FormatPercent(Null); FormatDateTime(Null)");
+}
+
 TEST(ScriptLibrary, WrongArgumentsAreErrors)
 {
     ExpectErrors(5, R"(Sqr(-1); Log(0); Mid("a", 0); Left("a", -1); Asc(""); Chr(256); MonthName(13);)"
