@@ -28,6 +28,7 @@ constexpr struct {
     {Fault::NotACollection, "Object not a collection"},
     {Fault::UndefinedVariable, "Variable is undefined"},
     {Fault::IllegalAssignment, "Illegal assignment"},
+    {Fault::ClassNotDefined, "Class not defined"},
     {Fault::Syntax, "Syntax error"},
     {Fault::NameRedefined, "Name redefined"},
 };

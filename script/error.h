@@ -26,6 +26,7 @@ enum class Fault {
     NotACollection = 451,
     UndefinedVariable = 500,
     IllegalAssignment = 501,
+    ClassNotDefined = 506,
     Syntax = 1002,
     NameRedefined = 1041,
 };

@@ -25,18 +25,26 @@ std::optional<ScriptError> Interpreter::Run(const Program& program, std::stop_to
     m_environment->library.lastError = {};
     for (const auto& procedure : program.procedures)
         m_environment->procedures[procedure->key] = procedure;
+    for (const auto& definition : program.classes)
+        m_environment->classes[definition->key] = definition;
 
     std::optional<ScriptError> failure;
     try {
         const RunGuard guard(stop);
         Frame frame(program.main, *m_environment, guard);
-        Executor(frame).Run();
+        try {
+            Executor(frame).Run();
+        } catch (const ScriptError& error) {
+            failure = error;
+        }
+        Evaluator(frame).FinishReleased();
     } catch (const ScriptError& error) {
         failure = error;
     } catch (const std::bad_alloc&) {
         const int number = static_cast<int>(Fault::OutOfMemory);
         failure = ScriptError{number, DescribeError(number), {}, program.main.script};
     } catch (const Cancelled&) {
+        m_environment->FreeReleased();
         return std::nullopt;
     }
     if (stop.stop_requested())

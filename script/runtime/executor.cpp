@@ -3,6 +3,8 @@
 #include "script/values/arithmetic.h"
 #include "script/values/conversion.h"
 
+#include <QScopeGuard>
+
 namespace vexo::script {
 
 namespace {
@@ -38,6 +40,8 @@ Flow Executor::Execute(const Block& block)
         } catch (ScriptError& error) {
             HandleError(error, statement.line);
         }
+        if (!m_frame.GetEnvironment().released.empty())
+            m_evaluator.FinishReleased();
         m_frame.GetGuard().CheckCancelled();
     }
     return Flow::Next;
@@ -46,11 +50,18 @@ Flow Executor::Execute(const Block& block)
 Flow Executor::Execute(const Assignment& statement)
 {
     Value value = m_evaluator.Evaluate(statement.value);
-    if (statement.isSet != value.Is(Type::Nothing))
-        Raise(statement.isSet ? Fault::ObjectRequired : Fault::ObjectNotSet);
+    if (statement.isSet != value.Is(Type::Object)) {
+        // An object has no default member to give a value without Set.
+        Raise(statement.isSet ? Fault::ObjectRequired
+                              : (value.IsNothing() ? Fault::ObjectNotSet : Fault::NoSuchMember));
+    }
     // A read that was cut short by Stop has given no real value, which must not reach a variable.
     m_frame.GetGuard().CheckCancelled();
-    m_evaluator.Assign(statement.target, std::move(value));
+    if (const auto* reference = std::get_if<Reference>(&statement.target.node))
+        m_evaluator.Assign(*reference, std::move(value), statement.isSet);
+    else
+        m_evaluator.Assign(std::get<MemberExpression>(statement.target.node), std::move(value),
+                           statement.isSet);
     return Flow::Next;
 }
 
@@ -58,6 +69,20 @@ Flow Executor::Execute(const CallStatement& statement)
 {
     m_evaluator.Call(statement.callee);
     return Flow::Next;
+}
+
+Flow Executor::Execute(const ExpressionStatement& statement)
+{
+    m_evaluator.Call(std::get<MemberExpression>(statement.expression.node));
+    return Flow::Next;
+}
+
+Flow Executor::Execute(const WithStatement& statement)
+{
+    std::vector<Value>& subjects = m_frame.GetWithSubjects();
+    subjects.push_back(m_evaluator.Evaluate(statement.subject));
+    const auto leave = qScopeGuard([&subjects] { subjects.pop_back(); });
+    return Execute(statement.body);
 }
 
 Flow Executor::Execute(const IfStatement& statement)

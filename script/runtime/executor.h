@@ -17,6 +17,8 @@ private:
     Flow Execute(const Block& block);
     Flow Execute(const Assignment& statement);
     Flow Execute(const CallStatement& statement);
+    Flow Execute(const ExpressionStatement& statement);
+    Flow Execute(const WithStatement& statement);
     Flow Execute(const IfStatement& statement);
     Flow Execute(const SelectStatement& statement);
     Flow Execute(const ForStatement& statement);

@@ -175,9 +175,9 @@ Value Apply(BinaryOperator operation, const Value& left, const Value& right, Lit
     case BinaryOperator::Is:
         break;
     }
-    if (!left.Is(Type::Nothing) || !right.Is(Type::Nothing))
+    if (!left.Is(Type::Object) || !right.Is(Type::Object))
         Raise(Fault::ObjectRequired);
-    return Value::Boolean(true);
+    return Value::Boolean(left.GetObject() == right.GetObject());
 }
 
 }  // namespace vexo::script

@@ -80,6 +80,28 @@ TEST(ScriptInterpreter, StopEndsAScriptThatIgnoresErrors)
         "pump:=1");
 }
 
+TEST(ScriptInterpreter, StopEndsTheCodeOfClasses)
+{
+    for (const QString& script : {
+             QString("Class C : Sub Run : Do : Pump = 1 : PressStop 0 : Loop : End Sub : End Class\n"
+                     "Set c = New C : c.Run"),
+             QString("Class C : Sub Class_Initialize : On Error Resume Next : Do : Pump = 1 : PressStop 0 : "
+                     "Loop : End Sub : End Class\nSet c = New C"),
+             QString(
+                 "Class C : Sub Class_Terminate : Do : Pump = 1 : PressStop 0 : Loop : End Sub : End Class\n"
+                 "Set c = New C : Set c = Nothing : Pump = 2"),
+             QString("Class C : Property Get P : While True : Pump = 1 : PressStop 0 : Wend : End Property\n"
+                     "End Class\nSet c = New C : With c : x = .P : End With"),
+         }) {
+        ScriptBench bench;
+        std::stop_source stop;
+        bench.interpreter.DefineTextProcedure("PressStop", [&stop](const QString&) { stop.request_stop(); });
+        EXPECT_EQ(bench.Run(script, stop.get_token()), "pump:=1") << script;
+        // The interpreter stays usable, and frees what the stopped run left.
+        EXPECT_EQ(bench.Run("Set c = Nothing : Echo 1"), "1");
+    }
+}
+
 TEST(ScriptDriver, PrintsEchoesAndReportsTheFaultyLine)
 {
     const ScratchProgramFolder folder;
