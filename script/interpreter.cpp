@@ -23,10 +23,7 @@ void Interpreter::DefineTextProcedure(const QString& name, std::function<void(co
 std::optional<ScriptError> Interpreter::Run(const Program& program, std::stop_token stop)
 {
     m_environment->library.lastError = {};
-    for (const auto& procedure : program.procedures)
-        m_environment->procedures[procedure->key] = procedure;
-    for (const auto& definition : program.classes)
-        m_environment->classes[definition->key] = definition;
+    m_environment->Define(program);
 
     std::optional<ScriptError> failure;
     try {

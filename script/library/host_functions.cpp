@@ -71,8 +71,13 @@ std::vector<Builtin> HostFunctions()
     }
     for (const char* name : {"CreateObject", "GetObject", "LoadPicture"})
         functions.push_back(Refused(name, Fault::CannotCreateObject));
-    for (const char* name : {"Eval", "Execute", "ExecuteGlobal", "GetRef", "InputBox"})
-        functions.push_back(Refused(name, Fault::UnsupportedAction));
+    functions.push_back(Refused("InputBox", Fault::UnsupportedAction));
+    const std::pair<const char*, CodeFunction> code[] = {{"Eval", CodeFunction::Eval},
+                                                         {"Execute", CodeFunction::Execute},
+                                                         {"ExecuteGlobal", CodeFunction::ExecuteGlobal},
+                                                         {"GetRef", CodeFunction::GetRef}};
+    for (const auto& [name, function] : code)
+        functions.push_back({name, 1, 1, {}, 0, function});
     return functions;
 }
 

@@ -58,6 +58,9 @@ private:
 /// Passes the number through, or raises "Invalid procedure call or argument" when it is out of range.
 int Require(int number, int lowest, int highest = std::numeric_limits<int>::max());
 
+/// The functions that work on code, which the evaluator carries out itself, as they reach the caller's names.
+enum class CodeFunction { None, Eval, Execute, ExecuteGlobal, GetRef };
+
 /// One row of the library: a function, or a member of `MyObject` or `Err`.
 struct Builtin {
     QString name;
@@ -67,6 +70,7 @@ struct Builtin {
     /// A bit for each argument whose Null makes the result Null. A Null elsewhere is converted, which raises
     /// "Invalid use of Null".
     std::uint8_t nullGivesNull = 0;
+    CodeFunction code = CodeFunction::None;  ///< for which `function` is empty
 };
 
 /// The bits of `nullGivesNull` for the arguments at these positions.

@@ -30,6 +30,14 @@ Environment::~Environment()
     FreeReleased();
 }
 
+void Environment::Define(const Program& program)
+{
+    for (const auto& procedure : program.procedures)
+        procedures[procedure->key] = procedure;
+    for (const auto& definition : program.classes)
+        classes[definition->key] = definition;
+}
+
 void Environment::Release(Instance* instance) noexcept
 {
     try {

@@ -11,6 +11,7 @@ namespace vexo::script {
 
 class Instance;
 struct ClassDefinition;
+struct Program;
 struct Routine;
 
 /// Unwinds a cancelled run. It is no `ScriptError`, so On Error cannot catch it.
@@ -25,6 +26,9 @@ struct Environment {
     /// Frees every object, also those in cycles, without running their Class_Terminate.
     ~Environment();
     Q_DISABLE_COPY_MOVE(Environment)
+
+    /// Makes the procedures and classes of the program known to all scripts.
+    void Define(const Program& program);
 
     /// Takes an object whose last reference has gone, for the executor to terminate and free.
     void Release(Instance* instance) noexcept;

@@ -59,6 +59,14 @@ void Evaluator::Assign(const Reference& target, Value value, bool isSet)
 void Evaluator::Call(const Reference& callee)
 {
     const Binding& binding = m_frame.Bind(callee.name);
+    if (callee.lists.size() <= 1 && !binding.IsCallable() && binding.place) {
+        if (const Routine* procedure = ReferencedProcedure(binding.place->Read())) {
+            static const Arguments none;
+            CallProcedure(*procedure, callee.lists.empty() ? none : callee.lists.front(),
+                          NameAt(callee.name).text);
+            return;
+        }
+    }
     if (!binding.IsCallable() || callee.lists.size() > 1)
         Raise(Fault::TypeMismatch, NameAt(callee.name).text);
     Call(binding, callee);
@@ -97,7 +105,14 @@ Value Evaluator::Evaluate(const Reference& reference)
         return Index(Call(binding, reference), reference.lists, 1, NameAt(reference.name).text);
     if (reference.lists.empty())
         return binding.place->Read();
-    return Index(binding.place->Read(), reference.lists, 0, NameAt(reference.name).text);
+    Value value = binding.place->Read();
+    if (const Routine* procedure = ReferencedProcedure(value)) {
+        if (!procedure->GivesValue())
+            Raise(Fault::TypeMismatch, NameAt(reference.name).text);
+        value = CallProcedure(*procedure, reference.lists.front(), NameAt(reference.name).text);
+        return Index(std::move(value), reference.lists, 1, NameAt(reference.name).text);
+    }
+    return Index(std::move(value), reference.lists, 0, NameAt(reference.name).text);
 }
 
 Value Evaluator::Index(Value value, const std::vector<Arguments>& lists, std::size_t first,
@@ -128,6 +143,11 @@ Value Evaluator::CallBuiltin(const Builtin& builtin, const Arguments& arguments)
     for (const Expression& argument : arguments)
         values.push_back(Evaluate(argument));
     m_frame.GetGuard().CheckCancelled();
+    if (builtin.code != CodeFunction::None) {
+        if (values.size() != 1)
+            Raise(Fault::WrongArgumentCount, builtin.name);
+        return CallCodeFunction(builtin.code, ToString(values.front()));
+    }
     return Invoke(builtin, values, m_frame.GetEnvironment().library);
 }
 

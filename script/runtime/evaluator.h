@@ -40,6 +40,13 @@ private:
     /// The elements that the lists from `first` on pick out of nested arrays.
     Value Index(Value value, const std::vector<Arguments>& lists, std::size_t first, const QString& name);
 
+    // Eval, Execute, ExecuteGlobal and GetRef, in code_functions.cpp.
+    Value CallCodeFunction(CodeFunction function, const QString& text);
+    Value EvaluateText(const QString& text);
+    void ExecuteText(const QString& text, bool inThisScope);
+    /// The procedure that a variable holds through GetRef, or null.
+    static const Routine* ReferencedProcedure(const Value& value);
+
     // Members of objects, in members.cpp.
     Value ObjectOf(const MemberExpression& member);
     std::shared_ptr<Instance> InstanceOf(const Value& object, const QString& member) const;

@@ -2,6 +2,8 @@
 
 #include "script/values/constants.h"
 
+#include <algorithm>
+
 namespace vexo::script {
 
 namespace {
@@ -34,12 +36,13 @@ void InitializeVariable(Variable& variable, const Name& name)
 }
 
 Frame::Frame(const Routine& routine, Environment& environment, const RunGuard& guard, int depth,
-             std::shared_ptr<Instance> self)
+             std::shared_ptr<Instance> self, Frame* caller)
     : m_routine(routine)
     , m_environment(environment)
     , m_guard(guard)
     , m_depth(depth)
     , m_self(std::move(self))
+    , m_caller(caller)
     , m_slots(routine.names.size())
 {}
 
@@ -85,6 +88,12 @@ const Binding& Frame::Bind(NameIndex index, bool mayDeclare)
         return slot.binding;
 
     const Name& name = m_routine.names[index];
+    if (m_caller) {
+        const auto& names = m_caller->m_routine.names;
+        const auto known = std::ranges::find(names, name.key, &Name::key);
+        if (known != names.end())
+            return slot.binding = m_caller->Bind(static_cast<NameIndex>(known - names.begin()), mayDeclare);
+    }
     slot.binding = FindOutside(name, slot.local);
     if (slot.binding.IsBound())
         return slot.binding;

@@ -27,9 +27,10 @@ void InitializeVariable(Variable& variable, const Name& name);
 class Frame
 {
 public:
-    /// `self` is the object whose procedure runs, if any.
+    /// `self` is the object whose procedure runs, if any. `caller` is the frame whose names code that it
+    /// runs by Eval or Execute shares.
     Frame(const Routine& routine, Environment& environment, const RunGuard& guard, int depth = 0,
-          std::shared_ptr<Instance> self = {});
+          std::shared_ptr<Instance> self = {}, Frame* caller = nullptr);
     Q_DISABLE_COPY_MOVE(Frame)
 
     const Routine& GetRoutine() const { return m_routine; }
@@ -68,6 +69,7 @@ private:
     const RunGuard& m_guard;
     int m_depth;
     std::shared_ptr<Instance> m_self;
+    Frame* m_caller;
     std::vector<Slot> m_slots;
     std::vector<Value> m_withSubjects;
 };

@@ -50,4 +50,10 @@ void Instance::MoveFieldsTo(std::vector<Value>& values)
         values.push_back(std::move(field.value));
 }
 
+const QString& ProcedureReference::GetClassName() const
+{
+    static const QString kName = "Object";
+    return kName;
+}
+
 }  // namespace vexo::script

@@ -41,4 +41,19 @@ private:
     bool m_isTerminated = false;
 };
 
+/// What GetRef gives: a procedure that a variable holds, and that is called through it.
+class ProcedureReference final : public Object
+{
+public:
+    explicit ProcedureReference(std::shared_ptr<const Routine> procedure)
+        : m_procedure(std::move(procedure))
+    {}
+
+    const QString& GetClassName() const override;
+    const Routine& GetProcedure() const { return *m_procedure; }
+
+private:
+    std::shared_ptr<const Routine> m_procedure;
+};
+
 }  // namespace vexo::script

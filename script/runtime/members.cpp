@@ -85,7 +85,10 @@ std::shared_ptr<Instance> Evaluator::InstanceOf(const Value& object, const QStri
 {
     if (!object.Is(Type::Object) || object.IsNothing())
         Raise(Fault::ObjectRequired, member);
-    return std::static_pointer_cast<Instance>(object.GetObject());
+    std::shared_ptr<Instance> instance = std::dynamic_pointer_cast<Instance>(object.GetObject());
+    if (!instance)
+        Raise(Fault::NoSuchMember, member);
+    return instance;
 }
 
 const ClassDefinition::Member& Evaluator::MemberOf(const Instance& instance,

@@ -190,16 +190,41 @@ std::shared_ptr<const Program> ParseProgram(QStringView source, const QString& s
     return program;
 }
 
-}  // namespace
+std::shared_ptr<const Program> ParseOneExpression(QStringView source, const QString& scriptName)
+{
+    TokenReader tokens(source);
+    auto program = std::make_shared<Program>();
+    program->main.script = scriptName;
+    Scope scope(program->main, nullptr);
+    program->expression = std::make_unique<Expression>(ExpressionParser(tokens, scope).Parse());
+    while (tokens.Peek().kind == TokenKind::LineEnd)
+        tokens.Take();
+    if (tokens.Peek().kind != TokenKind::End)
+        tokens.Fail("Expected end of statement");
+    return program;
+}
 
-ParseResult Parse(QStringView source, const QString& scriptName)
+template <typename Parser>
+ParseResult ParseWith(Parser parser, QStringView source, const QString& scriptName)
 {
     try {
-        return {ParseProgram(source, scriptName), std::nullopt};
+        return {parser(source, scriptName), std::nullopt};
     } catch (ScriptError& error) {
         error.script = scriptName;
         return {nullptr, error};
     }
+}
+
+}  // namespace
+
+ParseResult Parse(QStringView source, const QString& scriptName)
+{
+    return ParseWith(ParseProgram, source, scriptName);
+}
+
+ParseResult ParseExpression(QStringView source, const QString& scriptName)
+{
+    return ParseWith(ParseOneExpression, source, scriptName);
 }
 
 }  // namespace vexo::script

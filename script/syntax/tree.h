@@ -228,6 +228,7 @@ struct Program {
     Routine main;
     std::vector<std::shared_ptr<const Routine>> procedures;
     std::vector<std::shared_ptr<const ClassDefinition>> classes;
+    ExpressionPtr expression;  ///< of a text that is one expression, as Eval takes it, whose names are main's
 };
 
 }  // namespace vexo::script

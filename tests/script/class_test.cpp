@@ -158,4 +158,39 @@ TEST(ScriptClasses, ParenthesisedCallees)
     });
 }
 
+TEST(ScriptCode, EvalAndExecuteRunTextInTheCallersScope)
+{
+    ExpectScripts({
+        {R"~(x = 3 : Echo Eval("x * 2 + 1") : Echo Eval("x = 3") : Echo TypeName(Eval("Array(1)")))~",
+         "7|True|Variant()"},
+        {R"(Sub S(a) : Dim b : b = 2 : Execute "a = a + b : c = 5" : Echo a & c : End Sub : S 1 : Echo IsEmpty(c))",
+         "35|True"},
+        {R"(Sub S : Dim x : x = 1 : ExecuteGlobal "x = 9" : Echo x : End Sub : S : Echo x)", "1|9"},
+        {"Execute \"Function Sq(n) : Sq = n * n : End Function\" : Echo Sq(4)", "16"},
+        {"ExecuteGlobal \"Class K : Public V : End Class\" : Set k = New K : k.V = 2 : Echo k.V", "2"},
+        {"Class C : Public N : Function Twice : Twice = Eval(\"N * 2\") : End Function : End Class\n"
+         "Set c = New C : c.N = 4 : Echo c.Twice : Execute \"c.N = 1\" : Echo c.N",
+         "8|1"},
+        {"x = 1\nExecute \"x = 2\" & vbCrLf & \"x = 1 / 0\"", "error 11 in 2"},
+        {"x = 1\nExecute \"If x Then\"", "error 1002 in 2"},
+        {"On Error Resume Next\nx = Eval(\"1 +\") : Echo Err.Number : Echo Eval(\"Err.Number\")",
+         "1002|1002"},
+        {"Echo Eval(\"1\", 2)", "error 450 in 1"},
+    });
+}
+
+TEST(ScriptCode, GetRefCallsTheProcedure)
+{
+    ExpectScripts({
+        {"Function Add(a, b) : Add = a + b : End Function\nSub Show(v) : Echo v : End Sub\n"
+         "Set f = GetRef(\"add\") : Set s = GetRef(\"Show\") : Echo f(1, 2) : s 5 : Call s(6) : Echo "
+         "TypeName(f)",
+         "3|5|6|Object"},
+        {"Sub Bump(v) : v = v + 1 : End Sub : Set b = GetRef(\"Bump\") : n = 1 : b n : Echo n", "2"},
+        {"Set f = GetRef(\"Nowhere\")", "error 5 in 1"},
+        {"Sub S : End Sub : Set f = GetRef(\"S\")\nx = f()", "error 13 in 2"},
+        {"Sub S : End Sub : Set f = GetRef(\"S\")\nf.Run", "error 438 in 2"},
+    });
+}
+
 }  // namespace vexo::script

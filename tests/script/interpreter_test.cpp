@@ -80,7 +80,7 @@ TEST(ScriptInterpreter, StopEndsAScriptThatIgnoresErrors)
         "pump:=1");
 }
 
-TEST(ScriptInterpreter, StopEndsTheCodeOfClasses)
+TEST(ScriptInterpreter, StopEndsTheCodeOfClassesAndTexts)
 {
     for (const QString& script : {
              QString("Class C : Sub Run : Do : Pump = 1 : PressStop 0 : Loop : End Sub : End Class\n"
@@ -92,6 +92,10 @@ TEST(ScriptInterpreter, StopEndsTheCodeOfClasses)
                  "Set c = New C : Set c = Nothing : Pump = 2"),
              QString("Class C : Property Get P : While True : Pump = 1 : PressStop 0 : Wend : End Property\n"
                      "End Class\nSet c = New C : With c : x = .P : End With"),
+             QString(R"(On Error Resume Next : Execute "Do : Pump = 1 : PressStop 0 : Loop")"),
+             QString(R"(ExecuteGlobal "Sub S : Pump = 1 : PressStop 0 : S : End Sub" : S)"),
+             QString(
+                 R"(Function F : Pump = 1 : PressStop 0 : F = 1 : End Function : Do : x = Eval("F") : Loop)"),
          }) {
         ScriptBench bench;
         std::stop_source stop;

@@ -105,7 +105,7 @@ TEST(ScriptLibrary, WrongArgumentsAreErrors)
     ExpectErrors(13, R"(CInt("12x"); CDate("soon"); CBool("yes"); UBound(1); Join(1))");
     ExpectErrors(94, "CStr(Null); CInt(Null); Sqr(Null)");
     ExpectErrors(429, R"(CreateObject("Any.Thing"); GetObject("file"))");
-    ExpectErrors(445, R"(Eval("1"))");
+    ExpectErrors(445, R"(InputBox("1"))");
     ExpectErrors(450, "Len(); Len(1, 2)");
 }
 
