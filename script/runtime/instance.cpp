@@ -7,6 +7,9 @@ namespace vexo::script {
 
 namespace {
 
+/// A node of the environment's set of instances, and its share of the buckets.
+constexpr std::int64_t kRegistryBytes = HeapBytes(16) + 16;
+
 std::shared_ptr<Instance> Own(Instance* instance, Environment& environment)
 {
     return {instance, [&environment](Instance* released) { environment.Release(released); }};
@@ -34,7 +37,9 @@ Instance::Instance(std::shared_ptr<const ClassDefinition> definition, Environmen
     : m_definition(std::move(definition))
     , m_environment(environment)
     , m_fields(m_definition->fields.size())
-    , m_share(std::int64_t{sizeof(Instance)} + std::ssize(m_fields) * std::int64_t{sizeof(Variable)})
+    , m_share(HeapBytes(std::int64_t{sizeof(Instance)}) + HeapBytes(kSharedDeleterBytes) +
+              HeapBytes(std::ssize(m_fields) * std::int64_t{sizeof(Variable)}) + kRegistryBytes +
+              kUnlistedBytes)
 {
     m_environment.instances.insert(this);
 }

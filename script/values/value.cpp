@@ -25,8 +25,14 @@ std::int64_t Within(std::int64_t value)
 struct Value::Text {
     explicit Text(QString characters)
         : text(std::move(characters))
-        , share(text.capacity() * std::int64_t{sizeof(QChar)} + std::int64_t{sizeof(Text)})
+        , share(HeapBytes(kSharedCountBytes + std::int64_t{sizeof(Text)}) + CharacterBytes(text))
     {}
+
+    static std::int64_t CharacterBytes(const QString& text)
+    {
+        const std::int64_t capacity = text.capacity();
+        return capacity == 0 ? 0 : HeapBytes(std::int64_t{sizeof(QArrayData)} + (capacity + 1) * 2);
+    }
 
     QString text;
     MemoryShare share;

@@ -3,6 +3,8 @@
 
 #include <QProcess>
 
+#include <sys/resource.h>
+
 namespace vexo::script {
 
 TEST(ScriptInterpreter, ProjectVariablesAreReadAndWrittenWhereTheyAreUsed)
@@ -118,6 +120,33 @@ TEST(ScriptDriver, PrintsEchoesAndReportsTheFaultyLine)
     };
     EXPECT_EQ(run("Echo 1.5\r\nEcho True"), "0 1.5\nTrue\n");
     EXPECT_EQ(run("Echo 1\nEcho 1 / 0"), "1 1\nline 2: Division by zero\n");
+}
+
+TEST(ScriptDriver, HugeStringsArraysAndObjectsStopWithinTheMemoryBudget)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's heap is larger than the one that the budget is counted in";
+#endif
+    const ScratchProgramFolder folder;
+    const QByteArray fill = "Dim a(4000000), b(4000000)\n"
+                            "For i = 0 To 4000000 : %1 : Next\n"
+                            "For i = 0 To 4000000 : %2 : Next\n";
+    for (const QByteArray& elements :
+         {QByteArray("a(i) = CStr(i)|b(i) = CStr(i)"), QByteArray("a(i) = Array(i)|b(i) = Array(i, i)"),
+          QByteArray("Set a(i) = New P|Set b(i) = New P")}) {
+        const QList<QByteArray> fills = elements.split('|');
+        const QByteArray source = "Class P : Public A, B : End Class\n" +
+                                  QString(fill).arg(QString(fills[0]), QString(fills[1])).toUtf8();
+        QProcess driver;
+        driver.start(QCoreApplication::applicationDirPath() + "/vbs_driver",
+                     {folder.Write("huge.srp", source)});
+        ASSERT_TRUE(driver.waitForFinished(120'000));
+        EXPECT_TRUE(driver.readAllStandardError().endsWith("Out of memory\n")) << elements.constData();
+    }
+    // The budget, with room for the program and the heap's own bookkeeping.
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_LT(usage.ru_maxrss, (512 + 128) * 1024);
 }
 
 }  // namespace vexo::script
