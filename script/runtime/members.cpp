@@ -37,7 +37,11 @@ void Evaluator::FinishReleased()
     if (environment.isFreeing)
         return;  // the loop that runs further out reaches them
     environment.isFreeing = true;
-    const auto done = qScopeGuard([&environment] { environment.isFreeing = false; });
+    // The script did not call the Class_Terminates, so what they do to Err is not its to see.
+    const auto done = qScopeGuard([&environment, error = environment.library.lastError] {
+        environment.isFreeing = false;
+        environment.library.lastError = error;
+    });
     while (!environment.released.empty()) {
         Instance* instance = environment.released.back();
         environment.released.pop_back();

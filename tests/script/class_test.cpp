@@ -85,10 +85,12 @@ TEST(ScriptClasses, ReferencesAndTermination)
         {"Class C : Sub Class_Terminate : Set keep = Me : Echo \"bye\" : End Sub : End Class\n"
          "Dim keep : Set c = New C : Set c = Nothing : Echo TypeName(keep) : Set keep = Nothing : Echo 1",
          "bye|C|1"},
-        {"Class C : Sub Class_Terminate : Err.Raise 5 : End Sub : End Class\nSet c = New C : Set c = Nothing "
-         ": "
-         "Echo Err.Number",
+        {"Class C : Sub Class_Terminate : Err.Raise 5 : End Sub : End Class\n"
+         "Set c = New C : Set c = Nothing : Echo Err.Number",
          "0"},
+        {"Class C : Sub Class_Terminate : On Error Resume Next : Exit Sub : End Sub : End Class\n"
+         "On Error Resume Next : x = 1 / 0 : Set c = New C : Set c = Nothing : Echo Err.Number",
+         "11"},
     });
 }
 
