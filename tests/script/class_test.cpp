@@ -121,6 +121,10 @@ TEST(ScriptClasses, PropertySetAndObjectsInMembers)
          "Set b = New Box : Set b.Item = New Box : Echo TypeName(b.Item) : Set b.Item.Item = b : "
          "Echo b.Item.Item Is b\nb.Item = 1",
          "Box|True|error 450 in 7"},
+        {"Class G\nPrivate m_cells(3)\nProperty Let Cell(i, v) : m_cells(i) = v : End Property\n"
+         "Property Get Cell(i) : Cell = m_cells(i) : End Property\nEnd Class\n"
+         "Set g = New G : g.Cell(2) = 7 : Echo g.Cell(2) : For Each o In Array(g) : Echo TypeName(o) : Next",
+         "7|G"},
         {"Class P : Public X, Y(1) : End Class\nSet p = New P : p.Y(1) = 3 : p.X = p.Y(1) + 1 : Echo p.X & "
          "p.Y(1)\n"
          "p.Y = 0",

@@ -105,8 +105,9 @@ TEST(ScriptLibrary, WrongArgumentsAreErrors)
     ExpectErrors(13, R"(CInt("12x"); CDate("soon"); CBool("yes"); UBound(1); Join(1))");
     ExpectErrors(94, "CStr(Null); CInt(Null); Sqr(Null)");
     ExpectErrors(429, R"(CreateObject("Any.Thing"); GetObject("file"))");
-    EXPECT_EQ(ScriptBench().interpreter.Run(uR"(Set fs = CreateObject("Scripting.FileSystemObject"))")->description,
-              "Objects of other programs, files and processes are not available to scripts: 'CreateObject'");
+    EXPECT_EQ(
+        ScriptBench().interpreter.Run(uR"(Set fs = CreateObject("Scripting.FileSystemObject"))")->description,
+        "Objects of other programs, files and processes are not available to scripts: 'CreateObject'");
     ExpectErrors(445, R"(InputBox("1"))");
     ExpectErrors(450, "Len(); Len(1, 2)");
 }
