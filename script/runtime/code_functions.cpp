@@ -74,7 +74,7 @@ const Routine* Evaluator::ReferencedProcedure(const Value& value)
 {
     if (!value.Is(Type::Object))
         return nullptr;
-    const auto* reference = dynamic_cast<const ProcedureReference*>(value.GetObject().get());
+    const auto* reference = dynamic_cast<const ProcedureReference*>(value.GetObject());
     return reference ? &reference->GetProcedure() : nullptr;
 }
 

@@ -89,7 +89,7 @@ std::shared_ptr<Instance> Evaluator::InstanceOf(const Value& object, const QStri
 {
     if (!object.Is(Type::Object) || object.IsNothing())
         Raise(Fault::ObjectRequired, member);
-    std::shared_ptr<Instance> instance = std::dynamic_pointer_cast<Instance>(object.GetObject());
+    std::shared_ptr<Instance> instance = std::dynamic_pointer_cast<Instance>(object.ShareObject());
     if (!instance)
         Raise(Fault::NoSuchMember, member);
     return instance;

@@ -48,8 +48,11 @@ public:
     Value() = default;
 
     static Value Null() { return {Type::Null, Data()}; }
-    static Value Nothing() { return {Type::Object, std::shared_ptr<Object>()}; }
-    static Value Of(std::shared_ptr<Object> object) { return {Type::Object, std::move(object)}; }
+    static Value Nothing() { return {Type::Object, std::shared_ptr<void>()}; }
+    static Value Of(std::shared_ptr<Object> object)
+    {
+        return {Type::Object, std::shared_ptr<void>(std::move(object))};
+    }
     static Value Missing() { return {Type::Missing, Data()}; }
     static Value Boolean(bool value) { return {Type::Boolean, std::int64_t{value ? -1 : 0}}; }
     static Value Byte(std::int64_t value);
@@ -76,7 +79,11 @@ public:
     /// For String.
     const QString& GetText() const;
     /// For Object; null for Nothing.
-    const std::shared_ptr<Object>& GetObject() const { return std::get<std::shared_ptr<Object>>(m_data); }
+    Object* GetObject() const { return static_cast<Object*>(std::get<std::shared_ptr<void>>(m_data).get()); }
+    std::shared_ptr<Object> ShareObject() const
+    {
+        return std::static_pointer_cast<Object>(std::get<std::shared_ptr<void>>(m_data));
+    }
     /// These two raise "Type mismatch" when the value is no array.
     const ArrayData& GetArray() const;
     ArrayData& EditArray();
@@ -84,8 +91,9 @@ public:
 
 private:
     struct Text;
-    using Data = std::variant<std::int64_t, double, std::shared_ptr<const Text>, std::shared_ptr<ArrayData>,
-                              std::shared_ptr<Object>>;
+    /// A string's Text, an ArrayData or an Object, as the type tells. Three alternatives keep the copies and
+    /// moves of a variant inline, which the interpreter's innermost steps are made of.
+    using Data = std::variant<std::int64_t, double, std::shared_ptr<void>>;
 
     Value(Type type, Data data)
         : m_type(type)
