@@ -122,11 +122,10 @@ TEST(ScriptDriver, PrintsEchoesAndReportsTheFaultyLine)
     EXPECT_EQ(run("Echo 1\nEcho 1 / 0"), "1 1\nline 2: Division by zero\n");
 }
 
+// A sanitizer's heap is larger than the one that the budget is counted in: left out of their builds.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 TEST(ScriptDriver, HugeStringsArraysAndObjectsStopWithinTheMemoryBudget)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's heap is larger than the one that the budget is counted in";
-#endif
     const ScratchProgramFolder folder;
     const QByteArray fill = "Dim a(4000000), b(4000000)\n"
                             "For i = 0 To 4000000 : %1 : Next\n"
@@ -148,5 +147,6 @@ TEST(ScriptDriver, HugeStringsArraysAndObjectsStopWithinTheMemoryBudget)
     getrusage(RUSAGE_CHILDREN, &usage);
     EXPECT_LT(usage.ru_maxrss, (512 + 128) * 1024);
 }
+#endif
 
 }  // namespace vexo::script
