@@ -62,7 +62,7 @@ class Painter
     struct State {
         Pen pen;
         Brush brush;
-        LOGFONT font = LOGFONT::Make(u"System", 16, kBoldWeight);
+        LOGFONT font = GetFirstFont();
         Color textColor = kBlack;
         Color bkColor = kWhite;
         BkMode bkMode = BkMode::Opaque;
@@ -70,6 +70,9 @@ class Painter
     };
 
 public:
+    /// The font that a painter starts with.
+    static LOGFONT GetFirstFont() { return LOGFONT::Make(u"System", 16, kBoldWeight); }
+
     /// Puts back the pen, brush, font, colours, modes and clip when it goes out of scope.
     class Scope
     {

@@ -37,7 +37,8 @@ bool CDrawBar::UpdateVariableValues(std::span<const double> values)
 void CDrawBar::Draw(Painter& painter, const Rect& area)
 {
     const Rect rect = area.Normalized();
-    const Rect plot{rect.left + 50, rect.top + 20, rect.right - 10, rect.bottom - 30};
+    const Rect plot{rect.left + AtZoom(50), rect.top + AtZoom(20), rect.right - AtZoom(10),
+                    rect.bottom - AtZoom(30)};
 
     ClipToReach(painter, rect);
     painter.SetBkMode(BkMode::Transparent);
@@ -73,7 +74,7 @@ void CDrawBar::DrawBars(Painter& painter, const Rect& plot) const
         const int top = plot.bottom - Truncate(GetShare(GetShownValue(index)) * plot.Height());
         painter.SetBrush({m_colors[index]});
         painter.Rectangle({left, top, left + width, plot.bottom + 1});
-        painter.TextOut(left + width / 2, plot.bottom + 3, m_variables[index]);
+        painter.TextOut(left + width / 2, plot.bottom + AtZoom(3), m_variables[index]);
         left += 2 * width;
     }
 }

@@ -26,12 +26,13 @@ void DrawGrid(Painter& painter, const Rect& plot)
     }
 }
 
-void DrawAxes(Painter& painter, const Rect& plot, int timeDivisions, Color color)
+void DrawAxes(Painter& painter, const Rect& plot, int timeDivisions, int tickLength, Color color)
 {
     painter.SetPen({kBlack});
     painter.Polyline({plot.TopLeft(), {plot.right, plot.top}, plot.BottomRight()});
-    UgDrawVKedu(painter, {plot.left, plot.top, plot.left + kTickLength, plot.bottom}, kValueDivisions, color);
-    UgDrawHKedu(painter, {plot.left, plot.bottom - kTickLength, plot.right, plot.bottom},
+    UgDrawVKedu(painter, {plot.left, plot.top, plot.left + tickLength, plot.bottom},
+                std::min(kValueDivisions, std::abs(plot.Height())), color);
+    UgDrawHKedu(painter, {plot.left, plot.bottom - tickLength, plot.right, plot.bottom},
                 std::min(timeDivisions, std::abs(plot.Width())), color);
 }
 
@@ -78,9 +79,11 @@ void CurveChart::TakeSamples(std::span<const double> values)
 void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& style) const
 {
     const Rect rect = area.Normalized();
-    const Rect plot{rect.left + 50, rect.top + (style.legend ? 35 : 15), rect.right - 10, rect.bottom - 30};
+    const Rect plot{rect.left + AtZoom(50), rect.top + AtZoom(style.legend ? 35 : 15),
+                    rect.right - AtZoom(10), rect.bottom - AtZoom(30)};
 
     ClipToReach(painter, rect);
+    painter.SetFont(GetLabelFont());
     painter.SetBkMode(BkMode::Transparent);
     painter.SetTextColor(style.colors.fore);
     DrawBackground(painter, rect, style.colors);
@@ -91,14 +94,14 @@ void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& s
     if (style.legend)
         DrawLegend(painter, plot, rect.top);
     DrawGrid(painter, plot);
-    DrawAxes(painter, plot, style.timeDivisions, style.colors.line);
+    DrawAxes(painter, plot, style.timeDivisions, std::max(1, AtZoom(kTickLength)), style.colors.line);
     // Over the frame, which would hide a value at either end of the range.
     DrawPens(painter, plot, style.previewsUnusedPens);
     DrawScale(painter, plot, [](double value) { return QString::number(Truncate<int64_t>(value)); });
     DrawXCoord(painter, plot, rect);
 }
 
-void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart)
+void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart) const
 {
     // A narrow plot leaves out labels that would run into each other.
     const int64_t stride = int64_t{painter.GetTextExtent("00:00:00").width()} * count / plot.Width() + 1;
@@ -106,7 +109,7 @@ void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, 
     for (int64_t age = 0; age < count; age += stride) {
         const int x = plot.left + static_cast<int>((count - age) * plot.Width() / count);
         const QTime time = now.addSecs(-age * secondsApart).time();
-        painter.TextOut(x, plot.bottom + 5, time.toString(u"HH:mm:ss"), TextReuse::Passing);
+        painter.TextOut(x, plot.bottom + AtZoom(5), time.toString(u"HH:mm:ss"), TextReuse::Passing);
     }
 }
 
@@ -115,8 +118,9 @@ void CurveChart::DrawLegend(Painter& painter, const Rect& plot, int top) const
     painter.SetTextAlign(Qt::AlignLeft | Qt::AlignTop);
     for (int index = 0; index < kSeries; ++index) {
         const int x = plot.left + index * plot.Width() / kSeries;
-        painter.FillSolidRect(Rect::FromSize({x, top + 15}, {20, 10}), m_colors[index]);
-        painter.TextOut(x + 25, top + 12, m_variables[index]);
+        painter.FillSolidRect(Rect::FromSize({x, top + AtZoom(15)}, {AtZoom(20), AtZoom(10)}),
+                              m_colors[index]);
+        painter.TextOut(x + AtZoom(25), top + AtZoom(12), m_variables[index]);
     }
 }
 

@@ -50,7 +50,7 @@ protected:
     /// Labels the time axis. Text is right-aligned.
     virtual void DrawXCoord(Painter& painter, const Rect& plot, const Rect& rect) const = 0;
     /// Writes `count` times of day, `secondsApart` from each other, the present one at the right end.
-    static void DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart);
+    void DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart) const;
 
 private:
     void DrawLegend(Painter& painter, const Rect& plot, int top) const;
