@@ -9,9 +9,6 @@ namespace vexo {
 
 namespace {
 
-/// How far labels may stand out from a chart, in pixels at zoom 1.
-constexpr int kLabelReach = 60;
-
 bool IsSeries(int number)
 {
     return number >= 1 && number <= Chart::kSeries;

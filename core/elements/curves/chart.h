@@ -29,6 +29,8 @@ public:
 protected:
     /// The value scale has this many steps, and one label more.
     static constexpr int kScaleSteps = 5;
+    /// How far labels may stand out from a chart, in pixels at zoom 1.
+    static constexpr int kLabelReach = 60;
 
     Chart();
 

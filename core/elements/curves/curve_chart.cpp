@@ -86,19 +86,42 @@ void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& s
     painter.SetFont(GetLabelFont());
     painter.SetBkMode(BkMode::Transparent);
     painter.SetTextColor(style.colors.fore);
+    m_ground.Draw(painter, rect, GroundKey(rect, style),
+                  [&](Painter& layer) { DrawGround(layer, rect, plot, style); });
+    if (plot.IsEmpty())
+        return;
+
+    // The legend's names and the scale's labels may stand out of the ground.
+    if (style.legend)
+        DrawLegend(painter, plot, rect.top);
+    // Over the frame, which would hide a value at either end of the range.
+    DrawPens(painter, plot, style.previewsUnusedPens);
+    DrawScale(painter, plot, [](double value) { return QString::number(Truncate<int64_t>(value)); });
+    painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
+    DrawXCoord(painter, plot, rect);
+}
+
+StaticLayer::Key CurveChart::GroundKey(const Rect& rect, const PlotStyle& style) const
+{
+    StaticLayer::Key key;
+    key.Add(rect.Width(), rect.Height(), GetZoom(), GetFillMode(), IsShowFrame(), style.colors.back.value,
+            style.colors.fill.value, style.colors.line.value);
+    return key.Add(style.edgeInset, style.legend, style.timeDivisions);
+}
+
+void CurveChart::DrawGround(Painter& painter, const Rect& rect, const Rect& plot,
+                            const PlotStyle& style) const
+{
+    painter.SetFont(GetLabelFont());
+    painter.SetBkMode(BkMode::Transparent);
+    painter.SetTextColor(style.colors.fore);
     DrawBackground(painter, rect, style.colors);
     DrawRaisedInnerEdge(painter, rect.Deflated(style.edgeInset, style.edgeInset));
     if (plot.IsEmpty())
         return;
 
-    if (style.legend)
-        DrawLegend(painter, plot, rect.top);
     DrawGrid(painter, plot);
     DrawAxes(painter, plot, style.timeDivisions, std::max(1, AtZoom(kTickLength)), style.colors.line);
-    // Over the frame, which would hide a value at either end of the range.
-    DrawPens(painter, plot, style.previewsUnusedPens);
-    DrawScale(painter, plot, [](double value) { return QString::number(Truncate<int64_t>(value)); });
-    DrawXCoord(painter, plot, rect);
 }
 
 void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart) const
