@@ -189,6 +189,24 @@ void Painter::Polyline(std::span<const QPoint> points)
         Line(points[i - 1], points[i]);
 }
 
+void Painter::Lines(std::span<const QLine> lines)
+{
+    if (!HasPen())
+        return;
+    if (!HasThinPen() || m_state.pen.style == PenStyle::Solid) {
+        for (const QLine& line : lines)
+            Line(line.p1(), line.p2());
+        return;
+    }
+    std::vector<QLine> shortened;
+    shortened.reserve(lines.size());
+    for (const QLine& line : lines) {
+        if (line.p1() != line.p2())
+            shortened.emplace_back(line.p1(), PixelBefore(line.p1(), line.p2()));
+    }
+    DrawFigure(kNullBrush, [&] { m_qt.drawLines(shortened.data(), static_cast<int>(shortened.size())); });
+}
+
 void Painter::SmoothLine(QPoint from, QPoint to, const Pen& pen)
 {
     constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,

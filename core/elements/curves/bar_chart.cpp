@@ -50,11 +50,13 @@ void CDrawBar::Draw(Painter& painter, const Rect& area)
         return;
 
     DrawScale(painter, plot, [](double value) { return value == 0 ? QStringLiteral("0") : FormatG(value); });
-    painter.SetPen({kGray, 1, PenStyle::Dot});
+    std::vector<QLine> lines;
     for (int step = 1; step < kScaleSteps; ++step) {
         const int y = plot.top + step * (plot.Height() / kScaleSteps);
-        painter.Line({plot.left, y}, {plot.right, y});
+        lines.emplace_back(plot.left, y, plot.right, y);
     }
+    painter.SetPen({kGray, 1, PenStyle::Dot});
+    painter.Lines(lines);
     painter.FrameRect({plot.left, plot.top, plot.right + 1, plot.bottom + 1}, kBlack);
     DrawBars(painter, plot);
 }

@@ -15,15 +15,17 @@ constexpr int kTickLength = 5;
 
 void DrawGrid(Painter& painter, const Rect& plot)
 {
-    painter.SetPen({kLightGray, 1, PenStyle::Dot});
+    std::vector<QLine> lines;
     for (int row = 1; row < kGridRows; ++row) {
         const int y = plot.top + row * plot.Height() / kGridRows;
-        painter.Line({plot.left, y}, {plot.right, y});
+        lines.emplace_back(plot.left, y, plot.right, y);
     }
     for (int column = 1; column < kGridColumns; ++column) {
         const int x = plot.left + column * plot.Width() / kGridColumns;
-        painter.Line({x, plot.top}, {x, plot.bottom});
+        lines.emplace_back(x, plot.top, x, plot.bottom);
     }
+    painter.SetPen({kLightGray, 1, PenStyle::Dot});
+    painter.Lines(lines);
 }
 
 void DrawAxes(Painter& painter, const Rect& plot, int timeDivisions, int tickLength, Color color)
