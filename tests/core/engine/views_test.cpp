@@ -119,7 +119,19 @@ TEST_F(ScreenView, PrintsOnWhiteEvenAtALowResolution)
     EXPECT_EQ(canvas.GetBackgroundColor(), kRed);
 }
 
-using Refresher = Plant;
+class Refresher : public Plant
+{
+protected:
+    CDrawReport& PlaceRealTimeReport(const QString& variable)
+    {
+        auto& report = Place<CDrawReport>({});
+        report.SetReportType(kRealtimeReport);
+        CColPro column;
+        column.variable = variable;
+        report.SetReportCol({column});
+        return report;
+    }
+};
 
 TEST_F(Refresher, AsksForPaintOnlyAfterAChange)
 {
@@ -163,11 +175,7 @@ TEST_F(Refresher, FillsADayReportEveryHalfHour)
 
 TEST_F(Refresher, TakesTheFirstRealTimeSampleOnceItsVariablesHaveValues)
 {
-    auto& report = Place<CDrawReport>({});
-    report.SetReportType(kRealtimeReport);
-    CColPro level;
-    level.variable = "Level";
-    report.SetReportCol({level});
+    auto& report = PlaceRealTimeReport("Level");
     app.holdsRecords = true;
     SetLevel(42);
     engine.StartRunning();
@@ -184,11 +192,7 @@ TEST_F(Refresher, TakesTheFirstRealTimeSampleOnceItsVariablesHaveValues)
 TEST_F(Refresher, WaitsForAVariableThatGetsNoValueOnlyOneSamplePeriod)
 {
     ManualClock clock;
-    auto& report = Place<CDrawReport>({});
-    report.SetReportType(kRealtimeReport);
-    CColPro orphan;
-    orphan.variable = "Orphan";
-    report.SetReportCol({orphan});
+    auto& report = PlaceRealTimeReport("Orphan");
     engine.StartRunning();
     ElementRefresher refresher(*project, app.Database());
     EXPECT_FALSE(refresher.Refresh(report));
@@ -199,11 +203,7 @@ TEST_F(Refresher, WaitsForAVariableThatGetsNoValueOnlyOneSamplePeriod)
 TEST_F(Refresher, SamplesARealTimeReportOnceAMinuteWhateverTheHistoryPeriod)
 {
     ManualClock clock;
-    auto& report = Place<CDrawReport>({});
-    report.SetReportType(kRealtimeReport);
-    CColPro batch;
-    batch.variable = "Batch";
-    report.SetReportCol({batch});
+    auto& report = PlaceRealTimeReport("Batch");
     for (const float savePeriodS : {5.0F, 600.0F}) {
         project->SetProjectProperty({.saveUnit = PeriodUnit::Second, .saveValue = savePeriodS});
         engine.StartRunning();
