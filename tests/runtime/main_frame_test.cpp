@@ -43,6 +43,7 @@ TEST_F(Station, SaysWhyItHasNoProjectAndCloses)
         m_prompter.messages.clear();
         Launch(c.argument);
         EXPECT_FALSE(m_frame->isVisible()) << c.reason;
+        EXPECT_TRUE(m_frame->HasUnreadableProject()) << c.reason;
         EXPECT_EQ(m_prompter.Texts().filter(c.reason).size(), 1) << m_prompter.Texts().join('\n');
     }
 }
