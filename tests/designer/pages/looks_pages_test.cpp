@@ -16,6 +16,7 @@
 #include "core/model/project.h"
 #include "designer/pages/builder/field.h"
 #include "tests/support/test_support.h"
+#include "tests/workbench/form_driver.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -207,6 +208,7 @@ TEST_F(LooksPages, ASliderWritesOnlyWhenAskedToAndOnlyToItsVariable)
         }
         return names.join(' ');
     };
+    form::DefineVariables(project, {}, {"Speed", "Flow", "Level"});
     Open(1034);
     Click("Modify value with mouse");
     sheet->accept();
