@@ -253,6 +253,22 @@ TEST_F(Station, SelectsWindowsAndDevicesAndOpensEachOnce)
     EXPECT_EQ(m_frame->Views().GetViews().size(), 3);
 }
 
+TEST_F(Station, TheMainWindowsKeysWorkWhileTheAlarmWindowHasTheFocus)
+{
+    RunAs("Admin");
+    auto* alarms = m_frame->findChild<QDialog*>("alarm sheet");
+    ASSERT_TRUE(alarms && alarms->isVisible());
+    // The run may still give the main window its keyboard back once.
+    ASSERT_TRUE(WaitFor([alarms] {
+        alarms->activateWindow();
+        return QApplication::activeWindow() == alarms;
+    }));
+    // Loading another project first asks for its file.
+    m_prompter.files = {m_folder.Path("other.vxpj")};
+    QTest::keyClick(alarms, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(m_prompter.files.empty());
+}
+
 TEST_F(Station, OkWithoutAChangeLeavesTheDeviceListByteForByte)
 {
     WillEnter("Admin");
