@@ -51,11 +51,20 @@ CCommTraceView::CCommTraceView(CLinquevardDll* comm, QWidget* parent)
     frames->setEnabled(comm);
     connect(frames, &QCheckBox::toggled, this, [this](bool traced) { m_comm->SetTraceFrames(traced); });
 
+    // Scrolled back by the user, the page stays where it is; scrolled to the end, it follows the new lines.
+    QScrollBar& scroll = *m_text->verticalScrollBar();
+    connect(&scroll, &QScrollBar::actionTriggered, this,
+            [this, &scroll] { m_followsEnd = scroll.sliderPosition() >= scroll.maximum(); });
+
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
+    layout->setContentsMargins(0, 0, 0, 2);
     layout->setSpacing(2);
     layout->addWidget(m_text, 1);
-    layout->addWidget(frames);
+    auto* options = new QHBoxLayout;
+    options->setContentsMargins(6, 0, 6, 0);
+    options->addWidget(frames);
+    options->addStretch();
+    layout->addLayout(options);
 
     if (comm) {
         auto* timer = new QTimer(this);
@@ -78,11 +87,21 @@ void CCommTraceView::TakeNewLines()
         fresh.chop(1);
     if (fresh.isEmpty())
         return;
-    QScrollBar& scroll = *m_text->verticalScrollBar();
-    const bool followsEnd = scroll.value() == scroll.maximum();
     m_text->appendPlainText(fresh);
-    if (followsEnd)
-        scroll.setValue(scroll.maximum());
+    ShowLatest();
+}
+
+void CCommTraceView::ShowLatest()
+{
+    if (m_followsEnd)
+        m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->maximum());
+}
+
+void CCommTraceView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A hidden page has not laid out the lines that came meanwhile.
+    QTimer::singleShot(0, this, &CCommTraceView::ShowLatest);
 }
 
 CWorkspaceBarDebug::CWorkspaceBarDebug(QWidget* parent, CLinquevardDll* comm)

@@ -22,9 +22,15 @@ public:
     /// Takes in the lines that the library has traced since the last look.
     void TakeNewLines();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void ShowLatest();
+
     CLinquevardDll* m_comm;
     QPlainTextEdit* m_text;
+    bool m_followsEnd = true;
     /// The library's trace as it was at the last look. It keeps only its latest lines.
     QString m_seen;
 };
