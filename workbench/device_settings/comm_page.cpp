@@ -19,6 +19,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace vexo {
 namespace {
@@ -130,9 +131,12 @@ void CPropertyDevice_Comm::ChangeKind(const QString& kind)
     UpdateControls();
 }
 
+// Choosing to poll at a period gives it one that the unit allows, such as 1 second for a new device's 0.
 void CPropertyDevice_Comm::ChangeSpeed(bool isSpecified)
 {
-    m_params.specifiedSpeed = isSpecified;
+    const bool wasSpecified = std::exchange(m_params.specifiedSpeed, isSpecified);
+    if (isSpecified && !wasSpecified)
+        ChangeUnit(m_params.periodUnit);
     UpdateControls();
 }
 

@@ -164,8 +164,10 @@ TEST_F(DeviceSheet, ThePeriodTakesDecimals)
 {
     CVexoDeviceV2Obj& device = *project.AddDevice();
     CPropertyDevice sheet(device, project, kProtocols);
-    Click(sheet, "specified speed");
     auto& period = Find<QLineEdit>(sheet, "period");
+    EXPECT_EQ(period.text(), "0");
+    Click(sheet, "specified speed");
+    EXPECT_EQ(period.text(), "1") << "the least period in seconds";
     period.selectAll();
     QTest::keyClicks(&period, "2.5");
     ASSERT_TRUE(PressOk(sheet));
