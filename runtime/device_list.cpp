@@ -46,8 +46,24 @@ void TransferEntry(CIni& ini, bool loading, bool& isUsed, DEVICEPARAM& params)
         TransferFlag(ini, loading, params.extensions[index], QString("Ext_%1").arg(index + 1));
 }
 
+/// Whether the section already gives the device exactly its present settings, however it words them.
+bool SaysAlready(CIni& ini, int number, const CVexoDeviceV2Obj& device)
+{
+    if (ini.GetString(kIdKey, {}, SectionOf(number)) != device.GetOnlyOneID())
+        return false;
+    bool isUsed = false;
+    DEVICEPARAM params = device.GetParams();
+    TransferEntry(ini, true, isUsed, params);
+    CVexoDeviceV2Obj listed;
+    listed.SetParams(params);
+    return isUsed == device.IsUse() && listed.GetParams() == device.GetParams();
+}
+
+/// Leaves a section that says it already as it stands, so that a device that nobody changed keeps its lines.
 void DeviceList_Write(CIni& ini, int number, const CVexoDeviceV2Obj& device)
 {
+    if (SaysAlready(ini, number, device))
+        return;
     ini.WriteString(kIdKey, device.GetOnlyOneID(), SectionOf(number));
     bool isUsed = device.IsUse();
     DEVICEPARAM params = device.GetParams();

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
     using namespace vexo;
@@ -17,5 +19,7 @@ int main(int argc, char* argv[])
     station::CMainFrame frame(app, commandLine.projectFile);
     QObject::connect(&ending, &EndSignals::Received, &frame, &station::CMainFrame::EndFromOutside);
     frame.showMaximized();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A service manager learns that the station could not start its project.
+    return frame.HasUnreadableProject() ? EXIT_FAILURE : status;
 }

@@ -91,6 +91,7 @@ bool CMainFrame::OpenDefaultProject()
     if (!m_projectFile.isEmpty())
         return OpenProject(m_projectFile);
     ShowError(WhyNotConverted(published));
+    m_hasUnreadableProject = true;
     return false;
 }
 
@@ -100,10 +101,12 @@ bool CMainFrame::OpenProject(const QString& path)
         return false;
     if (!QFileInfo::exists(path)) {
         ShowError(tr("The project %1 is missing.").arg(path));
+        m_hasUnreadableProject = true;
         return false;
     }
     auto project = std::make_unique<CVexoProjectObj>(*this);
-    if (!project->Load(path))
+    m_hasUnreadableProject = !project->Load(path);
+    if (m_hasUnreadableProject)
         return false;
     DeviceList_Read(project->GetDeviceObjs());
     if (!LogInAndAdopt(std::move(project)))

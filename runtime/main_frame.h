@@ -21,6 +21,9 @@ public:
     bool OpenProject(const QString& path);
     /// False when the logout is cancelled.
     bool CloseProject();
+    /// Whether the project opened last, or the one that the station names, could not be read. The user
+    /// has been told.
+    bool HasUnreadableProject() const { return m_hasUnreadableProject; }
 
 protected:
     /// Opens the station's project, or ends the program.
@@ -53,6 +56,7 @@ private:
     const QString m_projectFile;
     FullScreenMode m_fullScreen;
     bool m_isRefusing = false;
+    bool m_hasUnreadableProject = false;
 
     QAction* m_load = nullptr;
     QAction* m_start = nullptr;

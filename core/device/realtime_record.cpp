@@ -11,18 +11,20 @@ QByteArrayView TextIn(const Byte (&field)[Size])
     return {field, std::find(field, field + Size - 1, Byte{0})};
 }
 
+/// Bytes may fill the whole field, since their length is told beside them.
 template <std::size_t Size>
 QByteArrayView BytesIn(const std::uint8_t (&field)[Size], std::int32_t length)
 {
-    if (length < 0 || length >= std::int32_t{Size})
+    if (length < 0 || length > std::int32_t{Size})
         return {};
     return {field, length};
 }
 
+/// A text keeps room for its terminator; bytes need none.
 template <class Byte, std::size_t Size>
-std::int32_t Fill(Byte (&field)[Size], QByteArrayView bytes)
+std::int32_t Fill(Byte (&field)[Size], QByteArrayView bytes, bool isText = true)
 {
-    const auto length = std::min<qsizetype>(bytes.size(), Size - 1);
+    const auto length = std::min<qsizetype>(bytes.size(), isText ? Size - 1 : Size);
     std::fill(std::copy_n(bytes.begin(), length, field), field + Size, Byte{0});
     return static_cast<std::int32_t>(length);
 }
@@ -93,12 +95,12 @@ void SHAREMEMORYDATA::SetTag(QByteArrayView text)
 
 void SHAREMEMORYDATA::SetData(QByteArrayView bytes)
 {
-    length = Fill(data, bytes);
+    length = Fill(data, bytes, false);
 }
 
 void SHAREMEMORYDATA::SetPassword(QByteArrayView bytes)
 {
-    status = Fill(password, bytes);
+    status = Fill(password, bytes, false);
 }
 
 bool SHAREMEMORYDATA::IsPasswordReply() const

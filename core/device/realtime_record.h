@@ -52,7 +52,7 @@ struct SHAREMEMORYDATA {
     /// Stores `RecordCommandText(text)`.
     void SetCommand(QByteArrayView text);
     void SetTag(QByteArrayView text);
-    /// Stores the bytes that fit, with a terminator behind them, and their length.
+    /// Stores the bytes that fit and their length. A text shorter than the field stays terminated.
     void SetData(QByteArrayView bytes);
     void SetPassword(QByteArrayView bytes);
 
@@ -62,7 +62,7 @@ struct SHAREMEMORYDATA {
 inline constexpr int kRealtimeBufferSize = 10 * 1024 * 1024;
 inline constexpr int kMaxRealtimeRecords = 11014;
 /// The most reply bytes that a record, and so a block, can hold.
-inline constexpr int kMaxReplyLength = 259;
+inline constexpr int kMaxReplyLength = sizeof(SHAREMEMORYDATA::data);
 inline constexpr int kLinkWorking = 1;
 /// The size of the buffer into which the communication library copies its trace.
 inline constexpr int kCommTraceSize = 16 * 1024;

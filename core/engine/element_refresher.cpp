@@ -9,6 +9,8 @@
 namespace vexo {
 namespace {
 
+/// A real-time report shows the last 24 minutes, whatever the history's own period.
+constexpr uint32_t kSamplePeriodMs = 60'000;
 constexpr uint32_t kDayReportPeriodMs = 30 * 60'000;
 constexpr uint32_t kMonthReportPeriodMs = 60 * 60'000;
 
@@ -62,7 +64,6 @@ ElementRefresher::ElementRefresher(const CProjectObj& project, const CDatabaseDL
     : m_database(database)
     , m_read([&project](const QString& name) { return project.GetVariableValue(name); })
     , m_hasArrived([&project](const QString& name) { return project.GetArrivedValue(name).has_value(); })
-    , m_samplePeriodMs(project.GetTimeSaveDatabase())
     , m_startMs(GetMonotonicMs())
 {}
 
@@ -113,7 +114,7 @@ bool ElementRefresher::IsDue(const CDrawReport& report, const SYSTEMTIME& now) c
     case kMonthReport:
         return hasPassed(kMonthReportPeriodMs);
     case kRealtimeReport:
-        return hasPassed(m_samplePeriodMs);
+        return hasPassed(kSamplePeriodMs);
     default:
         return false;
     }
@@ -138,7 +139,7 @@ bool ElementRefresher::Fresh_VariableValue_Report(CDrawReport& report)
 
 bool ElementRefresher::IsSampleReady(const CDrawReport& report) const
 {
-    if (GetMonotonicMs() - m_startMs >= m_samplePeriodMs)
+    if (GetMonotonicMs() - m_startMs >= kSamplePeriodMs)
         return true;
     for (int i = 0; i < report.GetVariableCount(); ++i) {
         if (const QString name = report.GetVariable(i); !name.isEmpty() && !m_hasArrived(name))

@@ -39,7 +39,6 @@ private:
     const CDatabaseDLL& m_database;
     const VariableReader m_read;
     const std::function<bool(const QString&)> m_hasArrived;
-    const uint32_t m_samplePeriodMs;
     const int64_t m_startMs;
     /// What each element with one variable was given last. Those elements ask to be painted for any value.
     std::unordered_map<const CDiagramEntity*, double> m_given;

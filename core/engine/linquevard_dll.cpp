@@ -92,6 +92,11 @@ int CLinquevardDll::ClearCommShow()
     return Call(m_library, "ClearCommShow", 0);
 }
 
+void CLinquevardDll::SetTraceFrames(bool traced)
+{
+    Notify(m_library, "SetTraceFrames", traced ? 1 : 0);
+}
+
 void CLinquevardDll::CommTranslateMessage(const void* message)
 {
     Notify(m_library, "CommTranslateMessage", message);

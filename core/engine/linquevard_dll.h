@@ -36,6 +36,8 @@ public:
     /// The latest lines of the communication trace.
     QString GetCommShow();
     int ClearCommShow();
+    /// Whether the trace also shows the bytes of every frame.
+    void SetTraceFrames(bool traced);
     void CommTranslateMessage(const void* message);
 
 private:

@@ -27,7 +27,6 @@ private:
     std::vector<std::unique_ptr<CViewerObj>> m_viewers;
     std::vector<std::unique_ptr<CVexoDeviceObj>> m_devices;
     DEVICEPARAM m_speed;
-    bool m_areAllUsersKnown = false;
 };
 
 /// Gives a screen from before there were trend pages the settings of one.
@@ -45,14 +44,12 @@ void OlderReader::Serialize_V1(Archive& archive)
 {
     const FlagBlock<100>& header = m_content.header;
     archive.Transfer(m_content.header, m_content.nextVariableNumber);
-    m_areAllUsersKnown = !header.Announces(kHasUsers);
     archive.TransferObjects(m_viewers, NullEntries::Drop);
     archive.TransferObjects(m_devices, NullEntries::Drop);
     archive.Transfer(m_content.variables);
     archive.TransferObjects(m_content.scripts, NullEntries::Drop);
     if (header.Announces(kHasUsers))
         archive.TransferObjects(m_content.users, NullEntries::Drop);
-    m_areAllUsersKnown = true;
     if (header.Announces(kHasProjectSpeed))
         ReadProjectSpeed(archive);
     if (header.Announces(kHasAlarms))
@@ -82,7 +79,8 @@ OlderProject OlderReader::ConvertProjectV1ToV2(const QString& damage)
         m_content.devices.emplace_back(std::make_unique<CVexoDeviceV2Obj>())->CopyFromV1(*older);
     }
 
-    const bool lacksUser = m_areAllUsersKnown && m_content.users.empty();
+    // Also when the file ends before its users or among them: without a user the project could not be opened.
+    const bool lacksUser = m_content.users.empty();
     if (lacksUser)
         m_content.users.push_back(MakeDefaultUser());
     return {std::move(m_content), lacksSpeed || lacksUser, damage};

@@ -61,7 +61,15 @@ void DescribeVariable(PageBuilder<Entity>& page)
         AimActionsAtVariable(element, project);
     };
 
-    page.Variable("Variable", getVariable, setVariable);
+    // Only a name that the user gave is questioned; a project may be drawn before its variables are defined.
+    const QString before = page.Element().GetVariable();
+    page.Variable("Variable", getVariable, setVariable).Confirm([&project, before](const Entity& element) {
+        const QString name = element.GetVariable();
+        if (name.isEmpty() || name == before || project.IsVariableExist(name) ||
+            CProjectObj::IsVexoVariable(name))
+            return QString();
+        return QObject::tr("The project has no variable %1. Keep this name?").arg(name);
+    });
     page.Check("as value", &Entity::IsUseVariableValue, setUseValue);
     if (auto button = page.For<CDrawButton>()) {
         button->Check("Click down when value=1", &CDrawButton::GetClickDownWithValue,

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace vexo {
@@ -19,10 +20,12 @@ ToolRunner::~ToolRunner()
     Cancel();
 }
 
-void ToolRunner::Start(const ToolCommand& command, Completion completion)
+void ToolRunner::Start(const ToolCommand& command, Completion completion, StopRule stop)
 {
     Cancel();
     m_completion = std::move(completion);
+    m_stop = std::move(stop);
+    m_stopped = false;
     m_decoder.resetState();
     m_output.clear();
 
@@ -63,22 +66,42 @@ void ToolRunner::Cancel()
 
 void ToolRunner::ReadOutput()
 {
+    const qsizetype from = m_output.size();
     const QString piece = m_decoder.decode(m_process->readAll());
     m_output += piece;
     emit OutputReceived(piece);
+    if (m_process && m_stop && m_stop(m_output, from))
+        EndEarly();
+}
+
+/// The tool ends as when it is cancelled, but the caller hears of it with what it wrote.
+void ToolRunner::EndEarly()
+{
+    m_stopped = true;
+    disconnect(m_process, &QProcess::readyRead, this, &ToolRunner::ReadOutput);
+    m_process->terminate();
+    QTimer::singleShot(kCleanUpMs, m_process, &QProcess::kill);
 }
 
 void ToolRunner::Complete(bool started, int exitCode)
 {
     ReleaseProcess();
     const Completion completion = std::exchange(m_completion, {});
-    completion({started, exitCode, std::exchange(m_output, {})});
+    completion({started, exitCode, std::exchange(m_stopped, false), std::exchange(m_output, {})});
 }
 
 void ToolRunner::ReleaseProcess()
 {
     m_process->disconnect(this);
     std::exchange(m_process, nullptr)->deleteLater();
+}
+
+ToolRunner::StopRule StopAtWord(const QString& word)
+{
+    return [word](const QString& output, qsizetype from) {
+        // The word may have begun in the piece before.
+        return output.indexOf(word, std::max<qsizetype>(0, from - word.size() + 1)) >= 0;
+    };
 }
 
 }  // namespace vexo

@@ -2,6 +2,7 @@
 
 #include "core/net/modbus/messages.h"
 #include "core/platform/streams/serial_stream.h"
+#include "services/comm/trace.h"
 
 #include <QRandomGenerator>
 
@@ -13,6 +14,11 @@ using namespace modbus;
 using namespace std::chrono_literals;
 
 namespace {
+
+QString ShownName(const Endpoint& endpoint)
+{
+    return endpoint.isSerial ? endpoint.name : endpoint.name + ':' + QString::number(endpoint.port);
+}
 
 constexpr auto kLatestReplyFeared = 60s;
 constexpr int kMaxProbes = 4;
@@ -86,7 +92,7 @@ Outcome Line::Exchange(Frame request, const LineSettings& settings, const SendWi
         return {Outcome::Kind::LineDown, CloseReason()};
     const bool isNumbered = settings.framing == Framing::Tcp;
     if (!isNumbered && !SettleOwedReplies(request))
-        return AfterSilence();
+        return AfterSilence(request);
     KeepFrameGap();
     const Deadline latestReply = ReplyDeadline(request);
     if (WaitClock::now() > window.sendBy || latestReply - (settings.timeout - leastWait) > window.answerBy ||
@@ -99,7 +105,7 @@ Outcome Line::Exchange(Frame request, const LineSettings& settings, const SendWi
         return CouldAnswer(frame, request) &&
                (isNumbered ? frame.transaction == request.transaction : settlesLatest);
     });
-    return reply ? Judge(request, *reply) : AfterSilence();
+    return reply ? Judge(request, *reply) : AfterSilence(request);
 }
 
 void Line::Listen(Deadline until, const WaitSignal& wake)
@@ -147,7 +153,10 @@ std::optional<Frame> Line::Transact(const Frame& request, Deadline replyBy, cons
         m_reader = FrameReader(framing, Direction::Replies);
         m_reader.Await(request);
     }
-    m_stream.Write(Encode(framing, request), limit);
+    const QByteArray bytes = Encode(framing, request);
+    if (m_trace)
+        m_trace->AddFrame(ShownName(m_endpoint), ">", bytes);
+    m_stream.Write(bytes, limit);
     do {
         if (auto reply = TakeIn(m_stream.Read(limit), isAnswer))
             return reply;
@@ -159,6 +168,8 @@ std::optional<Frame> Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
 {
     if (bytes.isEmpty())
         return std::nullopt;
+    if (m_trace)
+        m_trace->AddFrame(ShownName(m_endpoint), "<", bytes);
     m_lastHeard = WaitClock::now();
     m_reader.Append(bytes);
 
@@ -189,7 +200,7 @@ std::chrono::microseconds Line::TimeOnWire(qsizetype byteCount) const
     return std::chrono::microseconds(1s) * byteCount * kBitsPerCharacter / m_settings.baudRate;
 }
 
-Outcome Line::AfterSilence()
+Outcome Line::AfterSilence(const Frame& request)
 {
     if (!IsOpen())
         return {Outcome::Kind::Silent, CloseReason()};
@@ -201,7 +212,9 @@ Outcome Line::AfterSilence()
         m_reader = FrameReader(m_settings.framing, Direction::Replies);
     if (!m_endpoint.isSerial && (isOutOfStep || ++m_silences >= kSilencesBeforeReconnect))
         m_stream.Abort(QStringLiteral("No reply"));
-    return {Outcome::Kind::Silent, QStringLiteral("No reply")};
+    const double seconds = std::chrono::duration<double>(m_settings.timeout).count();
+    return {Outcome::Kind::Silent,
+            QStringLiteral("No reply from station %1 within %2 s").arg(request.station).arg(seconds)};
 }
 
 }  // namespace vexo::comm

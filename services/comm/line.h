@@ -8,6 +8,8 @@
 
 namespace vexo::comm {
 
+class Trace;
+
 /// Where a line leads: a serial device, or a host and port. Devices with equal endpoints share the line.
 struct Endpoint {
     bool isSerial = false;
@@ -58,6 +60,8 @@ public:
     using UploadHandler = std::function<void(const modbus::Frame&)>;
 
     Line(const Endpoint& endpoint, OwedReplies& owed, const WaitSignal& stop, UploadHandler onUpload);
+    /// Where the frames go when they are traced.
+    void TraceFramesTo(Trace* trace) { m_trace = trace; }
 
     bool IsOpen() const { return m_stream.IsOpen(); }
     const QString& CloseReason() const { return m_stream.CloseReason(); }
@@ -83,7 +87,7 @@ private:
     std::optional<modbus::Frame> TakeIn(QByteArrayView bytes, const Matcher& isAnswer = {});
     void KeepFrameGap();
     std::chrono::microseconds TimeOnWire(qsizetype byteCount) const;
-    Outcome AfterSilence();
+    Outcome AfterSilence(const modbus::Frame& request);
 
     const Endpoint m_endpoint;
     OwedReplies& m_owed;
@@ -96,6 +100,7 @@ private:
     std::uint16_t m_transaction;
     Deadline m_lastHeard = {};
     int m_silences = 0;
+    Trace* m_trace = nullptr;
 };
 
 }  // namespace vexo::comm

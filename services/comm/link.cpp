@@ -27,7 +27,9 @@ Link::Link(const Endpoint& endpoint, OwedReplies& owed, Reporter& reporter, cons
     , m_schedule([this](const Device& device, const QString& reason) {
         m_reporter.Status(device.settings, device.state == Device::State::Working, reason);
     })
-{}
+{
+    m_line.TraceFramesTo(&reporter.GetTrace());
+}
 
 Link::~Link()
 {

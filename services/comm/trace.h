@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <mutex>
 
 namespace vexo::comm {
@@ -18,9 +19,15 @@ public:
     QByteArray Text() const;
     void Clear();
 
+    /// Whether the bytes that go over the lines are traced too. They may hold a password, so only on request.
+    void SetFrames(bool traced) { m_frames = traced; }
+    /// Adds a line for the frame when frames are traced. `direction` is ">" for sent and "<" for received.
+    void AddFrame(const QString& line, const char* direction, QByteArrayView bytes);
+
 private:
     mutable std::mutex m_mutex;
     QByteArray m_text;
+    std::atomic<bool> m_frames = false;
 };
 
 }  // namespace vexo::comm

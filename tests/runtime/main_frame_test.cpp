@@ -43,6 +43,7 @@ TEST_F(Station, SaysWhyItHasNoProjectAndCloses)
         m_prompter.messages.clear();
         Launch(c.argument);
         EXPECT_FALSE(m_frame->isVisible()) << c.reason;
+        EXPECT_TRUE(m_frame->HasUnreadableProject()) << c.reason;
         EXPECT_EQ(m_prompter.Texts().filter(c.reason).size(), 1) << m_prompter.Texts().join('\n');
     }
 }
@@ -250,6 +251,48 @@ TEST_F(Station, SelectsWindowsAndDevicesAndOpensEachOnce)
     select("select device", "Controller", "Controller");
     select("select device", "Controller", "Controller");
     EXPECT_EQ(m_frame->Views().GetViews().size(), 3);
+}
+
+TEST_F(Station, TheMainWindowsKeysWorkWhileTheAlarmWindowHasTheFocus)
+{
+    RunAs("Admin");
+    auto* alarms = m_frame->findChild<QDialog*>("alarm sheet");
+    ASSERT_TRUE(alarms && alarms->isVisible());
+    // The run may still give the main window its keyboard back once.
+    ASSERT_TRUE(WaitFor([alarms] {
+        alarms->activateWindow();
+        return QApplication::activeWindow() == alarms;
+    }));
+    // Loading another project first asks for its file.
+    m_prompter.files = {m_folder.Path("other.vxpj")};
+    QTest::keyClick(alarms, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(m_prompter.files.empty());
+}
+
+TEST_F(Station, OkWithoutAChangeLeavesTheDeviceListByteForByte)
+{
+    WillEnter("Admin");
+    Launch();
+    const QByteArray id = m_frame->GetProject()->GetDeviceObjs().front()->GetOnlyOneID().toUtf8();
+    // As an engineer may write it: a fraction, words in capitals, a module beyond the eighth, keys left out.
+    const QByteArray list = "[Default]\r\nDevice_Count=1\r\n\r\n[Device_1]\r\nID=" + id +
+                            "\r\nUSE=YES\r\nNAME=Controller\r\nADDR=1\r\nPORT=" + QByteArray::number(m_port) +
+                            "\r\nBPS=9600\r\nCOMMTYPE=NET\r\nPROTOCOL=Modbus-TCP\r\nISDOMAIN=no\r\n"
+                            "IP=127.0.0.1\r\nMODEL=JRX-12DC-DA-R\r\nCOMMUSER=Yes\r\nCOMMTIME=1.50\r\n"
+                            "COMMUNIT=1\r\nExt_1=yes\r\nExt_20=YES\r\n";
+    m_folder.Write("vexoRunstage_device.ini", list);
+    WillEnter("Admin");
+    Launch();
+    ASSERT_EQ(m_frame->GetProject()->GetDeviceObjs().front()->GetParams().period, 1.5F);
+
+    m_prompter.dialogs.push_back([](QDialog& dialog) {
+        EXPECT_EQ(form::Find<QLineEdit>(dialog, "period").text(), "1.5");
+        form::Click(dialog, "ok");
+    });
+    Command("device parameters").trigger();
+    EXPECT_TRUE(m_prompter.dialogs.empty());
+    EXPECT_EQ(ReadFile(GetDeviceListPath()).value(), list);
+    EXPECT_EQ(m_prompter.Texts(), QStringList());
 }
 
 TEST_F(Station, AChangedDeviceIsListedAndUsedAfterARestart)

@@ -46,5 +46,22 @@ TEST_F(Program, EndsItsRunWhenTheSystemEndsIt)
     EXPECT_EQ(texts.filter("system "), (QStringList{"system startup...", "system shutdown..."}));
 }
 
+TEST_F(Program, EndsWithAFailureWhenItsProjectCannotBeOpened)
+{
+    CopyProgramFolder(BuiltProgramFolder(), m_folder.Path());
+    m_folder.Write("vexoRunstage.ini", "[Default]\nProject=gone.bin\n");
+    Desktop desktop;
+    QProcess& station = desktop.Start(m_folder.Path("vexoRunstage"));
+    // The message and the empty main window have the same title; the message has the keyboard.
+    desktop.Focus("vexoRunstage");
+    for (int tries = 0; tries < 10 && station.state() != QProcess::NotRunning; ++tries) {
+        desktop.Press("Return");
+        station.waitForFinished(1'000);
+    }
+    ASSERT_EQ(station.state(), QProcess::NotRunning);
+    EXPECT_EQ(station.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(station.exitCode(), EXIT_FAILURE);
+}
+
 }  // namespace
 }  // namespace vexo::station

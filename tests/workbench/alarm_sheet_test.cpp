@@ -181,32 +181,48 @@ TEST_F(AlarmSheet, DoesNotGrowForEver)
     EXPECT_EQ(Rows(sheet, "alarms"), QStringList("01|2024-01-02 03:04:05 0||New"));
 }
 
-TEST_F(AlarmSheet, LogicWordStaysWithItsCondition)
+TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
 {
+    // A comparison of "" is not chosen. The list shows the condition as it is stored and judged.
     const struct {
         QStringList variables;
+        QStringList comparisons;
         QStringList words;
         QStringList stored;
+        const char* listed;
     } cases[] = {
-        {{"A", "B", "C"}, {"AND", "OR"}, {"A", "AND", "B", "OR", "C"}},
-        {{"", "B", "C"}, {"AND", "OR"}, {"B", "OR", "C", "", ""}},
-        {{"A", "", "C"}, {"AND", "OR"}, {"A", "OR", "C", "", ""}},
-        {{"A", "", "C"}, {"AND", ""}, {"A", "AND", "C", "", ""}},
-        {{"A", "B", "C"}, {"", "OR"}, {"A", "", "B", "OR", "C"}},
-        {{"A", "", ""}, {"AND", "OR"}, {"A", "", "", "", ""}},
+        {{"A", "B", "C"},
+         {">", ">", ">"},
+         {"AND", "OR"},
+         {"A", "AND", "B", "OR", "C"},
+         "A > 0 && B > 0 || C > 0"},
+        {{"A", "B", "C"}, {">", "", ">"}, {"AND", "OR"}, {"A", "AND", "C", "OR", ""}, "A > 0 && C > 0 ||"},
+        {{"", "B", "C"}, {">", ">", ">"}, {"AND", "OR"}, {"B", "AND", "C", "OR", ""}, "B > 0 && C > 0 ||"},
+        {{"A", "B", "C"}, {">", ">", ">"}, {"", "OR"}, {"A", "OR", "B", "", "C"}, "A > 0 || B > 0C > 0"},
+        {{"A", "B", ""}, {">", ">", ""}, {"", ""}, {"A", "", "B", "", ""}, "A > 0B > 0"},
     };
     for (const auto& c : cases) {
         CAlarmEventObj alarm;
         CChangeAlarmItemDialog dialog(alarm, project);
         for (int i = 0; i < 3; ++i) {
             Type(dialog, QString("variable %1").arg(i + 1), c.variables[i]);
-            Choose(dialog, QString("comparison %1").arg(i + 1), ">");
+            Choose(dialog, QString("comparison %1").arg(i + 1), c.comparisons[i]);
+            Type(dialog, QString("value %1").arg(i + 1), "0");
         }
         Choose(dialog, "word 1", c.words[0]);
         Choose(dialog, "word 2", c.words[1]);
         ASSERT_TRUE(PressOk(dialog));
-        EXPECT_EQ(QStringList({alarm.GetVariable(0), alarm.GetConditionLogic(0), alarm.GetVariable(1),
-                               alarm.GetConditionLogic(1), alarm.GetVariable(2)}),
+        const QStringList stored = {alarm.GetVariable(0), alarm.GetConditionLogic(0), alarm.GetVariable(1),
+                                    alarm.GetConditionLogic(1), alarm.GetVariable(2)};
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(alarm.FormatCondition(), c.listed);
+
+        const CChangeAlarmItemDialog again(alarm, project);
+        EXPECT_EQ(QStringList({Find<QLineEdit>(again, "variable 1").text(),
+                               Find<QComboBox>(again, "word 1").currentText(),
+                               Find<QLineEdit>(again, "variable 2").text(),
+                               Find<QComboBox>(again, "word 2").currentText(),
+                               Find<QLineEdit>(again, "variable 3").text()}),
                   c.stored);
     }
 }

@@ -16,6 +16,30 @@ QString ToolPath()
     return ProgramPath("innounp");
 }
 
+QStringList PathsIn(const Listing& listing)
+{
+    QStringList paths;
+    for (const ListedFile& file : listing.files)
+        paths << file.path;
+    return paths;
+}
+
+/// What the tool says, without the names of the files that end its lines: a package may hold a file named
+/// with any of the words that tell of a failure.
+QString WithoutNames(const QString& output, QStringList names)
+{
+    std::ranges::sort(names, [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QStringList lines = output.split('\n');
+    for (QString& line : lines) {
+        const QString bare = QString(line).remove('\r');
+        const auto name = std::ranges::find_if(
+            names, [&bare](const QString& name) { return !name.isEmpty() && bare.endsWith(name); });
+        if (name != names.end())
+            line = bare.chopped(name->size());
+    }
+    return lines.join('\n');
+}
+
 }  // namespace
 
 UnpackClient::UnpackClient(const StringTable& texts)
@@ -38,9 +62,14 @@ bool UnpackClient::RequireTool() const
 void UnpackClient::List(const QString& package, const QString& parameters,
                         const std::function<void(const std::optional<Listing>&)>& done)
 {
+    m_listedPaths.clear();
     Run(Command().Add("-v").Add("-m").AddTyped(parameters).AddPath(package), true,
         [this, done](const ToolResult& result) {
-            done(result.Succeeded() ? std::optional(ParseListing(result.output, m_texts)) : std::nullopt);
+            if (!Succeeded(result))
+                return done(std::nullopt);
+            const Listing listing = ParseListing(result.output, m_texts);
+            m_listedPaths = PathsIn(listing);
+            done(listing);
         });
 }
 
@@ -53,7 +82,7 @@ void UnpackClient::Extract(const QString& package, const QString& parameters, co
         command.Add("*");
     for (const QString& path : paths)
         command.AddPath(ExactPathArgument(path));
-    Run(command, true, [done](const ToolResult& result) { done(result.Succeeded()); });
+    Run(command, true, [this, done](const ToolResult& result) { done(Succeeded(result)); });
 }
 
 void UnpackClient::ShowHelp(const std::function<void()>& done)
@@ -63,7 +92,7 @@ void UnpackClient::ShowHelp(const std::function<void()>& done)
         // A message box has no fixed-width font, so tabs keep the columns.
         for (const int blanks : {8, 6, 4, 3})
             text.replace(QString(blanks, ' '), "\t");
-        if (result.Succeeded())
+        if (Succeeded(result))
             ShowInformation(text, m_texts[TextId::Help]);
         done();
     });
@@ -79,11 +108,38 @@ void UnpackClient::Run(const ToolCommand& command, bool logged, const ToolRunner
     m_logged = logged;
     if (logged)
         emit Logged(m_texts[TextId::CommandPrefix] + command.LogLine() + '\n');
-    m_runner.Start(command, [this, done](const ToolResult& result) {
-        if (!result.Succeeded())
-            ShowError(Complaint(result), m_texts[TextId::Error]);
-        done(result);
-    });
+    const auto stop = [this](const QString& output, qsizetype from) {
+        for (const TextId word : {TextId::WrongPassword, TextId::PasswordRejected}) {
+            if (StopAtWord(m_texts[word])(output, from) && ToolWords(output).contains(m_texts[word]))
+                return true;
+        }
+        return false;
+    };
+    m_runner.Start(
+        command,
+        [this, done](ToolResult result) {
+            if (result.stopped)
+                result.output += "。";
+            if (!Succeeded(result))
+                ShowError(Complaint(result), m_texts[TextId::Error]);
+            done(result);
+        },
+        stop);
+}
+
+QString UnpackClient::ToolWords(const QString& output) const
+{
+    return WithoutNames(output, m_listedPaths + PathsIn(ParseListing(output, m_texts)));
+}
+
+bool UnpackClient::Succeeded(const ToolResult& result) const
+{
+    if (!result.Succeeded() || result.stopped)
+        return false;
+    const QString said = ToolWords(result.output);
+    const auto says = [&](TextId id) { return said.contains(m_texts[id]); };
+    return !(says(TextId::Error) && !says(TextId::ScriptName)) && !says(TextId::Damaged) &&
+           !says(TextId::Failed) && !says(TextId::FileNotFound);
 }
 
 QString UnpackClient::Complaint(const ToolResult& result) const

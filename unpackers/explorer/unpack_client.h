@@ -35,11 +35,16 @@ signals:
 private:
     ToolCommand Command() const;
     void Run(const ToolCommand& command, bool logged, const ToolRunner::Completion& done);
+    /// The tool's exit code and its words, outside the names of the files, must say that all went well.
+    bool Succeeded(const ToolResult& result) const;
+    QString ToolWords(const QString& output) const;
     QString Complaint(const ToolResult& result) const;
 
     StringTable m_texts;
     ToolRunner m_runner;
     bool m_logged = false;
+    /// Of the package listed last, whose names the output of an extraction holds.
+    QStringList m_listedPaths;
 };
 
 }  // namespace vexo

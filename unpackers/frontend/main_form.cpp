@@ -20,6 +20,8 @@ namespace vexo {
 namespace {
 
 constexpr char kTitle[] = "Ostrevane";
+/// The tool says it when the password is wrong, and may then wait for another.
+constexpr char kWrongPassword[] = "密码错误";
 constexpr char kCredits[] = "Ostrevane: 查看并提取安装程序中的文件, innounp 的图形界面。\n";
 
 }  // namespace
@@ -146,14 +148,15 @@ void FrmMain::Execute()
     m_execute->setEnabled(false);
     const ToolCommand command = m_choices->Choices().CommandFor(setupFile);
     m_log->Append("命令：" + command.LogLine() + '\n');
-    m_runner.Start(command, [this](const ToolResult& result) { EndRun(result); });
+    m_runner.Start(
+        command, [this](const ToolResult& result) { EndRun(result); }, StopAtWord(kWrongPassword));
 }
 
 void FrmMain::EndRun(const ToolResult& result)
 {
     if (!result.started)
         m_log->Append("不是内部或外部命令，也不是可运行的程序\n或批处理文件。\n");
-    else if (!result.Succeeded())
+    else if (!result.Succeeded() && !result.stopped)
         m_log->Append(QString("失败 (退出代码 %1)\n").arg(result.exitCode));
     m_execute->setEnabled(true);
     m_execute->setFocus();

@@ -31,8 +31,7 @@ ToolCommand UnpackChoices::CommandFor(const QString& setupFile) const
     tool.AddTyped(extraParameters).AddPath(setup.absoluteFilePath());
     if (!listFile.isEmpty())
         tool.AddPath(listFile, "@");
-    if (!mask.isEmpty())
-        tool.Add(mask);
+    tool.AddTyped(mask);
     // Without its folder the tool could not even start to say that the file is missing.
     if (QFileInfo::exists(setup.absolutePath()))
         tool.InFolder(setup.absolutePath());

@@ -16,6 +16,7 @@ struct UnpackChoices {
     QString sourceFolder;
     QString extraParameters;
     QString listFile;
+    /// Masks split at blanks outside double quotes, as on a command line.
     QString mask;
 
     /// The tool works in the folder of the setup file.

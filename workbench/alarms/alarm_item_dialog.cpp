@@ -101,25 +101,20 @@ void CChangeAlarmItemDialog::BrowseVariable(int index)
     }
 }
 
-// Conditions that are not filled in are left out. Those after them move up, each with the nearest word above.
+// A condition without a comparison is left out, and the later ones move up; each chosen word takes the first
+// free place. So the dialog, the list of alarms and the run all read the words where they are stored.
 bool CChangeAlarmItemDialog::Commit()
 {
     m_definition.Clear();
     m_definition.SetCaption(ToStoredLineEnds(m_caption->toPlainText()));
-
-    int stored = 0;
-    QString word;
+    for (const ConditionFields& fields : m_conditions) {
+        if (fields.comparison->currentIndex() >= 0)
+            m_definition.AddCondition(fields.variable->text(), fields.comparison->currentText(),
+                                      fields.value->text());
+    }
     for (const ConditionFields& fields : m_conditions) {
         if (fields.word && fields.word->currentIndex() >= 0)
-            word = fields.word->currentText();
-        if (fields.variable->text().isEmpty() || fields.comparison->currentIndex() < 0)
-            continue;
-        m_definition.AddCondition(fields.variable->text(), fields.comparison->currentText(),
-                                  fields.value->text());
-        if (stored > 0)
-            m_definition.SetConditionLogic(stored - 1, word);
-        word.clear();
-        ++stored;
+            m_definition.AddConditionLogic(fields.word->currentText());
     }
     return true;
 }

@@ -3,9 +3,9 @@
 #include "workbench/device_settings/comm_page.h"
 
 #include "core/controls/combo_boxes.h"
+#include "core/controls/numeric_edit.h"
 #include "core/device/device.h"
 #include "core/platform/comm_period.h"
-#include "core/platform/numbers.h"
 #include "core/platform/prompts.h"
 #include "workbench/device_settings/model_picker.h"
 #include "workbench/forms/form_dialog.h"
@@ -19,7 +19,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace vexo {
 namespace {
@@ -59,9 +59,6 @@ void CPropertyDevice_Comm::SetDevice(CVexoDeviceV2Obj* device)
         m_params = device->GetParams();
         m_use->setChecked(device->IsUse());
     }
-    // The page shows a whole period within its unit's range, and OK keeps what it shows.
-    const CommTimeRange range = GetCommTimeRange(static_cast<int>(m_params.periodUnit));
-    m_params.period = std::clamp(std::trunc(m_params.period), range.minimum, range.maximum);
     m_otherKindsPort = m_params.port;
     ShowSettings();
 }
@@ -93,13 +90,17 @@ void CPropertyDevice_Comm::ShowSettings()
     UpdateControls();
 }
 
+// A stored period is shown as it is, fraction and all: the range grows to take it in, so that showing and OK
+// never change it. Only a new unit brings it into that unit's range.
 void CPropertyDevice_Comm::ShowPeriod()
 {
     const int unit = static_cast<int>(m_params.periodUnit);
     const CommTimeRange range = GetCommTimeRange(unit);
+    const double period = m_params.period;
     const QSignalBlocker silent(m_period);
-    m_period->setRange(Truncate(range.minimum), Truncate(range.maximum));
-    m_period->setValue(Truncate(m_params.period));
+    m_period->SetRange(std::min<double>(range.minimum, period), std::max<double>(range.maximum, period));
+    m_period->SetNumberAfterPoint(0);
+    m_period->SetValue(period);
     m_periodUnit->setCurrentIndex(unit);
 }
 
@@ -130,16 +131,21 @@ void CPropertyDevice_Comm::ChangeKind(const QString& kind)
     UpdateControls();
 }
 
-void CPropertyDevice_Comm::ChangeSpeed(bool isSpecified, PeriodUnit unit)
+// Choosing to poll at a period gives it one that the unit allows, such as 1 second for a new device's 0.
+void CPropertyDevice_Comm::ChangeSpeed(bool isSpecified)
 {
-    m_params.specifiedSpeed = isSpecified;
-    m_params.periodUnit = unit;
-    if (isSpecified) {
-        const CommTimeRange range = GetCommTimeRange(static_cast<int>(unit));
-        m_params.period = std::clamp(m_params.period, range.minimum, range.maximum);
-    }
-    ShowPeriod();
+    const bool wasSpecified = std::exchange(m_params.specifiedSpeed, isSpecified);
+    if (isSpecified && !wasSpecified)
+        ChangeUnit(m_params.periodUnit);
     UpdateControls();
+}
+
+void CPropertyDevice_Comm::ChangeUnit(PeriodUnit unit)
+{
+    m_params.periodUnit = unit;
+    const CommTimeRange range = GetCommTimeRange(static_cast<int>(unit));
+    m_params.period = static_cast<float>(std::clamp<double>(m_params.period, range.minimum, range.maximum));
+    ShowPeriod();
 }
 
 bool CPropertyDevice_Comm::Validate()
@@ -148,6 +154,7 @@ bool CPropertyDevice_Comm::Validate()
         if (!number->hasAcceptableInput())
             number->interpretText();
     }
+    m_period->Commit();
     if (!m_device || !m_params.IsNetwork() || m_params == m_device->GetParams())
         return true;
     if (m_params.useDomain)
@@ -159,11 +166,10 @@ bool CPropertyDevice_Comm::Validate()
 
 void CPropertyDevice_Comm::OnOKSub(bool apply)
 {
-    if (!apply || !m_device)
+    if (!apply || !m_device || (m_params == m_device->GetParams() && m_use->isChecked() == m_device->IsUse()))
         return;
     DEVICEPARAM params = m_params;
-    if (m_use->isChecked() != m_device->IsUse())
-        params.extensions[0] = m_use->isChecked();
+    params.extensions[0] = m_use->isChecked();
     // Only the modules that the page offers are kept; no controller carries more.
     std::fill(params.extensions.begin() + 1 + m_extensions->count(), params.extensions.end(), false);
     if (!IsDeviceNameConsistentWithParams(params)) {

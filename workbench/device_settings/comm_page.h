@@ -13,6 +13,7 @@ class QSpinBox;
 namespace vexo {
 
 class CCheckComboBox;
+class CNumEdit2;
 class CVexoDeviceV2Obj;
 class ModelPicker;
 
@@ -35,7 +36,8 @@ public:
     const QString& GetModelText() const { return m_params.model; }
 
     bool Validate() override;
-    /// Offers the default name when the present one no longer fits the settings.
+    /// Leaves a device whose settings the user did not change as it was. Otherwise offers the default name
+    /// when the present one no longer fits the settings.
     void OnOKSub(bool apply) override;
 
 private:
@@ -50,7 +52,9 @@ private:
     void ShowPeriod();
     void UpdateControls();
     void ChangeKind(const QString& kind);
-    void ChangeSpeed(bool isSpecified, PeriodUnit unit);
+    void ChangeSpeed(bool isSpecified);
+    /// Brings the period into the new unit's range.
+    void ChangeUnit(PeriodUnit unit);
 
     CVexoDeviceV2Obj* m_device = nullptr;
     DEVICEPARAM m_params;
@@ -70,7 +74,7 @@ private:
     QLineEdit* m_ipAddress;
     QLineEdit* m_domainName;
     QButtonGroup* m_speed;
-    QSpinBox* m_period;
+    CNumEdit2* m_period;
     QComboBox* m_periodUnit;
     QSpinBox* m_timeout = nullptr;
 };

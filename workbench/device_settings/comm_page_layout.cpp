@@ -3,6 +3,7 @@
 #include "workbench/device_settings/comm_page.h"
 
 #include "core/controls/combo_boxes.h"
+#include "core/controls/numeric_edit.h"
 #include "workbench/device_settings/model_picker.h"
 #include "workbench/forms/form_dialog.h"
 #include "workbench/forms/number_box.h"
@@ -128,17 +129,17 @@ QGroupBox* CPropertyDevice_Comm::BuildHostGroup()
 QGroupBox* CPropertyDevice_Comm::BuildSpeedGroup(Program program)
 {
     m_speed = new QButtonGroup(this);
-    connect(m_speed, &QButtonGroup::idClicked, this,
-            [this](int specified) { ChangeSpeed(specified != 0, m_params.periodUnit); });
+    connect(m_speed, &QButtonGroup::idClicked, this, [this](int specified) { ChangeSpeed(specified != 0); });
 
-    m_period = MakeNumberBox("period");
-    connect(m_period, &QSpinBox::valueChanged, this,
-            [this](int value) { m_params.period = static_cast<float>(value); });
+    m_period = MakeWidget<CNumEdit2>("period", tr("How often the device is polled, in the unit beside"));
+    m_period->SetValueType(VALUETYPE::Real);
+    connect(m_period, &QLineEdit::textChanged, this,
+            [this] { m_params.period = static_cast<float>(m_period->GetValue()); });
 
     m_periodUnit = MakeWidget<QComboBox>("period unit", {});
     m_periodUnit->addItems({tr("Millisecond"), tr("Second"), tr("Minute"), tr("Hour")});
     connect(m_periodUnit, &QComboBox::activated, this,
-            [this](int unit) { ChangeSpeed(true, static_cast<PeriodUnit>(unit)); });
+            [this](int unit) { ChangeUnit(static_cast<PeriodUnit>(unit)); });
 
     auto* group = new QGroupBox(tr("Polling"));
     auto* form = new QFormLayout(group);

@@ -47,6 +47,12 @@ void CSelectVariantDlg::SetMultiple(bool multiple)
                              : tr("Note:\n    You can select ONE variable"));
 }
 
+void CSelectVariantDlg::ShowAnalogFirst()
+{
+    if (m_analog->isEnabled())
+        ShowKind(false);
+}
+
 void CSelectVariantDlg::SetName(const QString& name)
 {
     m_name = name;
@@ -85,9 +91,11 @@ void CSelectVariantDlg::TakeChosenName()
 }
 
 std::optional<QString> ChooseVariable(const CProjectObj& project, const QString& current,
-                                      VariableKinds allowed, QWidget* parent)
+                                      VariableKinds allowed, QWidget* parent, bool analogFirst)
 {
     CSelectVariantDlg dialog(project, allowed, parent);
+    if (analogFirst)
+        dialog.ShowAnalogFirst();
     dialog.SetName(current);
     if (!dialog.DoModal())
         return std::nullopt;

@@ -22,6 +22,8 @@ public:
                       QWidget* parent = nullptr);
 
     void SetMultiple(bool multiple);
+    /// Lists the analog variables, where they are allowed, until a name says otherwise.
+    void ShowAnalogFirst();
     /// Shows the list of that variable's kind, where that is allowed, with the variable selected.
     void SetName(const QString& name);
     /// The variable picked last; until then the name that was set.
@@ -44,6 +46,7 @@ private:
 
 /// Runs that dialog for one variable. Nothing when it is cancelled.
 std::optional<QString> ChooseVariable(const CProjectObj& project, const QString& current,
-                                      VariableKinds allowed = VariableKinds::Both, QWidget* parent = nullptr);
+                                      VariableKinds allowed = VariableKinds::Both, QWidget* parent = nullptr,
+                                      bool analogFirst = false);
 
 }  // namespace vexo

@@ -46,6 +46,9 @@ QAction* WorkbenchFrame::AddCommand(const QString& name, const QString& text, co
     action->setToolTip(tip);
     action->setStatusTip(tip);
     action->setShortcut(key);
+    // The keys of the main window also work from the program's other windows, such as the alarm window: a
+    // run must stop whichever of them has the focus. A modal dialog still keeps them to itself.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     connect(action, &QAction::triggered, this, std::move(run));
     addAction(action);
     return action;

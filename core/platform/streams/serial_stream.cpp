@@ -37,13 +37,17 @@ QString DefaultSerialDevice(int port)
 
 ByteStream OpenSerial(const QString& device, int baudRate)
 {
+    // The reason names the device: the link names only the number of the port.
+    const auto failed = [&device](const QString& reason) {
+        return ByteStream::Failed(reason + ": " + device);
+    };
     Descriptor line(::open(QFile::encodeName(device).constData(), kOpenFlags));
     if (!line.IsOpen())
-        return ByteStream::FailedBySystem();
+        return failed(qt_error_string(errno));
     if (::flock(line.Number(), LOCK_EX | LOCK_NB) != 0)
-        return ByteStream::Failed(QStringLiteral("The port is in use"));
+        return failed(QStringLiteral("The port is in use"));
     if (!MakeRaw(line, baudRate))
-        return ByteStream::FailedBySystem();
+        return failed(qt_error_string(errno));
     ::ioctl(line.Number(), TCFLSH, TCIFLUSH);
     return {std::move(line), ByteStream::Kind::Terminal};
 }

@@ -118,6 +118,11 @@ void FormPage::AddCheck(Check complaint)
     m_rows.back().checks.push_back(std::move(complaint));
 }
 
+void FormPage::AddQuestion(Check question)
+{
+    m_rows.back().questions.push_back(std::move(question));
+}
+
 void FormPage::SetEntity(CDiagramEntity* /*entity*/)
 {
     Refresh();
@@ -146,12 +151,29 @@ QString FormPage::ComplaintOf(const Row& row) const
     return complaint;
 }
 
+bool FormPage::IsConfirmed(const Row& row) const
+{
+    for (const Check& question : row.questions) {
+        const QString text = question(m_draft.Current());
+        if (!text.isEmpty() && Ask(text, {}, Buttons::YesNo) != Answer::Yes)
+            return false;
+    }
+    return true;
+}
+
+// A question comes only once nothing is to be refused, so that Yes ends the sheet.
 bool FormPage::Validate()
 {
     for (const Row& row : m_rows) {
         const QString complaint = row.field->isEnabled() ? ComplaintOf(row) : QString();
         if (!complaint.isEmpty()) {
             ShowError(complaint, "ERR");
+            row.field->setFocus();
+            return false;
+        }
+    }
+    for (const Row& row : m_rows) {
+        if (row.field->isEnabled() && !IsConfirmed(row)) {
             row.field->setFocus();
             return false;
         }

@@ -33,6 +33,8 @@ public:
     void AddUnit(const QString& text);
     void AddCondition(Condition isEnabled);
     void AddCheck(Check complaint);
+    /// OK asks the question, when there is one, and goes on only with Yes.
+    void AddQuestion(Check question);
 
     /// Shows the draft in every field but `editing`, whose text the user is in the middle of.
     void Refresh(const void* editing = nullptr);
@@ -46,11 +48,13 @@ private:
         QWidget* label;
         std::vector<Condition> conditions;
         std::vector<Check> checks;
+        std::vector<Check> questions;
     };
 
     void RePositionEntity() override;
     void AlignLabels();
     QString ComplaintOf(const Row& row) const;
+    bool IsConfirmed(const Row& row) const;
 
     ElementDraft& m_draft;
     std::vector<Row> m_rows;

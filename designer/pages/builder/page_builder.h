@@ -91,6 +91,12 @@ public:
             [=](const CDiagramEntity& e) { return std::invoke(holds, As(e)) ? QString() : complaint; });
         return *this;
     }
+    /// OK asks the text that `question` gives, unless it is empty, and goes on only with Yes.
+    PageBuilder& Confirm(auto question)
+    {
+        m_page.AddQuestion([=](const CDiagramEntity& e) -> QString { return std::invoke(question, As(e)); });
+        return *this;
+    }
 
     // Fields
 

@@ -110,5 +110,14 @@ VEXO_EXPORT int ClearCommShow()
     });
 }
 
+/// Not zero: the trace also shows the bytes of every frame, which may hold a password.
+VEXO_EXPORT void SetTraceFrames(int traced)
+{
+    Call(0, [traced](CommService& service) {
+        service.GetTrace().SetFrames(traced != 0);
+        return 0;
+    });
+}
+
 /// The library has no windows, so no message concerns it.
 VEXO_EXPORT void CommTranslateMessage(const void*) {}

@@ -20,7 +20,7 @@ TEST(ReadBlock, NamesItemsByArea)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CDeviceDataObj(c.block).GetSubData().join(' '), c.names);
-    EXPECT_EQ(CDeviceDataObj({"M", 0, 0, INT_MAX}).GetItems().size(), 259U * 8);
+    EXPECT_EQ(CDeviceDataObj({"M", 0, 0, INT_MAX}).GetItems().size(), 260U * 8);
 }
 
 TEST(ReadBlock, DecodesRepliesByArea)
@@ -60,7 +60,7 @@ TEST(ReadBlock, TellsChangesAndPassesThemOnOnce)
     block.NoteItemOverwritten();
     EXPECT_EQ(block.UpdateData(Hex("05")), BlockUpdate::Unchanged);
     EXPECT_EQ(block.UpdateData({}), BlockUpdate::NotTaken);
-    EXPECT_EQ(block.UpdateData(QByteArray(260, 0)), BlockUpdate::NotTaken);
+    EXPECT_EQ(block.UpdateData(QByteArray(261, 0)), BlockUpdate::NotTaken);
     EXPECT_EQ(block.GetValue("I001"), 1);
     EXPECT_TRUE(block.GetUpdateDataForClient(true).isEmpty());
     EXPECT_FALSE(block.GetUpdateDataForClient(false).isEmpty());

@@ -164,6 +164,21 @@ TEST(Device, TakesOnlyItsOwnReplies)
     EXPECT_EQ(item->GetValue(), 7);
 }
 
+TEST(Device, TakesAReplyThatFillsTheWholeRecord)
+{
+    // 130 registers: 260 bytes, as many as a record holds.
+    CVexoDeviceV2Obj device = DeviceWith({{"REG", 0, 0, 65}});
+    QByteArray bytes(260, '\0');
+    bytes[256] = '\x12';  // the low word of the last item
+    bytes[257] = '\x34';
+    SHAREMEMORYDATA reply = RecordFor(device, RecordKind::CyclicReply);
+    reply.SetCommand(EncodeText(device.GetCommand(0)));
+    reply.SetData(bytes);
+    ASSERT_EQ(reply.length, 260);
+    EXPECT_TRUE(device.UpdateData(reply));
+    EXPECT_EQ(device.GetValue("REG64"), 0x1234);
+}
+
 TEST(Device, TellsLongHostNamesApart)
 {
     CVexoDeviceV2Obj north;

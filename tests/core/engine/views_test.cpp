@@ -119,7 +119,19 @@ TEST_F(ScreenView, PrintsOnWhiteEvenAtALowResolution)
     EXPECT_EQ(canvas.GetBackgroundColor(), kRed);
 }
 
-using Refresher = Plant;
+class Refresher : public Plant
+{
+protected:
+    CDrawReport& PlaceRealTimeReport(const QString& variable)
+    {
+        auto& report = Place<CDrawReport>({});
+        report.SetReportType(kRealtimeReport);
+        CColPro column;
+        column.variable = variable;
+        report.SetReportCol({column});
+        return report;
+    }
+};
 
 TEST_F(Refresher, AsksForPaintOnlyAfterAChange)
 {
@@ -163,11 +175,7 @@ TEST_F(Refresher, FillsADayReportEveryHalfHour)
 
 TEST_F(Refresher, TakesTheFirstRealTimeSampleOnceItsVariablesHaveValues)
 {
-    auto& report = Place<CDrawReport>({});
-    report.SetReportType(kRealtimeReport);
-    CColPro level;
-    level.variable = "Level";
-    report.SetReportCol({level});
+    auto& report = PlaceRealTimeReport("Level");
     app.holdsRecords = true;
     SetLevel(42);
     engine.StartRunning();
@@ -184,16 +192,38 @@ TEST_F(Refresher, TakesTheFirstRealTimeSampleOnceItsVariablesHaveValues)
 TEST_F(Refresher, WaitsForAVariableThatGetsNoValueOnlyOneSamplePeriod)
 {
     ManualClock clock;
-    auto& report = Place<CDrawReport>({});
-    report.SetReportType(kRealtimeReport);
-    CColPro orphan;
-    orphan.variable = "Orphan";
-    report.SetReportCol({orphan});
+    auto& report = PlaceRealTimeReport("Orphan");
     engine.StartRunning();
     ElementRefresher refresher(*project, app.Database());
     EXPECT_FALSE(refresher.Refresh(report));
-    clock.Advance(project->GetTimeSaveDatabase());
+    clock.Advance(60'000);
     EXPECT_TRUE(refresher.Refresh(report));
+}
+
+TEST_F(Refresher, SamplesARealTimeReportOnceAMinuteWhateverTheHistoryPeriod)
+{
+    ManualClock clock;
+    auto& report = PlaceRealTimeReport("Batch");
+    for (const float savePeriodS : {5.0F, 600.0F}) {
+        project->SetProjectProperty({.saveUnit = PeriodUnit::Second, .saveValue = savePeriodS});
+        engine.StartRunning();
+        ElementRefresher refresher(*project, app.Database());
+        QStringList samples;
+        for (int minute = 0; minute < 26; ++minute) {
+            engine.SetVariableValue_Analog("Batch", minute);
+            refresher.Refresh(report);
+            clock.Advance(59'000);
+            engine.SetVariableValue_Analog("Batch", -1);
+            EXPECT_FALSE(refresher.Refresh(report)) << savePeriodS;
+            clock.Advance(1'000);
+        }
+        for (int row = 0; row < 24; ++row)
+            samples << report.GetCellText(0, row);
+        // The last 24 of the 26 samples, one a minute, and none of the values in between.
+        EXPECT_EQ(samples.first(), "2") << savePeriodS;
+        EXPECT_EQ(samples.last(), "25") << savePeriodS;
+        engine.StopRunning();
+    }
 }
 
 using TrendView = Plant;

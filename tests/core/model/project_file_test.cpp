@@ -166,7 +166,8 @@ TEST_F(ProjectFile, ADamagedOlderFileKeepsWhatWasReadButIsNotOverwritten)
     ASSERT_TRUE(Load(cutInUsers));
     EXPECT_EQ(prompter.messages.size(), 1U);
     EXPECT_TRUE(project.GetVariableByName("Pump")->GetDeviceObj());
-    EXPECT_TRUE(project.GetUserObjs().empty());
+    // No user was read before the end, and a project without one could not be opened.
+    EXPECT_EQ(project.GetUserNameA(), QStringList{"Admin"});
     EXPECT_FALSE(project.OnProjectClose());
     EXPECT_EQ(ReadFile(folder.Path("plant.vxpj")), cutInUsers);
 }

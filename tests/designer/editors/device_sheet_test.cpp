@@ -10,6 +10,8 @@
 #include "examples/simulator/simulator.h"
 #include "tests/workbench/form_driver.h"
 
+#include <QTest>
+
 namespace vexo {
 namespace {
 
@@ -113,36 +115,63 @@ TEST_F(DeviceSheet, CancelChangesNothingAndOkKeepsWhatThePageShows)
     Click(cancelled, "cancel");
     EXPECT_EQ(StoreRecord(project), before);
 
-    // The page shows a whole period and no module beyond the eighth, and OK stores just that.
+    // What the page cannot show passes through an OK that changed nothing.
     CPropertyDevice untouched(device, project, kProtocols);
+    EXPECT_EQ(Find<QLineEdit>(untouched, "period").text(), "1.5");
     ASSERT_TRUE(PressOk(untouched));
-    odd.period = 1;
-    odd.extensions[20] = false;
     EXPECT_EQ(device.GetParams(), odd);
-    EXPECT_TRUE(project.IsModified());
 
+    // A change stores the use check as the controller's own flag, and no module beyond the eighth.
     CPropertyDevice edited(device, project, kProtocols);
     Enter(edited, "port", 7);
     ASSERT_TRUE(PressOk(edited));
     odd.port = 7;
+    odd.extensions[0] = true;
+    odd.extensions[20] = false;
     EXPECT_EQ(device.GetParams(), odd);
 }
 
-TEST_F(DeviceSheet, APeriodOutsideItsUnitsRangeIsBroughtIntoIt)
+TEST_F(DeviceSheet, APeriodIsShownAsStoredAndBroughtIntoRangeOnlyByANewUnit)
 {
     const struct {
         PeriodUnit unit;
         float stored;
-        int shown;
-    } cases[] = {{PeriodUnit::Hour, 50, 10}, {PeriodUnit::Millisecond, 1, 100}, {PeriodUnit::Minute, 0, 1}};
+        const char* shown;
+        const char* newUnit;
+        float brought;
+    } cases[] = {
+        {PeriodUnit::Second, 1.5F, "1.5", "Minute", 1.5F},
+        {PeriodUnit::Hour, 50, "50", "Hour", 10},
+        {PeriodUnit::Second, 2.25F, "2.25", "Millisecond", 100},
+        {PeriodUnit::Minute, 0, "0", "Second", 1},
+    };
     CVexoDeviceV2Obj& device = *project.AddDevice();
     for (const auto& c : cases) {
         device.SetParams({.specifiedSpeed = true, .period = c.stored, .periodUnit = c.unit});
+        CPropertyDevice kept(device, project, kProtocols);
+        EXPECT_EQ(Find<QLineEdit>(kept, "period").text(), c.shown) << c.stored;
+        ASSERT_TRUE(PressOk(kept));
+        EXPECT_EQ(device.GetParams().period, c.stored);
+
         CPropertyDevice sheet(device, project, kProtocols);
-        EXPECT_EQ(Find<QSpinBox>(sheet, "period").value(), c.shown) << c.stored;
+        Pick(sheet, "period unit", c.newUnit);
         ASSERT_TRUE(PressOk(sheet));
-        EXPECT_EQ(device.GetParams().period, static_cast<float>(c.shown)) << c.stored;
+        EXPECT_EQ(device.GetParams().period, c.brought) << c.stored << " to " << c.newUnit;
     }
+}
+
+TEST_F(DeviceSheet, ThePeriodTakesDecimals)
+{
+    CVexoDeviceV2Obj& device = *project.AddDevice();
+    CPropertyDevice sheet(device, project, kProtocols);
+    auto& period = Find<QLineEdit>(sheet, "period");
+    EXPECT_EQ(period.text(), "0");
+    Click(sheet, "specified speed");
+    EXPECT_EQ(period.text(), "1") << "the least period in seconds";
+    period.selectAll();
+    QTest::keyClicks(&period, "2.5");
+    ASSERT_TRUE(PressOk(sheet));
+    EXPECT_EQ(device.GetParams().period, 2.5F);
 }
 
 TEST_F(DeviceSheet, ChangingTheLinkKeepsWhatWasTypedAndOffersANewName)
@@ -227,10 +256,11 @@ TEST_F(DeviceSheet, BlocksMustFitTheirAreaAndOneReply)
         QString model;
         bool fits;
     } cases[] = {
-        {{"I", 0, 4, 4}, kModel, true},      {{"I", 0, 5, 4}, kModel, false},
-        {{"Q", 8, 0, 4}, kModel, true},      {{"Q", 9, 0, 1}, kModel, false},
-        {{"REG", 0, 448, 64}, kModel, true}, {{"REG", 0, 0, 65}, kModel, false},
-        {{"AQ", 0, 0, 1}, "KVZ-2", false},   {{"F", 0, 200, 8}, "Unlisted", true},
+        {{"I", 0, 4, 4}, kModel, true},       {{"I", 0, 5, 4}, kModel, false},
+        {{"Q", 8, 0, 4}, kModel, true},       {{"Q", 9, 0, 1}, kModel, false},
+        {{"REG", 0, 448, 64}, kModel, true},  {{"REG", 0, 0, 65}, kModel, true},
+        {{"REG", 0, 0, 66}, kModel, false},   {{"AQ", 0, 0, 1}, "KVZ-2", false},
+        {{"F", 0, 200, 8}, "Unlisted", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FindFault(c.block, c.model).isEmpty(), c.fits) << c.block.area << c.block.start;
@@ -238,8 +268,9 @@ TEST_F(DeviceSheet, BlocksMustFitTheirAreaAndOneReply)
     EXPECT_EQ(FindFault(GPRSCUSTOMREGISTER{true, 120, 8, 22}, kModel), "");
     EXPECT_NE(FindFault(GPRSCUSTOMREGISTER{true, 121, 8, 22}, kModel), "");
     EXPECT_NE(FindFault(GPRSCUSTOMREGISTER{true, 0, 0, 22}, kModel), "");
-    EXPECT_TRUE(FitsOneFrame("a", {GPRSCUSTOMREGISTER{true, 0, 123, 13}}));
-    EXPECT_FALSE(FitsOneFrame("ab", {GPRSCUSTOMREGISTER{true, 0, 123, 13}}));
+    // A record holds 260 bytes.
+    EXPECT_TRUE(FitsOneFrame("ab", {GPRSCUSTOMREGISTER{true, 0, 123, 13}}));
+    EXPECT_FALSE(FitsOneFrame("abc", {GPRSCUSTOMREGISTER{true, 0, 123, 13}}));
 }
 
 TEST_F(DeviceSheet, ARegistersAddressFollowsItsModule)

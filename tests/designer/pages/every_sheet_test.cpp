@@ -76,6 +76,8 @@ protected:
     EverySheet()
     {
         project.AddDevice();
+        // The edit of a variable's name makes "NewLevel".
+        form::DefineVariables(project, {}, {"Level", "NewLevel"});
         element->SetRect(20, 20, 180, 130);
         element->SetVariable("Level");
         if (GetParam() == kBlockParamId)

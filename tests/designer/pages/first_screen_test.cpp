@@ -132,7 +132,7 @@ TEST_F(FirstScreen, ASliderSetsWhatADataBoxAPictureAndAReportShow)
     Click(*sheet, "add column");
     sheet->accept();
 
-    project->SetProjectProperty({.saveValue = 1});  // the report samples as often as history is saved
+    ManualClock clock(QDateTime::currentDateTime());
     Run();
     ASSERT_TRUE(ReachLevel(7));
     ClickAt({295, 20});
@@ -140,7 +140,9 @@ TEST_F(FirstScreen, ASliderSetsWhatADataBoxAPictureAndAReportShow)
     ASSERT_TRUE(WaitFor([&] { return box.GetValue() == box.ScaleValue(top); }));
     EXPECT_TRUE(
         WaitFor([&] { return view.GetCanvas().grab().toImage().pixelColor(60, 150) == Qt::magenta; }));
+    // The report takes a sample a minute.
     EXPECT_TRUE(WaitFor([&] {
+        clock.Advance(1'000);
         for (int row = 0; row < report.GetRowNum() - 1; ++row) {
             if (report.GetCellText(8, row).toDouble() == top)
                 return true;

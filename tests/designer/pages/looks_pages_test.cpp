@@ -18,6 +18,7 @@
 #include "designer/pages/builder/field.h"
 #include "tests/support/test_image.h"
 #include "tests/support/test_support.h"
+#include "tests/workbench/form_driver.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -209,6 +210,7 @@ TEST_F(LooksPages, ASliderWritesOnlyWhenAskedToAndOnlyToItsVariable)
         }
         return names.join(' ');
     };
+    form::DefineVariables(project, {}, {"Speed", "Flow", "Level"});
     Open(1034);
     Click("Modify value with mouse");
     sheet->accept();

@@ -3,10 +3,12 @@
 #include "core/elements/reports/report.h"
 #include "core/elements/switches/button.h"
 #include "core/elements/switches/picture_switches.h"
+#include "core/elements/texts/data_box.h"
 #include "designer/pages/action_dialog.h"
 #include "designer/pages/builder/picture_dialog.h"
 #include "tests/designer/pages/field_driver.h"
 #include "tests/workbench/form_driver.h"
+#include "workbench/forms/text_grid.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -74,6 +76,7 @@ TEST_F(SharedPages, OneGestureActsAndTheOthersKeepTheirActions)
     ControlOf<QCheckBox>("Mouse move").click();
     EXPECT_FALSE(Find(Find(*sheet, "Popup"), "set").isEnabled());
     sheet->accept();
+    EXPECT_EQ(prompter.Texts(), QStringList());
 
     for (const ActionSlot slot : kActionSlots)
         EXPECT_EQ(button.GetActionEnable(slot), slot == ActionSlot::Drag);
@@ -128,6 +131,44 @@ TEST_F(SharedPages, TheAlarmFollowsTheKindOfTheVariable)
         TypeInto(ControlOf<QLineEdit>("Variable"), name);
         EXPECT_EQ(Find(*sheet, "when variable =").isEnabled(), isDigital);
         EXPECT_EQ(Find(*sheet, "Upper").isEnabled(), !isDigital);
+    }
+}
+
+TEST_F(SharedPages, AnUnknownVariableIsToldAtOkAndMayBeKept)
+{
+    const auto& box = Open<CDrawDatabox>();
+    TypeInto(ControlOf<QLineEdit>("Variable"), "Levle");
+    prompter.answers = {Answer::No};
+    sheet->accept();
+    EXPECT_EQ(prompter.Texts(), QStringList("The project has no variable Levle. Keep this name?"));
+    EXPECT_TRUE(box.GetVariable().isEmpty());
+
+    prompter.answers = {Answer::Yes};
+    sheet->accept();
+    EXPECT_EQ(box.GetVariable(), "Levle");
+
+    prompter.messages.clear();
+    sheet = OpenSheet(project, *element);
+    TypeInto(ControlOf<QLineEdit>("Variable"), "Level");
+    sheet->accept();
+    EXPECT_EQ(box.GetVariable(), "Level");
+    EXPECT_EQ(prompter.Texts(), QStringList());
+}
+
+TEST_F(SharedPages, ThePickerOpensOnTheListThatFitsTheElement)
+{
+    for (const bool isDataBox : {true, false}) {
+        if (isDataBox)
+            Open<CDrawDatabox>();
+        else
+            Open<CDrawButton>();
+        QString first;
+        prompter.dialogs = {[&first](QDialog& dialog) {
+            first = Find<TextGrid>(dialog, "variables").model()->index(0, 0).data().toString();
+            dialog.reject();
+        }};
+        Click(Find<Field>(*sheet, "Variable"), "choose");
+        EXPECT_EQ(first, isDataBox ? "Level" : "Pump");
     }
 }
 

@@ -1,4 +1,7 @@
 #include "designer/shell/bars/info_bar.h"
+
+#include "core/engine/linquevard_dll.h"
+#include "core/platform/shared_library.h"
 #include "tests/workbench/form_driver.h"
 
 namespace vexo::designer {
@@ -13,6 +16,30 @@ TEST(InfoBar, LogsTextsOfThreeCharactersOrMoreAndCutsLongOnes)
     for (const QString& text : {QString(), QString("ab"), QString("abc"), QString("Pump on\r\n"), longText})
         bar.AddText(text);
     EXPECT_EQ(log.toPlainText(), "abc\nPump on\n" + QString(255, 'x') + "abcd");
+}
+
+TEST(InfoBar, TheCommunicationPageShowsEachNewLineOfTheLibrarysTraceOnce)
+{
+    const ScratchProgramFolder folder;
+    CLinquevardDll comm(SharedLibrary::PathOf(folder.Path(), "Linquevard"));
+    ASSERT_TRUE(comm.IsLoaded());
+    comm.ClearCommShow();
+    CCommTraceView page(&comm);
+    const auto& trace = form::Find<QPlainTextEdit>(page, "communication trace");
+    for (const char* line : {"Tank opened ERROR: first", "second", "third"}) {
+        comm.WriteToTrace(line);
+        page.TakeNewLines();
+        page.TakeNewLines();
+    }
+    const QStringList lines = trace.toPlainText().split('\n').mid(2);
+    ASSERT_EQ(lines.size(), 3) << trace.toPlainText();
+    EXPECT_TRUE(lines[0].endsWith(" Tank opened ERROR: first")) << lines[0];
+    EXPECT_TRUE(lines[2].endsWith(" third")) << lines[2];
+
+    comm.ClearCommShow();
+    comm.WriteToTrace("after a clear");
+    page.TakeNewLines();
+    EXPECT_TRUE(trace.toPlainText().endsWith(" after a clear"));
 }
 
 }  // namespace

@@ -327,6 +327,24 @@ TEST_F(Designer, RunsTheExampleAndGivesTheDesignBack)
     EXPECT_TRUE(Canvas().IsEditable());
 }
 
+TEST_F(Designer, TheMainWindowsKeysWorkWhileTheAlarmWindowHasTheFocus)
+{
+    Simulator simulator;
+    OpenExample(simulator);
+    QTest::keyClick(&frame, Qt::Key_F5);
+    ASSERT_TRUE(frame.IsRuning());
+    auto* alarms = frame.findChild<QDialog*>("alarm sheet");
+    ASSERT_TRUE(alarms && alarms->isVisible());
+    // The run may still give the main window its keyboard back once.
+    ASSERT_TRUE(WaitFor([alarms] {
+        alarms->activateWindow();
+        return QApplication::activeWindow() == alarms;
+    }));
+
+    QTest::keyClick(alarms, Qt::Key_F5);
+    EXPECT_FALSE(frame.IsRuning());
+}
+
 TEST_F(Designer, ShowsTheExampleWholeOnADesktopOf1366By768)
 {
     frame.resize(1366, 768 - 20);  // less the title bar

@@ -61,8 +61,8 @@ QString WriteScript(const ScratchProgramFolder& folder, const QString& name, con
     return path;
 }
 
-EndlessTool::EndlessTool(const ScratchProgramFolder& folder, const QString& name)
-    : m_idFile(WriteScript(folder, name, R"(echo working; echo $$ >"$0.id"; exec sleep 600)") + ".id")
+EndlessTool::EndlessTool(const ScratchProgramFolder& folder, const QString& name, const QByteArray& says)
+    : m_idFile(WriteScript(folder, name, R"(echo $$ >"$0.id"; echo ')" + says + "'; exec sleep 600") + ".id")
 {}
 
 bool EndlessTool::WaitUntilStarted()

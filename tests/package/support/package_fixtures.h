@@ -27,7 +27,8 @@ QString WriteScript(const ScratchProgramFolder& folder, const QString& name, con
 class EndlessTool
 {
 public:
-    EndlessTool(const ScratchProgramFolder& folder, const QString& name);
+    /// It first writes `says`.
+    EndlessTool(const ScratchProgramFolder& folder, const QString& name, const QByteArray& says = "working");
 
     [[nodiscard]] bool WaitUntilStarted();
     bool IsAlive() const;

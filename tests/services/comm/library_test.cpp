@@ -84,6 +84,35 @@ TEST(CommLibrary, CarriesBlockParametersAndKeepsThePasswordOutOfTheTrace)
     EXPECT_FALSE(trace.contains("zq7w")) << trace;
 }
 
+TEST(CommLibrary, TracesWhyALinkIsLostAndTheFramesOnlyWhenAsked)
+{
+    Simulator simulator;
+    simulator.Controller().Set(Table::InputRegisters, 0, 7);
+    const std::uint16_t port = simulator.Listen();
+    const QString link = NetLink(port);
+    CommRun run;
+    run.UseSerialDevice("/dev/no-such-port");
+    run.AddDevice(link, {kPoll});
+    run.AddDevice(NetLink(port, "Modbus-TCP", 3), {kPoll}, 100);
+    run.AddDevice(SerialLink("Modbus-RTU"), {kPoll});
+    run.library.Start();
+    ASSERT_TRUE(run.Reads(link, kPoll, Hex("00 07")));
+    ASSERT_TRUE(run.Becomes(SerialLink("Modbus-RTU"), "ERROR"));
+    ASSERT_TRUE(run.Becomes(NetLink(port, "Modbus-TCP", 3), "ERROR"));
+    const QString before = run.library.GetCommShow();
+    EXPECT_TRUE(before.contains("ERROR  No such file or directory: /dev/no-such-port")) << before;
+    EXPECT_TRUE(before.contains("ERROR  No reply from station 3 within 0.1 s")) << before;
+    EXPECT_FALSE(before.contains(" > ")) << before;
+
+    run.library.SetTraceFrames(true);
+    // A read of input register 0 by station 1, and its reply.
+    EXPECT_TRUE(run.Until([&] {
+        const QString trace = run.library.GetCommShow();
+        return trace.contains(" > ") && trace.contains("01 04 00 00 00 01") && trace.contains(" < ");
+    })) << run.library.GetCommShow();
+    run.library.SetTraceFrames(false);
+}
+
 TEST(CommLibrary, DevicesShareAConnectionAndASilentOneFailsAlone)
 {
     Simulator simulator;

@@ -236,6 +236,36 @@ TEST_P(Explorer, ReportsAMissingToolAndADamagedPackage)
     EXPECT_EQ(m_form->windowTitle(), "Velmarind - " + m_package);
 }
 
+TEST_P(Explorer, JudgesTheToolByItsWordsAndEndsItAtAWrongPassword)
+{
+    const QString listed = "; innounp 1.0\n title\n"
+                           "           5 2024-01-02 03:04 {app}/" +
+                           m_texts[TextId::Damaged] + ".txt\n";
+    const QString failures[] = {m_texts[TextId::Damaged], m_texts[TextId::Failed],
+                                m_texts[TextId::Error] + ": 1", m_texts[TextId::FileNotFound] + " x.dll"};
+    for (const QString& failure : failures) {
+        // A tool that ends well but says that it failed.
+        WriteScript(m_folder, "innounp", "printf '%s\\n' '" + (listed + "; " + failure).toUtf8() + "'");
+        m_prompter.messages.clear();
+        Open(m_package);
+        EXPECT_EQ(m_prompter.messages.size(), 1U) << failure;
+        EXPECT_EQ(List().topLevelItemCount(), 0) << failure;
+    }
+    WriteScript(m_folder, "innounp", "printf '%s\\n' '" + listed.toUtf8() + "'");
+    m_prompter.messages.clear();
+    Open(m_package);
+    EXPECT_EQ(m_prompter.Texts(), QStringList());
+    EXPECT_EQ(List().topLevelItemCount(), 1);
+
+    EndlessTool tool(m_folder, "innounp", ("; " + m_texts[TextId::WrongPassword]).toUtf8());
+    Open(m_package);
+    ASSERT_TRUE(tool.WaitUntilStarted());
+    EXPECT_FALSE(tool.IsAlive());
+    ASSERT_EQ(m_prompter.messages.size(), 1U);
+    EXPECT_TRUE(m_prompter.Texts().last().endsWith(m_texts[TextId::WrongPassword] + "\n。"))
+        << m_prompter.Texts().last();
+}
+
 TEST_P(Explorer, ClosingEndsTheTool)
 {
     EndlessTool tool(m_folder, "innounp");

@@ -58,11 +58,12 @@ TEST_F(Frontend, ListsAndExtractsBesideThePackage)
         Execute().startsWith("命令：\"" + m_folder.Path("innounp") + "\" -y -x \"" + m_package + "\"\n"));
     EXPECT_EQ(FilesIn(m_folder.Path("out/{app}")).size(), 2);
 
+    // The masks are split as a command line would be.
     Button("extractFlat").click();
     CheckAndPick("outputFolder", m_folder.Path("my  target"));
-    CheckAndType("mask", "a b.*");
+    CheckAndType("mask", "\"a b.*\" *.bmp");
     Execute();
-    EXPECT_EQ(FilesIn(m_folder.Path("my  target")), Files({{"a b.txt", "a"}}));
+    EXPECT_EQ(FilesIn(m_folder.Path("my  target")), Files({{"a b.txt", "a"}, {"b.bmp", "b"}}));
 }
 
 TEST_F(Frontend, PassesEachValueAsOneArgumentAndMasksThePassword)
@@ -75,12 +76,12 @@ TEST_F(Frontend, PassesEachValueAsOneArgumentAndMasksThePassword)
     CheckAndPick("sourceFolder", "/from/");
     CheckAndType("extraParameters", "-l1033 \"-x y\"");
     CheckAndPick("listFile", "/my list.txt");
-    CheckAndType("mask", "*.exe");
+    CheckAndType("mask", "*.ini *.so");
 
     const QStringList lines = Execute().split('\n');
     EXPECT_FALSE(lines.value(0).contains("cret"));
     EXPECT_EQ(lines.value(1), "[-y][-x][-b][-q][-m][-pse -d cret][-d/to here/][-c/from/][-n][-l1033][-x y][" +
-                                  m_package + "][@/my list.txt][*.exe]");
+                                  m_package + "][@/my list.txt][*.ini][*.so]");
 
     Button("defaults").click();
     for (const char* name : {"password", "outputFolder", "listFile", "mask"}) {
@@ -112,6 +113,15 @@ TEST_F(Frontend, ReportsFailures)
     FileBox().clear();
     EXPECT_EQ(Execute(), "");
     EXPECT_EQ(m_prompter.Texts(), QStringList("请选择要解包的安装文件！"));
+}
+
+TEST_F(Frontend, AWrongPasswordEndsTheTool)
+{
+    EndlessTool tool(m_folder, "innounp", "; 错误: 密码错误");
+    m_form.show();
+    EXPECT_TRUE(Execute().endsWith("\n; 错误: 密码错误\n"));
+    ASSERT_TRUE(tool.WaitUntilStarted());
+    EXPECT_FALSE(tool.IsAlive());
 }
 
 TEST_F(Frontend, EscapeEndsTheTool)
