@@ -28,6 +28,7 @@ CPropertyAlarmEvent::CPropertyAlarmEvent(CProjectObj& project, bool running, QWi
                                          std::function<bool()> mayEdit)
     : CDiagramPropertyDlg(parent)
 {
+    AllowResizing();
     setObjectName("alarm sheet");
     setWindowTitle(tr("Alarm/Event"));
     SetRunning(running);
