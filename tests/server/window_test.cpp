@@ -52,6 +52,17 @@ protected:
         return texts;
     }
 
+    /// The label over a controller's place, which counts from 0.
+    QString PlaceLabel(int place)
+    {
+        for (const auto& element : m_frame->findChild<CGraphServerView*>()->GetTopology().GetElements()) {
+            const auto* label = dynamic_cast<const CDEDiagramText*>(element.get());
+            if (label && element->GetItemData() == 100u + place)
+                return label->GetMemo();
+        }
+        return "none";
+    }
+
     ScratchProgramFolder m_folder;
     ScriptedPrompter m_prompter;
     std::optional<CVexoRelaydApp> m_app;
@@ -76,6 +87,7 @@ TEST_F(ServerWindow, BandAndTopologyFollowTheRelayToTheLastControllerAndTheStop)
     controller.Reset();
     ASSERT_TRUE(WaitFor([&] { return Band().endsWith(" Connected:1, 0"); }));
     EXPECT_EQ(LitLabels(), (QStringList{"Server", "vexoDraftor"}));
+    EXPECT_EQ(PlaceLabel(2), "3\r\nPump") << "the place of the last controller keeps its name";
 
     Command("stop").trigger();
     EXPECT_TRUE(Band().endsWith(" is stop"));
