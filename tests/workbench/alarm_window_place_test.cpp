@@ -12,17 +12,16 @@ TEST(AlarmWindowPlace, KeepsOutOfTheScreenWhereverThereIsRoom)
     constexpr QSize kMinimum(754, 140);
     const QRect station(0, 109, 1366, 636);
     const QRect designerViews(222, 100, 1144, 490);
-    const QRect designerDocks(222, 100, 1144, 646);
     const struct {
         const char* what;
         QRect views, docks, content, expected;
     } cases[] = {
         {"the station, below the example", station, station, {0, 109, 1120, 450}, {598, 591, 760, 146}},
-        {"the designer, over the log below the example",
+        {"the designer, over the example rather than the log below it",
          designerViews,
-         designerDocks,
+         designerViews,
          {222, 100, 1120, 450},
-         {598, 582, 760, 156}},
+         {604, 442, 754, 140}},
         {"beside, where below is too low",
          {0, 0, 1920, 1000},
          {0, 0, 1920, 1000},

@@ -14,8 +14,9 @@
 
 #include <QCoreApplication>
 #include <QLayout>
-#include <QStatusBar>
 #include <QTimer>
+
+#include <functional>
 
 namespace vexo {
 namespace {
@@ -33,6 +34,40 @@ QRect ShownScreen(const ScreenView* view)
     return QRect(viewport.mapToGlobal(paper.topLeft()), paper.size()) &
            QRect(viewport.mapToGlobal(QPoint()), viewport.size());
 }
+
+/// Places the alarm window again whenever the views change their size, as when the designer docks the log of
+/// the run below them, until somebody moves or resizes the window.
+class FollowViews : public QObject
+{
+public:
+    FollowViews(QWidget& views, QWidget& window, std::function<void()> place)
+        : QObject(&window)
+        , m_views(views)
+        , m_window(window)
+        , m_place(std::move(place))
+        , m_placed(window.geometry())
+    {
+        views.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_views || event->type() != QEvent::Resize || !m_window.isVisible())
+            return false;
+        if (m_window.geometry() != m_placed) {
+            deleteLater();
+            return false;
+        }
+        m_place();
+        m_placed = m_window.geometry();
+        return false;
+    }
+
+private:
+    QWidget& m_views;
+    QWidget& m_window;
+    std::function<void()> m_place;
+    QRect m_placed;
+};
 
 }  // namespace
 
@@ -60,18 +95,17 @@ void WorkbenchFrame::ShowAlarmEvent()
     QTimer::singleShot(0, window, [this, window] {
         layout()->activate();
         PlaceBesideTheScreen(*window);
+        new FollowViews(*m_views, *window, [this, window] { PlaceBesideTheScreen(*window); });
     });
 }
 
 void WorkbenchFrame::PlaceBesideTheScreen(QWidget& window) const
 {
     const QSize minimum = window.minimumSizeHint();
+    // Docked windows, such as the designer's log of the run, are read while it runs: it covers the screen
+    // rather than them.
     const QRect views(m_views->mapToGlobal(QPoint()), m_views->size());
-    // Below the views there may be docked windows, which it rather covers than the screen.
-    const int above = statusBar()->isVisible() ? statusBar()->height() : 0;
-    const QRect docks(views.topLeft(),
-                      QPoint(views.right(), mapToGlobal(QPoint(0, height() - above)).y() - 1));
-    window.setGeometry(PlaceAlarmWindow({views, docks}, ShownScreen(GetActiveScreen()),
+    window.setGeometry(PlaceAlarmWindow({views}, ShownScreen(GetActiveScreen()),
                                         kAlarmWindowSize.expandedTo(minimum), minimum));
 }
 
