@@ -347,7 +347,8 @@ TEST_F(Designer, ShowsTheExampleWholeOnADesktopOf1366By768)
     ASSERT_TRUE(WaitFor([&] {
         const auto* alarms = frame.findChild<QDialog*>("alarm sheet");
         const QRect logArea(log.mapToGlobal(QPoint()), log.size());
-        return alarms && alarms->isVisible() && !alarms->frameGeometry().intersects(logArea);
+        return alarms && alarms->isVisible() &&
+               !QRect(alarms->mapToGlobal(QPoint()), alarms->size()).intersects(logArea);
     }));
     Do("toggle run");
 }
