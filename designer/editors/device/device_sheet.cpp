@@ -13,7 +13,6 @@ CPropertyDevice::CPropertyDevice(CVexoDeviceV2Obj& device, CProjectObj& project,
     , m_project(project)
     , m_draft(device.Clone())
 {
-    AllowResizing();
     setObjectName("device sheet");
     setWindowTitle(tr("Device define"));
     delete findChild<QWidget*>("help");  // the tool tips are all the help there is
