@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 
@@ -95,6 +96,17 @@ TEST_F(ServerWindow, BandAndTopologyFollowTheRelayToTheLastControllerAndTheStop)
     Command("start").trigger();
     EXPECT_TRUE(Peer::DialIn(Options().controllerPort, 3).IsOpen());
     EXPECT_EQ(m_prompter.Texts(), QStringList());
+}
+
+TEST_F(ServerWindow, OpensWithinTheScreenAndCentredOnIt)
+{
+    Launch();
+    ASSERT_TRUE(WaitFor([&] { return m_frame->frameGeometry() != m_frame->geometry(); }));
+    QCoreApplication::processEvents();
+    const QRect available = m_frame->screen()->availableGeometry();
+    const QRect frame = m_frame->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << "the status line stays in sight";
+    EXPECT_LE((frame.center() - available.center()).manhattanLength(), 2);
 }
 
 TEST_F(ServerWindow, StaysStoppedAndSaysWhyWhenItCannotListen)
