@@ -3,6 +3,7 @@
 #include "core/platform/files.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
+#include "core/platform/window_placement.h"
 #include "package/converter/prismaturnelle_dll.h"
 #include "package/tools/log_view.h"
 
@@ -38,7 +39,9 @@ CompileDialog::CompileDialog()
     layout->addWidget(m_log, 1);
     layout->addWidget(m_progress);
     layout->addLayout(CreateButtons());
-    resize(660, 580);
+    PlaceFirstWindow(*this, {660, 580});
+    // Like the other dialogs it keeps its size, and so has no handle to change it.
+    setFixedSize(size());
 
     connect(&m_progressTimer, &QTimer::timeout, this, &CompileDialog::StepProgress);
     connect(&m_build, &PackageBuild::OutputReceived, m_log, &LogView::Append);

@@ -4,6 +4,7 @@
 #include "workbench/shell/view_area.h"
 #include "workbench/shell/workbench_frame.h"
 
+#include <QDockWidget>
 #include <QLayout>
 #include <QMenuBar>
 #include <QShortcut>
@@ -53,6 +54,13 @@ void FullScreenMode::EnterFullScreen()
     m_hiddenBars.removeIf([](const QWidget* bar) { return bar->isHidden(); });
     for (QWidget* bar : m_hiddenBars)
         bar->hide();
+    // A docked window, such as that of the alarms, floats where it was over the screen.
+    for (QDockWidget* dock : m_frame.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dock->isVisible() && !dock->isFloating()) {
+            m_floatedDocks << dock;
+            dock->setFloating(true);
+        }
+    }
 
     m_normalState = m_frame.windowState();
     m_frame.setWindowState(m_normalState | Qt::WindowFullScreen);
@@ -67,6 +75,10 @@ void FullScreenMode::LeaveFullScreen()
     m_frame.setWindowState(m_normalState);
     for (QWidget* bar : std::exchange(m_hiddenBars, {}))
         bar->show();
+    for (QDockWidget* dock : std::exchange(m_floatedDocks, {})) {
+        if (dock)
+            dock->setFloating(false);
+    }
 }
 
 void FullScreenMode::SetOn(bool on)

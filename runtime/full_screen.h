@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QAction;
+class QDockWidget;
 class QShortcut;
 class QToolBar;
 
@@ -35,6 +37,7 @@ private:
     QToolBar* m_wayBack;
     QShortcut* m_escape;
     QList<QWidget*> m_hiddenBars;
+    QList<QPointer<QDockWidget>> m_floatedDocks;
     Qt::WindowStates m_normalState;
     bool m_isOn = false;
 };

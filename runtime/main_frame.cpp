@@ -4,6 +4,7 @@
 #include "core/engine/win_app.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
+#include "core/platform/window_placement.h"
 #include "package/converter/prismaturnelle_dll.h"
 #include "runtime/backdrop.h"
 #include "runtime/device_list.h"
@@ -63,7 +64,7 @@ CMainFrame::CMainFrame(CVexoWinApp& app, QString projectFile)
     , m_fullScreen(*this)
 {
     setObjectName("station");
-    resize(kNormalSize);
+    PlaceFirstWindow(*this, kNormalSize);
     Views().SetBackdrop(new CNewClientWnd);
     Engine().SetWritePermission([this] { return MayOperatorWrite(); });
 

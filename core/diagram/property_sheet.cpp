@@ -102,6 +102,14 @@ void CDiagramPropertyDlg::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+// A window manager draws no handle to resize a window that keeps its size, nor a button to maximize it.
+void CDiagramPropertyDlg::showEvent(QShowEvent* event)
+{
+    if (m_keepsItsSize)
+        setFixedSize(size());
+    QDialog::showEvent(event);
+}
+
 bool CDiagramPropertyDlg::ValidatePages()
 {
     for (CDiagramPage* page : GetPages()) {

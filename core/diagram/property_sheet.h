@@ -49,6 +49,10 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    /// For a sheet with lists that use more room. The others keep the size that they open with.
+    void AllowResizing() { m_keepsItsSize = false; }
+    void showEvent(QShowEvent* event) override;
+
     /// Both run once, in this order, before the sheet is first shown.
     virtual void SetValues() {}
     virtual void DoInit() {}
@@ -74,6 +78,7 @@ private:
     QPointer<QWidget> m_redrawWindow;
     bool m_running = false;
     bool m_initialized = false;
+    bool m_keepsItsSize = true;
 };
 
 }  // namespace vexo

@@ -70,6 +70,7 @@ CPlotAndParamsObj::CPlotAndParamsObj(int index)
     }
     GetEntity(kFrame).SetBackColor(classic::kButtonFace);
     ShowText(kFrame, QString("Plot %1").arg(index + 1));
+    SetRuning(false);
 }
 
 CPlotAndParamsObj::~CPlotAndParamsObj() = default;
@@ -140,6 +141,10 @@ void CPlotAndParamsObj::SetRuning(bool running)
     m_running = running;
     for (const auto& element : m_elements)
         element->SetRuning(running);
+    // Out of run mode a bar shows the half level with which it is drawn on a screen being edited, where here
+    // the percentage says 0. In run mode it shows its value, which starts at 0 again as the percentage does.
+    GetEntity(kBar).SetRuning(true);
+    ShowText(kPercent, "0%");
 }
 
 bool CPlotAndParamsObj::ClickOnButton(QPoint point) const

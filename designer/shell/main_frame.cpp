@@ -6,6 +6,7 @@
 #include "core/model/project.h"
 #include "core/platform/numbers.h"
 #include "core/platform/prompts.h"
+#include "core/platform/window_placement.h"
 #include "designer/shell/bars/info_bar.h"
 #include "designer/shell/bars/palette_bar.h"
 #include "designer/shell/bars/workspace_bar.h"
@@ -52,7 +53,7 @@ CMainFrame::CMainFrame(CVexoDraftorApp& app, QString projectFile)
     setObjectName("designer");
     setStyleSheet(kLook);
     setContextMenuPolicy(Qt::NoContextMenu);
-    resize(1280, 720);
+    PlaceFirstWindow(*this, {1280, 720});
 
     CreateCommands();
     CreateMenusAndToolBars(*this);

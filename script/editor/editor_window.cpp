@@ -4,6 +4,7 @@
 #include "core/platform/files.h"
 #include "core/platform/prompts.h"
 #include "core/platform/text.h"
+#include "core/platform/window_placement.h"
 #include "script/editor/code_edit.h"
 #include "script/editor/script_highlighter.h"
 #include "script/editor/variable_panel.h"
@@ -54,7 +55,7 @@ EditorWindow::EditorWindow()
     , m_verdict(new QLabel)
 {
     setObjectName("scriptEditor");
-    resize(kWindowSize);
+    PlaceFirstWindow(*this, kWindowSize);
 
     const VariableNames names = VariableNames::Read();
     auto* variables = new VariablePanel(names);

@@ -4,6 +4,7 @@
 #include "core/controls/tray_icon.h"
 #include "core/platform/application.h"
 #include "core/platform/pipes.h"
+#include "core/platform/window_placement.h"
 #include "server/server_app.h"
 #include "server/window/dialogs.h"
 #include "server/window/document_area.h"
@@ -25,7 +26,7 @@ CMainFrame::CMainFrame(CVexoRelaydApp& app)
 {
     setObjectName("server");
     setWindowTitle(kNetServerProgram);
-    resize(1100, 760);
+    PlaceFirstWindow(*this, {1100, 760});
 
     auto* centre = new QWidget;
     centre->setObjectName("centre");

@@ -65,6 +65,8 @@ Topology::~Topology() = default;
 
 void Topology::Show(bool isRunning, const RelayStatus& status, const DeviceTable& devices)
 {
+    // Without a controller the places only go dark, and keep the names that they showed.
+    const bool namesPlaces = !status.confirmedAddresses.isEmpty();
     for (const auto& element : m_elements) {
         const auto role = static_cast<int>(element->GetItemData());
         if (role < kFirstPlace) {
@@ -72,7 +74,8 @@ void Topology::Show(bool isRunning, const RelayStatus& status, const DeviceTable
             continue;
         }
         const auto address = static_cast<int>(element->GetItemData2());
-        if (auto* label = dynamic_cast<CDEDiagramText*>(element.get()))
+        auto* label = dynamic_cast<CDEDiagramText*>(element.get());
+        if (label && namesPlaces)
             label->SetMemo(LabelOf(address, devices));
         SetActive(*element, status.confirmedAddresses.contains(address));
     }

@@ -72,12 +72,15 @@ TEST_F(Station, KeepsTheAlarmWindowOffTheExampleOnADesktopOf1366By768)
     m_frame->resize(1366, 768 - 20);  // less the title bar
     QCoreApplication::processEvents();
     Command("start").trigger();
+    QCoreApplication::processEvents();
 
     const QRect screen(Canvas().mapToGlobal(QPoint()), m_frame->GetActiveViewer()->GetSize());
     const auto* alarms = m_frame->findChild<QDialog*>("alarm sheet");
     ASSERT_TRUE(alarms && alarms->isVisible());
     EXPECT_TRUE(QRect(m_frame->mapToGlobal(QPoint()), m_frame->size()).contains(screen)) << "no scrolling";
-    EXPECT_FALSE(alarms->frameGeometry().intersects(screen));
+    const QRect alarmRows(alarms->mapToGlobal(QPoint()), alarms->size());
+    EXPECT_FALSE(alarmRows.intersects(screen));
+    EXPECT_GE(alarmRows.height(), 120) << "room for rows";
 }
 
 TEST_F(Station, TheDefaultProjectReplacesOneFromTheCommandLine)

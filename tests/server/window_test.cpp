@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 
@@ -52,6 +53,17 @@ protected:
         return texts;
     }
 
+    /// The label over a controller's place, which counts from 0.
+    QString PlaceLabel(int place)
+    {
+        for (const auto& element : m_frame->findChild<CGraphServerView*>()->GetTopology().GetElements()) {
+            const auto* label = dynamic_cast<const CDEDiagramText*>(element.get());
+            if (label && element->GetItemData() == 100u + place)
+                return label->GetMemo();
+        }
+        return "none";
+    }
+
     ScratchProgramFolder m_folder;
     ScriptedPrompter m_prompter;
     std::optional<CVexoRelaydApp> m_app;
@@ -76,6 +88,7 @@ TEST_F(ServerWindow, BandAndTopologyFollowTheRelayToTheLastControllerAndTheStop)
     controller.Reset();
     ASSERT_TRUE(WaitFor([&] { return Band().endsWith(" Connected:1, 0"); }));
     EXPECT_EQ(LitLabels(), (QStringList{"Server", "vexoDraftor"}));
+    EXPECT_EQ(PlaceLabel(2), "3\r\nPump") << "the place of the last controller keeps its name";
 
     Command("stop").trigger();
     EXPECT_TRUE(Band().endsWith(" is stop"));
@@ -83,6 +96,17 @@ TEST_F(ServerWindow, BandAndTopologyFollowTheRelayToTheLastControllerAndTheStop)
     Command("start").trigger();
     EXPECT_TRUE(Peer::DialIn(Options().controllerPort, 3).IsOpen());
     EXPECT_EQ(m_prompter.Texts(), QStringList());
+}
+
+TEST_F(ServerWindow, OpensWithinTheScreenAndCentredOnIt)
+{
+    Launch();
+    ASSERT_TRUE(WaitFor([&] { return m_frame->frameGeometry() != m_frame->geometry(); }));
+    QCoreApplication::processEvents();
+    const QRect available = m_frame->screen()->availableGeometry();
+    const QRect frame = m_frame->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << "the status line stays in sight";
+    EXPECT_LE((frame.center() - available.center()).manhattanLength(), 2);
 }
 
 TEST_F(ServerWindow, StaysStoppedAndSaysWhyWhenItCannotListen)

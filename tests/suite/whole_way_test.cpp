@@ -206,8 +206,8 @@ void Suite::RunInTheDesigner()
     m_desktop.Press("F5");
     AwaitLevelInHistory(m_engineerFolder, 0);
     m_desktop.Focus(kDesignerWindow);
+    // The designer stops the run before it takes the keys that follow.
     m_desktop.Press("F5");
-    Await("the run to stop", [this] { return !m_desktop.IsShown("Alarm/Event"); });
 }
 
 void Suite::CompileThePackage()

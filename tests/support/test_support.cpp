@@ -157,7 +157,7 @@ bool ScriptedPrompter::Run(QDialog& dialog)
 bool ScriptedPrompter::OpenInDesktop(const QString& path)
 {
     openedInDesktop << path;
-    return true;
+    return desktopOpens;
 }
 
 }  // namespace vexo

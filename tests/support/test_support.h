@@ -71,6 +71,8 @@ public:
 
     std::vector<Message> messages;
     QStringList openedInDesktop;
+    /// Whether the desktop has a program for what is opened in it.
+    bool desktopOpens = true;
 
 private:
     Prompter* m_previous;

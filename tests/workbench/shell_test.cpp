@@ -11,6 +11,7 @@
 #include "workbench/shell/workbench_frame.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QTest>
 
 namespace vexo {
@@ -123,17 +124,20 @@ TEST_F(Shell, TheAlarmWindowOfARunLeavesTheScreenInSight)
     m_frame.ShowViewer(m_viewer);
     QCoreApplication::processEvents();
     const CFlowchartEditor& canvas = m_frame.GetActiveScreen()->GetCanvas();
-    // Below the screen there is room for the window, but not for the window at its usual height.
-    const QSize size(1000, canvas.viewport()->height() - 190);
+    // The screen fills the views, which then make room for the window.
+    const QSize size(1000, canvas.viewport()->height());
     m_frame.SetViewName(m_viewer->GetID(), m_viewer->GetName(), m_viewer->GetName(), size);
     m_frame.Engine().StartRunning();
     auto* window = m_frame.findChild<CPropertyAlarmEvent*>();
     ASSERT_TRUE(window && window->isVisible());
+    QCoreApplication::processEvents();
 
-    const QRect screen(canvas.viewport()->mapToGlobal(QPoint()), size);
+    const QRect shown(canvas.viewport()->mapToGlobal(QPoint()), canvas.viewport()->size());
     const QRect frame(m_frame.mapToGlobal(QPoint()), m_frame.size());
-    EXPECT_FALSE(window->frameGeometry().intersects(screen));
-    EXPECT_TRUE(frame.contains(window->frameGeometry()));
+    const QRect alarms(window->mapToGlobal(QPoint()), window->size());
+    EXPECT_FALSE(alarms.intersects(shown));
+    EXPECT_TRUE(frame.contains(alarms));
+    EXPECT_GT(canvas.verticalScrollBar()->maximum(), 0) << "the rest of the screen is a scroll away";
 }
 
 TEST_F(Shell, LogoutAsksOnlyWhileSomebodyIsLoggedIn)

@@ -1,6 +1,7 @@
 #include "unpackers/explorer/main_form.h"
 
 #include "core/platform/prompts.h"
+#include "core/platform/window_placement.h"
 #include "package/tools/file_manager_entry.h"
 #include "unpackers/explorer/about_box.h"
 #include "unpackers/explorer/file_list.h"
@@ -11,7 +12,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 
@@ -110,18 +110,8 @@ void TFrmMain::ApplySettings()
 
 void TFrmMain::PlaceWindow()
 {
-    constexpr int kLeastVisible = 20;
-    const QRect desktop = screen()->virtualGeometry();
     setMinimumSize(ExplorerSettings::kMinimumSize);
-    resize(m_settings.size.boundedTo(desktop.size()));
-
-    const QPoint centred = screen()->availableGeometry().center() - rect().center();
-    QPoint position = m_settings.position.value_or(centred);
-    if (position.x() < desktop.left() - width() || position.x() > desktop.right() - kLeastVisible)
-        position.setX(centred.x());
-    if (position.y() < desktop.top() - height() || position.y() > desktop.bottom() - kLeastVisible)
-        position.setY(centred.y());
-    move(position);
+    PlaceFirstWindow(*this, m_settings.size, m_settings.position);
     if (m_settings.maximized)
         setWindowState(Qt::WindowMaximized);
 }

@@ -1,6 +1,7 @@
 #include "unpackers/frontend/main_form.h"
 
 #include "core/platform/prompts.h"
+#include "core/platform/window_placement.h"
 #include "package/format/package.h"
 #include "package/tools/dropped_files.h"
 #include "package/tools/file_manager_entry.h"
@@ -40,7 +41,7 @@ FrmMain::FrmMain(const QString& setupFile)
     layout->addWidget(m_choices);
     layout->addWidget(CreateLogGroup(), 1);
     layout->addLayout(CreateButtonRow());
-    resize(640, 580);
+    PlaceFirstWindow(*this, {640, 580});
 
     connect(&m_runner, &ToolRunner::OutputReceived, m_log, &LogView::Append);
     SetSetupFile(WithoutQuotes(setupFile));

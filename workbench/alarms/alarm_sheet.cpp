@@ -28,6 +28,9 @@ CPropertyAlarmEvent::CPropertyAlarmEvent(CProjectObj& project, bool running, QWi
                                          std::function<bool()> mayEdit)
     : CDiagramPropertyDlg(parent)
 {
+    // Only while a run shows them do its pages follow its size.
+    if (running)
+        AllowResizing();
     setObjectName("alarm sheet");
     setWindowTitle(tr("Alarm/Event"));
     SetRunning(running);

@@ -15,6 +15,7 @@ namespace vexo {
 CPropertyExtBlockParamAll::CPropertyExtBlockParamAll(RunEngine& engine, QWidget* parent)
     : FormDialog("all block parameters", tr("Modify block parameters"), parent, QDialogButtonBox::Ok)
 {
+    AllowResizing();
     OkButton().setText(tr("E&xit"));
 
     auto* tree = MakeWidget<QTreeWidget>("elements", tr("The function-block elements of all screens"), this);

@@ -13,6 +13,7 @@ CDeviceParamsDialog::CDeviceParamsDialog(const CProjectObj& project, const QStri
     , m_tree(MakeWidget<QTreeWidget>("devices", {}, this))
     , m_page(new CPropertyDevice_Comm(protocolNames, CPropertyDevice_Comm::Program::Station, this))
 {
+    AllowResizing();
     for (const auto& device : project.GetDeviceObjs()) {
         m_copies.AddDevice()->Copy(*device);
         m_paramsBefore.push_back(device->GetParams());

@@ -119,10 +119,16 @@ std::optional<double> FormDialog::ReadNumber(QLineEdit* field)
     return value;
 }
 
-// The buttons were made before the body, so they would come first in the tab order and take the focus.
 void FormDialog::showEvent(QShowEvent* event)
 {
+    // A window manager draws no handle to resize a window that keeps its size, nor a button to maximize it.
+    if (m_keepsItsSize) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->activate();
+    }
     QDialog::showEvent(event);
+
+    // The buttons were made before the body, so they would come first in the tab order and take the focus.
     if (focusWidget() && !m_buttons->isAncestorOf(focusWidget()))
         return;
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {

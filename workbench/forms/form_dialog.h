@@ -46,6 +46,8 @@ protected:
                QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
     QBoxLayout& Body() const { return *m_body; }
+    /// For a dialog with a list or a text to read. The others keep the size of their fields.
+    void AllowResizing() { m_keepsItsSize = false; }
     QPushButton& OkButton() const;
     /// These append to the body.
     QFormLayout& AddForm();
@@ -64,6 +66,7 @@ protected:
 private:
     QBoxLayout* m_body;
     QDialogButtonBox* m_buttons;
+    bool m_keepsItsSize = true;
 };
 
 }  // namespace vexo

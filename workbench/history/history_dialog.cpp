@@ -38,6 +38,7 @@ CDatabaseDialog::CDatabaseDialog(const CProjectObj& project, HistorySource sourc
                            {tr("Value"), 120, Look::Centered}},
                           [this](int row, int column) { return m_table.CellText(row, column); }))
 {
+    AllowResizing();
     BuildControls();
     Body().addWidget(m_controls);
     Body().addWidget(m_grid, 1);

@@ -12,6 +12,7 @@ CSelectDeviceDlg::CSelectDeviceDlg(const CProjectObj& project, QWidget* parent)
     , m_grid(new TextGrid("devices", {{tr("Device"), 260}, {tr("Description"), 110}},
                           [this](int row, int column) { return column == 0 ? m_names[row] : QString(); }))
 {
+    AllowResizing();
     for (const auto& device : project.GetDeviceObjs()) {
         if (device->GetDeviceName().isEmpty())
             continue;

@@ -19,6 +19,7 @@ CSelectVariantDlg::CSelectVariantDlg(const CProjectObj& project, VariableKinds a
           new TextGrid("variables", {{tr("Variable"), 250}}, [this](int row, int) { return m_listed[row]; }))
     , m_note(MakeWidget<QLabel>("note", {}))
 {
+    AllowResizing();
     auto* kinds = new QHBoxLayout;
     Body().addLayout(kinds);
     kinds->addWidget(m_digital);

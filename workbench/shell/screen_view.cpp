@@ -5,9 +5,12 @@
 #include "core/dialogelements/block_param_element.h"
 #include "core/elements/reports/query_button.h"
 #include "core/engine/win_app.h"
+#include "core/platform/prompts.h"
 #include "workbench/block_params/element_page.h"
 #include "workbench/settings/input_dialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 
 namespace vexo {
@@ -59,7 +62,8 @@ bool ScreenView::ProcessAction(const std::shared_ptr<CAction>& action)
         return false;
     case ActionType::Task:
         if (const auto button = std::dynamic_pointer_cast<CDrawButtonDbSearch>(action->GetOwner())) {
-            button->OpenLastExport();
+            if (!button->OpenLastExport())
+                SayLastExportNotOpened(*button);
             return false;
         }
         break;
@@ -68,6 +72,14 @@ bool ScreenView::ProcessAction(const std::shared_ptr<CAction>& action)
     }
     m_engine.PushCommondToDevice(action);
     return true;
+}
+
+void ScreenView::SayLastExportNotOpened(const CDrawButtonDbSearch& button)
+{
+    const QString file = button.GetLastFile();
+    const QString shown = QFileInfo(file).isFile() ? file : button.GetExportFolder();
+    ShowWarning(tr("%1 cannot be opened: it is missing, or no program on this desktop opens it.")
+                    .arg(QDir::toNativeSeparators(shown)));
 }
 
 /// False when there is nothing left to send. A function block's sheet does its own writing.

@@ -5,6 +5,7 @@
 namespace vexo {
 
 class CDiagramEntity;
+class CDrawButtonDbSearch;
 
 /// A screen as it is operated: it carries out the actions of the elements that the operator clicks.
 class ScreenView : public CMonitorEntityView
@@ -31,6 +32,7 @@ protected:
 
 private:
     bool AskForValue(CAction& action);
+    static void SayLastExportNotOpened(const CDrawButtonDbSearch& button);
 
     RunEngine& m_engine;
     std::weak_ptr<CDiagramEntity> m_clicked;

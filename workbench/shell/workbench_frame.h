@@ -89,7 +89,6 @@ private:
     // workbench_frame_windows.cpp
     void ShowAlarmEvent();
     /// Gives the alarm window of a run a place where it hides none of the active screen, if there is one.
-    void PlaceBesideTheScreen(QWidget& window) const;
     void ShowHistory();
     void ShowAllBlockParams();
     void ShowAbout();
@@ -105,7 +104,7 @@ private:
     const QIcon m_runIcon;
     const QIcon m_stopIcon;
     ScriptHost m_scripts;
-    QPointer<QDialog> m_alarmWindow;
+    QPointer<QWidget> m_alarmWindow;
 };
 
 }  // namespace vexo

@@ -1,38 +1,24 @@
 // The windows and dialogs that the shared commands open.
 
-#include "core/diagram/canvas/flowchart_editor.h"
 #include "core/engine/win_app.h"
 #include "core/platform/module_version.h"
 #include "core/platform/prompts.h"
 #include "workbench/alarms/alarm_sheet.h"
 #include "workbench/block_params/all_params_dialog.h"
 #include "workbench/history/history_dialog.h"
-#include "workbench/shell/alarm_window_place.h"
-#include "workbench/shell/screen_view.h"
 #include "workbench/shell/view_area.h"
 #include "workbench/shell/workbench_frame.h"
 
 #include <QCoreApplication>
-#include <QLayout>
-#include <QStatusBar>
-#include <QTimer>
+#include <QDockWidget>
 
 namespace vexo {
 namespace {
 
-constexpr QSize kAlarmWindowSize(760, 200);
-
-/// What of the active screen shows, in global coordinates; empty for a trend page or none.
-QRect ShownScreen(const ScreenView* view)
-{
-    if (!view)
-        return {};
-    const CFlowchartEditor& canvas = view->GetCanvas();
-    const QWidget& viewport = *canvas.viewport();
-    const QRect paper = canvas.VirtualToScreen(Rect::FromSize({}, canvas.GetVirtualSize())).ToQRect();
-    return QRect(viewport.mapToGlobal(paper.topLeft()), paper.size()) &
-           QRect(viewport.mapToGlobal(QPoint()), viewport.size());
-}
+/// The least height of its rows, and what comes above them.
+constexpr int kAlarmRowsShown = 5;
+constexpr int kAlarmRowHeight = 18;
+constexpr int kAlarmWindowChrome = 90;
 
 }  // namespace
 
@@ -43,36 +29,24 @@ void WorkbenchFrame::ShowAlarmEvent()
         return;
     }
     if (m_alarmWindow) {
-        m_alarmWindow->showNormal();
+        m_alarmWindow->show();
         m_alarmWindow->raise();
         return;
     }
 
-    // It opens by itself with the run, so it keeps out of the screen's way and leaves the keyboard where it
-    // is.
-    auto* window = new CPropertyAlarmEvent(*GetProject(), true, this);
-    m_alarmWindow = window;
-    window->setAttribute(Qt::WA_ShowWithoutActivating);
-    PlaceBesideTheScreen(*window);
+    // Docked below the views, it covers neither a screen nor a trend page, which shrink or scroll to make
+    // room, nor the designer's log of the run, beside which it goes.
+    auto* window = new CPropertyAlarmEvent(*GetProject(), true);
+    auto* dock = new QDockWidget(window->windowTitle(), this);
+    dock->setObjectName("alarm window");
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                      QDockWidget::DockWidgetFloatable);
+    dock->setWidget(window);
+    m_alarmWindow = dock;
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->show();
     window->Create();
-    // The designer makes room for the log of the run after this, and the window moves once that has its
-    // place.
-    QTimer::singleShot(0, window, [this, window] {
-        layout()->activate();
-        PlaceBesideTheScreen(*window);
-    });
-}
-
-void WorkbenchFrame::PlaceBesideTheScreen(QWidget& window) const
-{
-    const QSize minimum = window.minimumSizeHint();
-    const QRect views(m_views->mapToGlobal(QPoint()), m_views->size());
-    // Below the views there may be docked windows, which it rather covers than the screen.
-    const int above = statusBar()->isVisible() ? statusBar()->height() : 0;
-    const QRect docks(views.topLeft(),
-                      QPoint(views.right(), mapToGlobal(QPoint(0, height() - above)).y() - 1));
-    window.setGeometry(PlaceAlarmWindow({views, docks}, ShownScreen(GetActiveScreen()),
-                                        kAlarmWindowSize.expandedTo(minimum), minimum));
+    resizeDocks({dock}, {kAlarmWindowChrome + kAlarmRowsShown * kAlarmRowHeight}, Qt::Vertical);
 }
 
 void WorkbenchFrame::ShowHistory()

@@ -1,5 +1,6 @@
 #include "workbench/users/login_dialog.h"
 
+#include "core/platform/window_placement.h"
 #include "workbench/users/privileges.h"
 
 #include <QCheckBox>
@@ -46,7 +47,11 @@ void CUserLoginDialog::SetUserName(const QString& name)
 bool CUserLoginDialog::DoModal()
 {
     m_login.reset();
-    return m_users.empty() ? Commit() : FormDialog::DoModal();
+    if (m_users.empty())
+        return Commit();
+    // The first one comes before the window manager has put the program's window in its place.
+    CentreOnParent(*this);
+    return FormDialog::DoModal();
 }
 
 bool CUserLoginDialog::Commit()

@@ -29,6 +29,7 @@ CUserManageDialog::CUserManageDialog(QWidget* parent)
                           [this](int row, int column) { return CellText(row, column); }))
     , m_listButtons(new ListButtons)
 {
+    AllowResizing();
     Body().setDirection(QBoxLayout::LeftToRight);
     Body().addWidget(m_grid, 1);
     Body().addWidget(m_listButtons);

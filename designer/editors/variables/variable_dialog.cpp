@@ -81,6 +81,7 @@ CPropertyVariable::CPropertyVariable(const CProjectObj& project, QWidget* parent
     , m_model(new VariableModel(project, this))
     , m_grid(MakeWidget<KeepsEnter<QTableView>>("grid", {}, this))
 {
+    AllowResizing();
     SetUpGrid();
     // Queued, so that the editor has closed before the message takes the focus.
     connect(

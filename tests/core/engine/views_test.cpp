@@ -256,6 +256,38 @@ TEST_F(TrendView, ShowsItsVariablesAndOffersItsButtonsOnlyWhenStopped)
               "Batch");
 }
 
+TEST_F(TrendView, ItsBarsAgreeWithThePercentagesStoppedAndRunning)
+{
+    screen->SetPlotParam(0, {.variable = "Batch", .maximum = 100});
+    CMonitorPlotView view(engine);
+    view.GetDocument().SetProjectElement(screen);
+    view.resize(QSize(1120, 660).grownBy(view.contentsMargins()));
+    view.show();
+    const CPlotAndParamsObj& panel = *view.GetPlotAndParamsObjByIndex(0);
+    const Rect bar = panel.GetEntityRect(CPlotAndParamsObj::kBar);
+    // The share of the bar's inside in its fill colour.
+    const auto filled = [&] {
+        const QImage image = view.viewport()->grab().toImage();
+        const Color fill = panel.GetEntity(CPlotAndParamsObj::kBar).GetFillColor();
+        int count = 0;
+        for (int y = bar.top + 1; y < bar.bottom - 1; ++y)
+            count += Color::FromQColor(image.pixelColor(bar.Center().x(), y)) == fill ? 1 : 0;
+        return count * 100 / (bar.Height() - 2);
+    };
+    const auto percent = [&] { return panel.GetEntity(CPlotAndParamsObj::kPercent).GetVariableShow(); };
+
+    EXPECT_EQ(percent(), "0%");
+    EXPECT_EQ(filled(), 0) << "before the first run";
+    engine.StartRunning();
+    engine.SetVariableValue_Analog("Batch", 50);
+    ASSERT_TRUE(WaitFor([&] { return percent() == "50%"; }));
+    EXPECT_NEAR(filled(), 50, 2);
+    engine.StopRunning();
+    ASSERT_TRUE(WaitFor([&] { return !panel.GetEntity(CPlotAndParamsObj::kValue).GetRuning(); }));
+    EXPECT_EQ(percent(), "0%");
+    EXPECT_EQ(filled(), 0) << "after a run";
+}
+
 TEST_F(TrendView, ShowsAllSixPanelsSmallerInAWindowTooSmallForThem)
 {
     CMonitorPlotView view(engine);

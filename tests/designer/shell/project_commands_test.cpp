@@ -359,11 +359,14 @@ TEST_F(Designer, ShowsTheExampleWholeOnADesktopOf1366By768)
         EXPECT_EQ(Canvas().verticalScrollBar()->maximum(), 0);
     }
 
-    const QWidget& viewport = *Canvas().viewport();
-    const QRect screen(viewport.mapToGlobal(QPoint()), Project().GetViewerObjs().front()->GetSize());
+    // The log of the run is read beside it, so it rather covers a part of the screen.
+    const auto& log = *frame.findChild<QWidget*>("info bar");
+    ASSERT_TRUE(log.isVisible());
     ASSERT_TRUE(WaitFor([&] {
         const auto* alarms = frame.findChild<QDialog*>("alarm sheet");
-        return alarms && alarms->isVisible() && !alarms->frameGeometry().intersects(screen);
+        const QRect logArea(log.mapToGlobal(QPoint()), log.size());
+        return alarms && alarms->isVisible() &&
+               !QRect(alarms->mapToGlobal(QPoint()), alarms->size()).intersects(logArea);
     }));
     Do("toggle run");
 }

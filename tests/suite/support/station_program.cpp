@@ -19,6 +19,9 @@ namespace {
 constexpr QPoint kScreenOrigin(0, 90);
 /// A place on any screen at which the right button opens the operator's menu.
 constexpr QPoint kAnywhere(300, 110);
+/// Where the alarm window, docked at the bottom while a project runs, shows its rows, which are white, and
+/// where without it the views show their grey.
+constexpr QRect kAlarmRows(100, 820, 200, 20);
 
 QByteArray ReadProcFile(const QString& path)
 {
@@ -67,7 +70,8 @@ StationProgram::StationProgram(Desktop& desktop, const QString& folder)
     Focus();
     Click(kAnywhere, Qt::RightButton);
     m_desktop.Press("Down Return");
-    Await("the run to open the alarm window", [this] { return m_desktop.IsShown("Alarm/Event"); });
+    Await("the run to open the alarm window",
+          [this] { return Shows(kAlarmRows, [](QColor color) { return color == Qt::white; }); });
     Focus();
 }
 

@@ -173,6 +173,12 @@ TEST_F(Operating, AQueryButtonWritesItsFileWhenDueAndOpensItOnAClick)
     EXPECT_EQ(ReadTextFile(file).value_or("").split("\r\n").filter("; Level ;"),
               QStringList({"1 ; Level ; 2024-01-02 03:14:00 ; 12", "2 ; Level ; 2024-01-02 03:14:00 ; 34"}));
     EXPECT_TRUE(Writes().empty());
+
+    prompter.desktopOpens = false;
+    Click(kOnSwitch);
+    ASSERT_TRUE(WaitFor([&] { return prompter.openedInDesktop.size() == 3; }));
+    EXPECT_EQ(prompter.Texts().filter("level_2024_1_2_3_15.csv cannot be opened").size(), 1)
+        << "no program for it";
 }
 
 TEST_F(Operating, ARunLeavesEveryKindAsItWasDesigned)
