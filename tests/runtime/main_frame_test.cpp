@@ -7,6 +7,7 @@
 #include "tests/runtime/station_fixture.h"
 #include "workbench/shell/view_area.h"
 
+#include <QDockWidget>
 #include <QFile>
 #include <QSpinBox>
 #include <QTest>
@@ -261,10 +262,15 @@ TEST_F(Station, TheMainWindowsKeysWorkWhileTheAlarmWindowHasTheFocus)
     RunAs("Admin");
     auto* alarms = m_frame->findChild<QDialog*>("alarm sheet");
     ASSERT_TRUE(alarms && alarms->isVisible());
-    // The run may still give the main window its keyboard back once.
+    // Floating, as in full screen, the alarm window is a window of its own. The run may still give the main
+    // window its keyboard back once.
+    auto* dock = qobject_cast<QDockWidget*>(alarms->parentWidget());
+    ASSERT_TRUE(dock);
+    dock->setFloating(true);
     ASSERT_TRUE(WaitFor([alarms] {
         alarms->activateWindow();
-        return QApplication::activeWindow() == alarms;
+        alarms->setFocus();
+        return alarms->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == alarms;
     }));
     // Loading another project first asks for its file.
     m_prompter.files = {m_folder.Path("other.vxpj")};

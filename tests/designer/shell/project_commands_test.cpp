@@ -8,6 +8,7 @@
 #include "workbench/shell/view_area.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QScrollBar>
@@ -335,10 +336,15 @@ TEST_F(Designer, TheMainWindowsKeysWorkWhileTheAlarmWindowHasTheFocus)
     ASSERT_TRUE(frame.IsRuning());
     auto* alarms = frame.findChild<QDialog*>("alarm sheet");
     ASSERT_TRUE(alarms && alarms->isVisible());
-    // The run may still give the main window its keyboard back once.
+    // Floating, as in full screen, the alarm window is a window of its own. The run may still give the main
+    // window its keyboard back once.
+    auto* dock = qobject_cast<QDockWidget*>(alarms->parentWidget());
+    ASSERT_TRUE(dock);
+    dock->setFloating(true);
     ASSERT_TRUE(WaitFor([alarms] {
         alarms->activateWindow();
-        return QApplication::activeWindow() == alarms;
+        alarms->setFocus();
+        return alarms->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == alarms;
     }));
 
     QTest::keyClick(alarms, Qt::Key_F5);
