@@ -34,7 +34,14 @@ CRelaySocket::CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link)
     : m_id(id)
     , m_link(std::move(link))
     , m_connectedAtMs(GetMonotonicMs())
+    , m_lastHeardMs(m_connectedAtMs)
 {}
+
+void CRelaySocket::Append(QByteArrayView bytes)
+{
+    m_received.append(bytes);
+    m_lastHeardMs = GetMonotonicMs();
+}
 
 std::optional<QByteArray> CRelaySocket::NextFrame()
 {

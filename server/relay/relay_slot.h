@@ -52,7 +52,9 @@ public:
     const ConnectionId& Id() const { return m_id; }
     QString PeerAddress() const { return m_link->PeerAddress(); }
 
-    void Append(QByteArrayView bytes) { m_received.append(bytes); }
+    void Append(QByteArrayView bytes);
+    /// When the peer last sent anything, or connected, on the monotonic clock.
+    std::int64_t LastHeardMs() const { return m_lastHeardMs; }
     /// The next whole frame. Nothing while it is incomplete, and when `IsOutOfStep`.
     std::optional<QByteArray> NextFrame();
     /// What was received cannot be a frame.
@@ -91,6 +93,7 @@ private:
     ConnectionId m_id;
     std::unique_ptr<RelayLink> m_link;
     std::int64_t m_connectedAtMs;
+    std::int64_t m_lastHeardMs;
     QByteArray m_received;
     bool m_hasFailed = false;
 
