@@ -12,6 +12,7 @@
 #include "workbench/shell/screen_view.h"
 #include "workbench/shell/vexo_project.h"
 #include "workbench/shell/view_area.h"
+#include "workbench/users/login_dialog.h"
 
 #include <QFileInfo>
 
@@ -94,9 +95,9 @@ bool CMainFrame::OpenDefaultProject()
     return false;
 }
 
-bool CMainFrame::OpenProject(const QString& path)
+bool CMainFrame::OpenProject(const QString& path, bool isLoggedOut)
 {
-    if (!CloseProject())
+    if (!CloseProject(isLoggedOut))
         return false;
     if (!QFileInfo::exists(path)) {
         ShowError(tr("The project %1 is missing.").arg(path));
@@ -112,9 +113,9 @@ bool CMainFrame::OpenProject(const QString& path)
     return true;
 }
 
-bool CMainFrame::CloseProject()
+bool CMainFrame::CloseProject(bool isLoggedOut)
 {
-    if (!LogOut())
+    if (!isLoggedOut && !LogOut())
         return false;
     Engine().StopRunning();
     // Storing without need would put this station's device settings into an engineer's file.
@@ -167,9 +168,23 @@ bool CMainFrame::MayOperatorWrite()
 
 void CMainFrame::LoadProject()
 {
+    if (GetProject() && !LogOutToLoad())
+        return;
     const QString path = CProjectObj::ChooseProjectFile(GetProgramFolder());
     if (!path.isEmpty())
-        OpenProject(path);
+        OpenProject(path, true);
+}
+
+bool CMainFrame::LogOutToLoad()
+{
+    // Else a Watcher could log out, load a project of its choice and log in there as its Admin. It is asked
+    // again, as whoever is logged in may have left the station.
+    CUserLoginDialog dialog(CUserLoginDialog::Mode::Logout, this);
+    dialog.SetUsers(GetProject()->GetUserObjs());
+    dialog.SetUserName(GetProject()->GetLoginUser());
+    dialog.RequireRights(UserLevel::Operator,
+                         tr("Loading another project needs an Operator or the Admin of this project."));
+    return dialog.DoModal();
 }
 
 void CMainFrame::SelectWindow()

@@ -120,9 +120,9 @@ TEST_F(Station, LoadsAnotherProjectForAnotherUserAndIsIdleWithoutOne)
     EXPECT_FALSE(m_frame->IsRuning());
     EXPECT_EQ(m_frame->Views().GetViews().size(), 1);
 
-    WillEnter("Walt", "look");
+    WillEnter("Admin");
     Command("load").trigger();
-    EXPECT_FALSE(m_frame->GetProject());
+    EXPECT_FALSE(m_frame->GetProject()) << "the login to the new project was cancelled";
     EXPECT_FALSE(m_frame->Views().GetActive());
     QStringList enabled;
     for (const QAction* command : m_frame->actions()) {
@@ -130,6 +130,27 @@ TEST_F(Station, LoadsAnotherProjectForAnotherUserAndIsIdleWithoutOne)
             enabled << command->objectName();
     }
     EXPECT_EQ(enabled, (QStringList{"about", "exit", "load", "full screen"}));
+}
+
+TEST_F(Station, AWatcherCannotLoadAProjectToLogInThereAsItsAdmin)
+{
+    RunAs("Walt", "look");
+    const CProjectObj* project = m_frame->GetProject();
+    m_prompter.files = {m_folder.Path("Project/plant.vxpj")};  // whose Admin has no password
+    WillEnter("Walt", "look");
+    WillEnter("Admin");
+    Command("load").trigger();
+    EXPECT_EQ(m_prompter.Texts(),
+              QStringList{"Loading another project needs an Operator or the Admin of this project."});
+    EXPECT_EQ(m_prompter.files.size(), 1U) << "no file was asked for";
+    EXPECT_EQ(m_frame->GetProject(), project);
+    EXPECT_TRUE(m_frame->IsRuning());
+    EXPECT_EQ(m_frame->GetUserText(), "User: Walt,Privilege: Watcher");
+
+    m_prompter.dialogs.clear();
+    WillEnter("Walt", "look");
+    Command("exit").trigger();
+    EXPECT_FALSE(m_frame->isVisible()) << "ending the program is open to a Watcher";
 }
 
 TEST_F(Station, TheEndProgramActionStopsAndTellsTheDataServerWithoutALogout)
