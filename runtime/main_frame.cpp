@@ -36,13 +36,13 @@ private:
     void InitialUpdate() override { GetCanvas().SetNonClientColor(GetCanvas().GetBackgroundColor()); }
 };
 
-/// The path of the project file that was made from the published one, or nothing.
-QString ConvertProjectFromBin(const QString& publishedPath)
+/// The path of the project file that was made from the published one, or nothing and what the library said.
+QString ConvertProjectFromBin(const QString& publishedPath, QString* reason)
 {
-    return publishedPath.isEmpty() ? QString() : CPrismaturnelleDll().ConvertFromBin(publishedPath);
+    return publishedPath.isEmpty() ? QString() : CPrismaturnelleDll().ConvertFromBin(publishedPath, reason);
 }
 
-QString WhyNotConverted(const QString& publishedPath)
+QString WhyNotConverted(const QString& publishedPath, const QString& reason)
 {
     if (publishedPath.isEmpty())
         return CMainFrame::tr(
@@ -50,6 +50,8 @@ QString WhyNotConverted(const QString& publishedPath)
             "\"Project\", under \"Project\" in the section [Default] of vexoRunstage.ini.");
     if (!QFileInfo::exists(publishedPath))
         return CMainFrame::tr("The station's project %1 is missing.").arg(publishedPath);
+    if (!reason.isEmpty())
+        return CMainFrame::tr("The station's project %1 cannot be read: %2.").arg(publishedPath, reason);
     return CMainFrame::tr(
                "The station's project %1 cannot be read: it is damaged or no published project, or the "
                "library Prismaturnelle is missing.")
@@ -86,12 +88,13 @@ void CMainFrame::Init()
 bool CMainFrame::OpenDefaultProject()
 {
     const QString published = CVexoWinApp::GetDefaultProjectForRunstage();
-    const QString converted = ConvertProjectFromBin(published);
+    QString reason;
+    const QString converted = ConvertProjectFromBin(published, &reason);
     if (!converted.isEmpty())
         return OpenProject(converted);
     if (!m_projectFile.isEmpty())
         return OpenProject(m_projectFile);
-    ShowError(WhyNotConverted(published));
+    ShowError(WhyNotConverted(published, reason));
     return false;
 }
 

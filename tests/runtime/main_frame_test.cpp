@@ -5,6 +5,7 @@
 #include "examples/plant/example_plant.h"
 #include "runtime/device_list.h"
 #include "tests/runtime/station_fixture.h"
+#include "tests/support/forged_published.h"
 #include "workbench/shell/view_area.h"
 
 #include <QFile>
@@ -28,6 +29,7 @@ void Rewire(CDiagramEntity& element, ActionType type, const QString& target)
 TEST_F(Station, SaysWhyItHasNoProjectAndCloses)
 {
     m_folder.Write("Project/damaged.bin", "not a project");
+    m_folder.Write("Project/bomb.bin", ForgePublishedProject(0xFFFF'FFFF, QByteArray(1024, '\0')));
     const struct {
         const char* setting;
         const char* argument;
@@ -35,7 +37,8 @@ TEST_F(Station, SaysWhyItHasNoProjectAndCloses)
     } cases[] = {
         {"", "", "has no project"},
         {"gone.bin", "", "gone.bin is missing"},
-        {"damaged.bin", "", "damaged.bin cannot be read"},
+        {"damaged.bin", "", "damaged.bin cannot be read: it is no published project."},
+        {"bomb.bin", "", "bomb.bin cannot be read: it would expand to 4096.0 MiB, more than the 128.0 MiB"},
         {"", "/nowhere/gone.vxpj", "gone.vxpj is missing"},
     };
     for (const auto& c : cases) {
