@@ -35,7 +35,7 @@ std::optional<ConnectionId> Relay::OnAccept(RelaySide side, std::unique_ptr<Rela
     if (free == places.end())
         return std::nullopt;
 
-    const ConnectionId id{side, static_cast<int>(free - places.begin()), ++m_lastSerial};
+    const ConnectionId id{side, static_cast<int>(free - places.begin()), ++m_lastTurn};
     *free = std::make_unique<CRelaySocket>(id, std::move(link));
     if (side == RelaySide::Scada)
         ReportStatus();
@@ -50,7 +50,7 @@ void Relay::OnReceive(ConnectionId id, QByteArrayView bytes)
     if (!connection)
         return;
 
-    connection->Append(bytes);
+    connection->Append(bytes, ++m_lastTurn);
     while (const std::optional<QByteArray> frame = connection->NextFrame()) {
         if (id.side == RelaySide::Scada)
             OnScadaFrame(*connection, *frame);
@@ -103,8 +103,9 @@ Relay::Slots::iterator Relay::MakeRoomForClient()
 {
     // Connections that only sit there would otherwise lock every station out for as long as they stay open.
     const auto idlest =
-        std::min_element(m_clients.begin(), m_clients.end(),
-                         [](const auto& a, const auto& b) { return a->LastHeardMs() < b->LastHeardMs(); });
+        std::min_element(m_clients.begin(), m_clients.end(), [](const auto& a, const auto& b) {
+            return a->LastHeardTurn() < b->LastHeardTurn();
+        });
     const std::int64_t idleMs = GetMonotonicMs() - (*idlest)->LastHeardMs();
     m_log.TraceText("all app slots are taken, close " + (*idlest)->PeerAddress().toLatin1() + " at " +
                     QByteArray::number((*idlest)->Id().slot) + ", silent for " + QByteArray::number(idleMs) +

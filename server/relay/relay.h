@@ -64,7 +64,8 @@ private:
     QByteArray m_confirmationRequest;
     Slots m_clients;
     Slots m_controllers;
-    std::uint64_t m_lastSerial = 0;
+    /// Counts accepts, whose serial numbers it gives, and receipts.
+    std::uint64_t m_lastTurn = 0;
 };
 
 }  // namespace vexo

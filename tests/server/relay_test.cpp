@@ -228,6 +228,12 @@ TEST_F(RelayRules, WhenAllClientSlotsAreTakenTheLongestSilentGivesWay)
 
     const End nextOne = Client();
     EXPECT_EQ(nextOne->id.slot, 2) << "the newcomer has spoken since";
+
+    // Within one millisecond, the order of events still tells who has been silent longest.
+    Say(clients[3], Frame(3, 9, 3));
+    Say(clients[4], Frame(4, 9, 3));
+    for (const int slot : {5, 6, 7, 8, 9, 0, 1, 2, 3})
+        EXPECT_EQ(Client()->id.slot, slot);
 }
 
 TEST(RelayTrace, ShowsSocketsOnlyWhenSwitchedOnAndNeverAPassword)
