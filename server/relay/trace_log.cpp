@@ -78,9 +78,12 @@ QByteArrayList TraceLog::DrainLog(qsizetype maxCount)
             taken.push_back(TakeOldest());
     }
 
-    // One reading of both clocks places every stamp in the local time, even across a step of the latter.
+    // One reading of both clocks places every stamp in the local time, even across a step of the latter. The
+    // offset of now serves them all, so that the time zone is not looked up for each.
     const QDateTime now = GetLocalDateTime();
     const std::int64_t nowMs = GetMonotonicMs();
+    const qint64 nowEpochMs = now.toMSecsSinceEpoch();
+    const int offsetSeconds = now.offsetFromUtc();
     QByteArrayList texts;
     texts.reserve(std::ssize(taken));
     for (const Entry& entry : taken) {
@@ -88,7 +91,8 @@ QByteArrayList TraceLog::DrainLog(qsizetype maxCount)
             texts.append(entry.bytes);
             continue;
         }
-        const SYSTEMTIME time = SYSTEMTIME::From(now.addMSecs(entry.stampMs - nowMs));
+        const SYSTEMTIME time = SYSTEMTIME::From(QDateTime::fromMSecsSinceEpoch(
+            nowEpochMs + entry.stampMs - nowMs, Qt::OffsetFromUTC, offsetSeconds));
         if (entry.kind == Kind::Timed)
             texts.append(entry.bytes + "---" + TimeOfDay(time));
         else
