@@ -61,19 +61,19 @@ bool WriteAll(int descriptor, QByteArrayView bytes)
 /// Writes the file and waits until it is on the disk. Keeps the permissions of `model` when it exists.
 bool WriteToDisk(const QByteArray& path, QByteArrayView bytes, const QByteArray& model)
 {
-    struct stat old {
-    };
+    struct stat old = {};
     const bool hasModel = ::stat(model.constData(), &old) == 0;
     const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return false;
-    bool isWritten = (!hasModel || ::fchmod(descriptor, old.st_mode & 07777) == 0) &&
-                     WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    const bool isWritten = (!hasModel || ::fchmod(descriptor, old.st_mode & 07777) == 0) &&
+                           WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    // The first failure is the one to report; closing may fail too, as on a network file system.
     const int failure = errno;
-    isWritten = ::close(descriptor) == 0 && isWritten;
-    if (!isWritten && failure != 0)
+    const bool isClosed = ::close(descriptor) == 0;
+    if (!isWritten)
         errno = failure;
-    return isWritten;
+    return isWritten && isClosed;
 }
 
 /// So that the new name survives a power cut too. Some file systems cannot, which does no harm.
