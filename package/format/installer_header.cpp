@@ -26,9 +26,10 @@ accept_license() {
 # The files are unpacked beside their places and then renamed, so none is ever half written. Each file that
 # one replaces is kept until all are in place and the menu is written: a failure puts the folder back as it was.
 install_files() {
+    [ -d "$target" ] || made_target=yes
     mkdir -p -- "$target" && target=$(CDPATH= cd -- "$target" && pwd) &&
         stage=$(mktemp -d "$target/.setup.XXXXXX") || return 1
-    trap 'roll_back; rm -rf "$stage"' EXIT
+    trap 'roll_back; rm -rf "$stage"; [ -n "$installed" ] || [ -z "$made_target" ] || rmdir -- "$target"' EXIT
     trap 'exit 1' HUP INT TERM
     (cd "$target" && find . -type d) >"$stage/folders" && : >"$stage/placed" &&
         mkdir "$stage/new" "$stage/old" || return 1
@@ -97,7 +98,7 @@ install_package() {
     target=${1:-$default_folder}
     [ "$(payload | sha256sum)" = "$payload_sha256  -" ] || fail 'the package is damaged or incomplete.'
     accept_license
-    installed=
+    installed= made_target=
     install_files || fail "cannot install into $target."
     menu_entries
     installed=yes

@@ -84,6 +84,12 @@ TEST(Installer, AnInstallThatFailsHalfWayLeavesTheFolderAsItWas)
     EXPECT_EQ(FilesIn(target), filesBefore);
     EXPECT_EQ(FoldersIn(target), foldersBefore);
     EXPECT_EQ(ReadFile(disk.Path("history.db")), "old");
+
+    // A folder that the install made goes too.
+    const QString fresh = disk.Path("fresh");
+    const ToolResult intoFull = RunTool(ToolCommand(package).Add(fresh));
+    EXPECT_EQ(intoFull.exitCode, 1) << intoFull.output;
+    EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
 TEST(Installer, InstallsNothingWhenItIsCutOrChanged)
