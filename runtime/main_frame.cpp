@@ -13,6 +13,7 @@
 #include "workbench/shell/vexo_project.h"
 #include "workbench/shell/view_area.h"
 #include "workbench/users/login_dialog.h"
+#include "workbench/users/privileges.h"
 
 #include <QFileInfo>
 
@@ -154,8 +155,7 @@ QString CMainFrame::GetVersionText() const
 
 bool CMainFrame::MayOperatorWrite()
 {
-    const UserLevel level = Engine().Project().GetLoginLevel();
-    if (level == UserLevel::Admin || level == UserLevel::Operator)
+    if (HasRightsOf(Engine().Project().GetLoginLevel(), UserLevel::Operator))
         return true;
 
     // One gesture may ask several times, as a button does when pressed and when released. It is told once.
