@@ -13,6 +13,8 @@
 #include "workbench/shell/screen_view.h"
 #include "workbench/shell/vexo_project.h"
 #include "workbench/shell/view_area.h"
+#include "workbench/users/login_dialog.h"
+#include "workbench/users/privileges.h"
 
 #include <QFileInfo>
 
@@ -36,13 +38,13 @@ private:
     void InitialUpdate() override { GetCanvas().SetNonClientColor(GetCanvas().GetBackgroundColor()); }
 };
 
-/// The path of the project file that was made from the published one, or nothing.
-QString ConvertProjectFromBin(const QString& publishedPath)
+/// The path of the project file that was made from the published one, or nothing and what the library said.
+QString ConvertProjectFromBin(const QString& publishedPath, QString* reason)
 {
-    return publishedPath.isEmpty() ? QString() : CPrismaturnelleDll().ConvertFromBin(publishedPath);
+    return publishedPath.isEmpty() ? QString() : CPrismaturnelleDll().ConvertFromBin(publishedPath, reason);
 }
 
-QString WhyNotConverted(const QString& publishedPath)
+QString WhyNotConverted(const QString& publishedPath, const QString& reason)
 {
     if (publishedPath.isEmpty())
         return CMainFrame::tr(
@@ -50,6 +52,8 @@ QString WhyNotConverted(const QString& publishedPath)
             "\"Project\", under \"Project\" in the section [Default] of vexoRunstage.ini.");
     if (!QFileInfo::exists(publishedPath))
         return CMainFrame::tr("The station's project %1 is missing.").arg(publishedPath);
+    if (!reason.isEmpty())
+        return CMainFrame::tr("The station's project %1 cannot be read: %2.").arg(publishedPath, reason);
     return CMainFrame::tr(
                "The station's project %1 cannot be read: it is damaged or no published project, or the "
                "library Prismaturnelle is missing.")
@@ -86,19 +90,20 @@ void CMainFrame::Init()
 bool CMainFrame::OpenDefaultProject()
 {
     const QString published = CVexoWinApp::GetDefaultProjectForRunstage();
-    const QString converted = ConvertProjectFromBin(published);
+    QString reason;
+    const QString converted = ConvertProjectFromBin(published, &reason);
     if (!converted.isEmpty())
         return OpenProject(converted);
     if (!m_projectFile.isEmpty())
         return OpenProject(m_projectFile);
-    ShowError(WhyNotConverted(published));
+    ShowError(WhyNotConverted(published, reason));
     m_hasUnreadableProject = true;
     return false;
 }
 
-bool CMainFrame::OpenProject(const QString& path)
+bool CMainFrame::OpenProject(const QString& path, bool isLoggedOut)
 {
-    if (!CloseProject())
+    if (!CloseProject(isLoggedOut))
         return false;
     if (!QFileInfo::exists(path)) {
         ShowError(tr("The project %1 is missing.").arg(path));
@@ -116,9 +121,9 @@ bool CMainFrame::OpenProject(const QString& path)
     return true;
 }
 
-bool CMainFrame::CloseProject()
+bool CMainFrame::CloseProject(bool isLoggedOut)
 {
-    if (!LogOut())
+    if (!isLoggedOut && !LogOut())
         return false;
     Engine().StopRunning();
     // Storing without need would put this station's device settings into an engineer's file.
@@ -154,8 +159,7 @@ QString CMainFrame::GetVersionText() const
 
 bool CMainFrame::MayOperatorWrite()
 {
-    const UserLevel level = Engine().Project().GetLoginLevel();
-    if (level == UserLevel::Admin || level == UserLevel::Operator)
+    if (HasRightsOf(Engine().Project().GetLoginLevel(), UserLevel::Operator))
         return true;
 
     // One gesture may ask several times, as a button does when pressed and when released. It is told once.
@@ -171,9 +175,23 @@ bool CMainFrame::MayOperatorWrite()
 
 void CMainFrame::LoadProject()
 {
+    if (GetProject() && !LogOutToLoad())
+        return;
     const QString path = CProjectObj::ChooseProjectFile(GetProgramFolder());
     if (!path.isEmpty())
-        OpenProject(path);
+        OpenProject(path, true);
+}
+
+bool CMainFrame::LogOutToLoad()
+{
+    // Else a Watcher could log out, load a project of its choice and log in there as its Admin. It is asked
+    // again, as whoever is logged in may have left the station.
+    CUserLoginDialog dialog(CUserLoginDialog::Mode::Logout, this);
+    dialog.SetUsers(GetProject()->GetUserObjs());
+    dialog.SetUserName(GetProject()->GetLoginUser());
+    dialog.RequireRights(UserLevel::Operator,
+                         tr("Loading another project needs an Operator or the Admin of this project."));
+    return dialog.DoModal();
 }
 
 void CMainFrame::SelectWindow()

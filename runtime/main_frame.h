@@ -17,10 +17,11 @@ public:
     /// `projectFile` is opened only when the station has no default project that it can read.
     explicit CMainFrame(CVexoWinApp& app, QString projectFile = {});
 
-    /// Closes the open project, if its user logs out, and opens this one for whoever logs in.
-    bool OpenProject(const QString& path);
+    /// Closes the open project, if its user logs out, and opens this one for whoever logs in. With
+    /// `isLoggedOut` the logout has been asked for already.
+    bool OpenProject(const QString& path, bool isLoggedOut = false);
     /// False when the logout is cancelled.
-    bool CloseProject();
+    bool CloseProject(bool isLoggedOut = false);
     /// Whether the project opened last, or the one that the station names, could not be read. The user
     /// has been told.
     bool HasUnreadableProject() const { return m_hasUnreadableProject; }
@@ -40,6 +41,8 @@ private:
     bool OpenDefaultProject();
     void ShowFirstScreen();
     bool MayOperatorWrite();
+    /// Asks for a user of the open project who may load another one, which logs the present one out.
+    bool LogOutToLoad();
 
     void LoadProject();
     void SelectWindow();

@@ -2,6 +2,7 @@
 #include "benchmarks/support/measure.h"
 #include "core/model/project.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -9,7 +10,8 @@
 
 namespace {
 
-double MeasureLoadMs(int devices)
+/// Also gives the size of its file.
+double MeasureLoadMs(int devices, double* fileMb = nullptr)
 {
     using namespace vexo;
     const QTemporaryDir folder;
@@ -18,6 +20,8 @@ double MeasureLoadMs(int devices)
     BuildLargePlant(plant, devices);
     if (!plant.Store(path))
         std::exit(1);
+    if (fileMb)
+        *fileMb = static_cast<double>(QFileInfo(path).size()) / (1024 * 1024);
 
     // All stay until the end, so that the small project does not load into memory that is already warm.
     std::array<CProjectObj, 5> loaded;
@@ -34,8 +38,10 @@ int main(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
     const double tenth = MeasureLoadMs(25);
-    const double whole = MeasureLoadMs(250);
+    double fileMb = 0;
+    const double whole = MeasureLoadMs(250, &fileMb);
     vexo::Report("load_tenth_ms", tenth);
     vexo::Report("load_ms", whole);
     vexo::Report("load_growth", whole / tenth);
+    vexo::Report("load_file_mb", fileMb);
 }

@@ -40,6 +40,7 @@ bool CProjectObj::Load(const QString& path)
     if (!QFileInfo::exists(source))
         return false;
 
+    RemoveUnfinishedSave(source);
     QString error;
     const std::optional<QByteArray> bytes = ReadFile(source, &error);
     if (!bytes)

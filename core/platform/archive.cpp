@@ -35,10 +35,18 @@ const ClassTable& NoClasses()
     return table;
 }
 
+/// A name read from a file, as a message may show it: what is not printable ASCII is written "\xNN".
 QString Shown(std::string_view className)
 {
-    return QString::fromLatin1(className.data(),
-                               std::min(std::ssize(className), ptrdiff_t{kMaxShownNameBytes}));
+    QString shown;
+    for (const char byte : className.substr(0, kMaxShownNameBytes)) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= ' ' && code < 0x7F && code != '\\')
+            shown += QChar(code);
+        else
+            shown += "\\x" + QString::number(code, 16).rightJustified(2, '0').toUpper();
+    }
+    return shown;
 }
 
 }  // namespace

@@ -12,7 +12,13 @@ namespace vexo {
 /// As `ReadFile`, decoded by `DecodeText` and without a byte-order mark.
 [[nodiscard]] std::optional<QString> ReadTextFile(const QString& path, QString* error = nullptr);
 
-/// Replaces the file in one step: after a failure or a crash the old content is whole.
+/// Replaces the file in one step: after a failure or a crash the old content is whole. The new content is
+/// written beside it and on the disk before it takes the old one's place, so that a full disk or a failing
+/// flush fails the save.
 [[nodiscard]] bool SaveFile(const QString& path, QByteArrayView bytes, QString* error = nullptr);
+/// Where `SaveFile` writes before the new content takes the place of the old one.
+QString UnfinishedSavePath(const QString& path);
+/// Removes what a save that was cut off, by a crash or a power cut, has left of its new content.
+void RemoveUnfinishedSave(const QString& path);
 
 }  // namespace vexo

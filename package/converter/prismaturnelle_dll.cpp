@@ -9,15 +9,20 @@ namespace vexo {
 
 namespace {
 
+/// A library that refuses a file may leave the reason in the buffer of the path.
 template <class Call>
-QString PathFrom(Call call)
+QString PathFrom(Call call, QString* reason = nullptr)
 {
     std::array<char, kConvertedPathSize> out{};
     try {
-        return call(out.data()) > 0 ? ReadField(out) : QString();
+        const int result = call(out.data());
+        if (result > 0)
+            return ReadField(out);
+        if (reason && result == 0)
+            *reason = ReadField(out);
     } catch (...) {
-        return {};
     }
+    return {};
 }
 
 }  // namespace
@@ -38,11 +43,12 @@ QString CPrismaturnelleDll::ConvertToBin(const QString& projectPath) const
         [&](char* out) { return convert ? convert(EncodeText(projectPath).constData(), out) : -1; });
 }
 
-QString CPrismaturnelleDll::ConvertFromBin(const QString& publishedPath) const
+QString CPrismaturnelleDll::ConvertFromBin(const QString& publishedPath, QString* reason) const
 {
     const auto convert = m_library.Resolve<decltype(::ConvertFromBin)>("ConvertFromBin");
     return PathFrom(
-        [&](char* out) { return convert ? convert(out, EncodeText(publishedPath).constData()) : -1; });
+        [&](char* out) { return convert ? convert(out, EncodeText(publishedPath).constData()) : -1; },
+        reason);
 }
 
 }  // namespace vexo

@@ -16,7 +16,8 @@ public:
     explicit CPrismaturnelleDll(const QString& libraryPath);
 
     QString ConvertToBin(const QString& projectPath) const;
-    QString ConvertFromBin(const QString& publishedPath) const;
+    /// When it fails, `reason` receives what the library said of the file, which may be nothing.
+    QString ConvertFromBin(const QString& publishedPath, QString* reason = nullptr) const;
 
 private:
     SharedLibrary m_library;

@@ -23,18 +23,49 @@ accept_license() {
     case $answer in y | Y | yes) ;; *) fail 'the terms were not accepted.' ;; esac
 }
 
-# The files are unpacked beside their places and then renamed, so none is ever half written.
+# The files are unpacked beside their places and then renamed, so none is ever half written. Each file that
+# one replaces is kept until all are in place and the menu is written: a failure puts the folder back as it was.
 install_files() {
+    [ -d "$target" ] || made_target=yes
     mkdir -p -- "$target" && target=$(CDPATH= cd -- "$target" && pwd) &&
         stage=$(mktemp -d "$target/.setup.XXXXXX") || return 1
-    trap 'rm -rf "$stage"' EXIT
+    trap 'roll_back; rm -rf "$stage"; [ -n "$installed" ] || [ -z "$made_target" ] || rmdir -- "$target"' EXIT
     trap 'exit 1' HUP INT TERM
-    payload | (cd "$stage" && tar -xzf - --no-same-owner) || return 1
-    (cd "$stage/{app}" && find . -type f) | while IFS= read -r name; do
-        if [ -e "$target/$name" ] && printf '%s\n' "$kept_files" | grep -qxF -- "${name#./}"; then
+    (cd "$target" && find . -type d) >"$stage/folders" && : >"$stage/placed" &&
+        mkdir "$stage/new" "$stage/old" || return 1
+    payload | (cd "$stage/new" && tar -xzf - --no-same-owner) || return 1
+    (cd "$stage/new/{app}" && find . -type f) | while IFS= read -r name; do
+        name=${name#./}
+        if [ -e "$target/$name" ] && printf '%s\n' "$kept_files" | grep -qxF -- "$name"; then
             continue
         fi
-        mkdir -p "$target/${name%/*}" && mv -fT "$stage/{app}/$name" "$target/$name" || exit 1
+        place_file "$name" || exit 1
+    done
+}
+
+# Written down first, so that a failure at any step can be undone.
+place_file() {
+    folder=.
+    case $1 in */*) folder=${1%/*} ;; esac
+    printf '%s\n' "$1" >>"$stage/placed" && mkdir -p -- "$target/$folder" || return 1
+    if [ -e "$target/$1" ] || [ -L "$target/$1" ]; then
+        mkdir -p -- "$stage/old/$folder" && mv -fT -- "$target/$1" "$stage/old/$1" || return 1
+    fi
+    mv -fT -- "$stage/new/{app}/$1" "$target/$1"
+}
+
+roll_back() {
+    [ -z "$installed" ] && [ -f "$stage/placed" ] || return 0
+    while IFS= read -r name; do
+        if [ -e "$stage/old/$name" ] || [ -L "$stage/old/$name" ]; then
+            mv -fT -- "$stage/old/$name" "$target/$name"
+        elif ! [ -e "$stage/new/{app}/$name" ]; then
+            rm -f -- "$target/$name"
+        fi
+    done <"$stage/placed"
+    # Deepest first, and only those that the install made and left empty.
+    (cd "$target" && find . -depth -type d) | while IFS= read -r folder; do
+        grep -qxF -- "$folder" "$stage/folders" || rmdir -- "$target/$folder" 2>/dev/null
     done
 }
 
@@ -67,8 +98,10 @@ install_package() {
     target=${1:-$default_folder}
     [ "$(payload | sha256sum)" = "$payload_sha256  -" ] || fail 'the package is damaged or incomplete.'
     accept_license
+    installed= made_target=
     install_files || fail "cannot install into $target."
     menu_entries
+    installed=yes
     printf '\n%s is installed in %s\n' "$title" "$target"
     name_missing_packages
 }

@@ -1,5 +1,6 @@
 #include "server/relay/relay.h"
 
+#include "core/platform/clock.h"
 #include "server/relay/trace_log.h"
 
 namespace vexo {
@@ -28,11 +29,13 @@ Relay::Relay(TraceLog& log, bool tracesSockets, StatusHandler onStatus)
 std::optional<ConnectionId> Relay::OnAccept(RelaySide side, std::unique_ptr<RelayLink> link)
 {
     Slots& places = SlotsOf(side);
-    const auto free = std::find(places.begin(), places.end(), nullptr);
+    auto free = std::find(places.begin(), places.end(), nullptr);
+    if (free == places.end() && side == RelaySide::Scada)
+        free = MakeRoomForClient();
     if (free == places.end())
         return std::nullopt;
 
-    const ConnectionId id{side, static_cast<int>(free - places.begin()), ++m_lastSerial};
+    const ConnectionId id{side, static_cast<int>(free - places.begin()), ++m_lastTurn};
     *free = std::make_unique<CRelaySocket>(id, std::move(link));
     if (side == RelaySide::Scada)
         ReportStatus();
@@ -47,7 +50,7 @@ void Relay::OnReceive(ConnectionId id, QByteArrayView bytes)
     if (!connection)
         return;
 
-    connection->Append(bytes);
+    connection->Append(bytes, ++m_lastTurn);
     while (const std::optional<QByteArray> frame = connection->NextFrame()) {
         if (id.side == RelaySide::Scada)
             OnScadaFrame(*connection, *frame);
@@ -94,6 +97,21 @@ CRelaySocket* Relay::FindController(int address)
             return controller.get();
     }
     return nullptr;
+}
+
+Relay::Slots::iterator Relay::MakeRoomForClient()
+{
+    // Connections that only sit there would otherwise lock every station out for as long as they stay open.
+    const auto idlest =
+        std::min_element(m_clients.begin(), m_clients.end(), [](const auto& a, const auto& b) {
+            return a->LastHeardTurn() < b->LastHeardTurn();
+        });
+    const std::int64_t idleMs = GetMonotonicMs() - (*idlest)->LastHeardMs();
+    m_log.TraceText("all app slots are taken, close " + (*idlest)->PeerAddress().toLatin1() + " at " +
+                    QByteArray::number((*idlest)->Id().slot) + ", silent for " + QByteArray::number(idleMs) +
+                    " ms\r\n");
+    Close((*idlest)->Id());
+    return idlest;
 }
 
 void Relay::OnScadaFrame(const CRelaySocket& client, const QByteArray& frame)

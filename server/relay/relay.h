@@ -23,7 +23,8 @@ public:
     /// With `tracesSockets`, every frame that is received or sent, and every close, is logged as well.
     Relay(TraceLog& log, bool tracesSockets, StatusHandler onStatus);
 
-    /// Nothing, and the link is closed, when all slots of the side are taken.
+    /// When all slots of clients are taken, the client that has been silent longest is closed to make room.
+    /// Nothing, and the link is closed, when all slots of controllers are taken.
     std::optional<ConnectionId> OnAccept(RelaySide side, std::unique_ptr<RelayLink> link);
     /// Both ignore a connection that has ended.
     void OnReceive(ConnectionId id, QByteArrayView bytes);
@@ -37,6 +38,8 @@ private:
     Slots& SlotsOf(RelaySide side) { return side == RelaySide::Scada ? m_clients : m_controllers; }
     CRelaySocket* Find(const ConnectionId& id);
     CRelaySocket* FindController(int address);
+    /// Closes the client that has sent nothing for the longest time, and returns its slot.
+    Slots::iterator MakeRoomForClient();
 
     void OnScadaFrame(const CRelaySocket& client, const QByteArray& frame);
     void OnControllerFrame(CRelaySocket& controller, const QByteArray& frame);
@@ -61,7 +64,8 @@ private:
     QByteArray m_confirmationRequest;
     Slots m_clients;
     Slots m_controllers;
-    std::uint64_t m_lastSerial = 0;
+    /// Counts accepts, whose serial numbers it gives, and receipts.
+    std::uint64_t m_lastTurn = 0;
 };
 
 }  // namespace vexo

@@ -34,7 +34,16 @@ CRelaySocket::CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link)
     : m_id(id)
     , m_link(std::move(link))
     , m_connectedAtMs(GetMonotonicMs())
+    , m_lastHeardMs(m_connectedAtMs)
+    , m_lastHeardTurn(id.serial)
 {}
+
+void CRelaySocket::Append(QByteArrayView bytes, std::uint64_t turn)
+{
+    m_received.append(bytes);
+    m_lastHeardMs = GetMonotonicMs();
+    m_lastHeardTurn = turn;
+}
 
 std::optional<QByteArray> CRelaySocket::NextFrame()
 {

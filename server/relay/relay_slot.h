@@ -52,7 +52,11 @@ public:
     const ConnectionId& Id() const { return m_id; }
     QString PeerAddress() const { return m_link->PeerAddress(); }
 
-    void Append(QByteArrayView bytes) { m_received.append(bytes); }
+    /// `turn` counts the events of the relay, which orders them where the clock cannot tell them apart.
+    void Append(QByteArrayView bytes, std::uint64_t turn);
+    /// When the peer last sent anything, or connected: on the monotonic clock, and in the relay's turns.
+    std::int64_t LastHeardMs() const { return m_lastHeardMs; }
+    std::uint64_t LastHeardTurn() const { return m_lastHeardTurn; }
     /// The next whole frame. Nothing while it is incomplete, and when `IsOutOfStep`.
     std::optional<QByteArray> NextFrame();
     /// What was received cannot be a frame.
@@ -91,6 +95,8 @@ private:
     ConnectionId m_id;
     std::unique_ptr<RelayLink> m_link;
     std::int64_t m_connectedAtMs;
+    std::int64_t m_lastHeardMs;
+    std::uint64_t m_lastHeardTurn;
     QByteArray m_received;
     bool m_hasFailed = false;
 

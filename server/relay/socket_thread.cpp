@@ -1,5 +1,6 @@
 #include "server/relay/socket_thread.h"
 
+#include "core/platform/streams/send_now.h"
 #include "server/relay/relay.h"
 
 #include <QNetworkProxy>
@@ -41,8 +42,17 @@ public:
     {
         if (!IsConnected() || m_socket.bytesToWrite() > kMaxUnsentBytes)
             return false;
+        // Qt would switch its write notifier on and off for each frame, which costs more than the frame
+        // itself.
+        qint64 taken = 0;
+        if (m_socket.bytesToWrite() == 0) {
+            taken = SendNow(m_socket.socketDescriptor(), frame);
+            if (taken == frame.size())
+                return true;
+        }
+        // The rest waits in the socket's buffer, and a failure is left to Qt to notice and report.
         const QSignalBlocker noCallBack(m_socket);
-        m_socket.write(frame);
+        m_socket.write(frame.sliced(std::max<qint64>(taken, 0)));
         m_socket.flush();
         return IsConnected();
     }

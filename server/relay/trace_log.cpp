@@ -4,9 +4,13 @@
 #include "core/platform/clock.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace vexo {
 namespace {
+
+/// What a data line takes beside its label and its hexadecimal.
+constexpr qsizetype kDataLineExtra = 48;
 
 template <class... Numbers>
 QByteArray Printed(const char* format, Numbers... numbers)
@@ -40,48 +44,78 @@ void TraceLog::TraceText(QByteArray text)
 {
     if (!text.contains('\n'))
         text.append('\n');
-
-    const std::scoped_lock lock(m_mutex);
-    m_size += text.size();
-    m_texts.push_back(std::move(text));
-    while (m_size > m_capacity)
-        TakeOldest();
+    const qsizetype size = text.size();
+    Add({Kind::Text, nullptr, std::move(text), 0, size});
 }
 
-void TraceLog::TraceTimed(const QByteArray& text)
+void TraceLog::TraceTimed(QByteArray text)
 {
-    TraceText(text + "---" + TimeOfDay(GetLocalTime()));
+    const qsizetype size = text.size() + kDataLineExtra;
+    Add({Kind::Timed, nullptr, std::move(text), GetMonotonicMs(), size});
 }
 
 void TraceLog::TraceData(const char* label, const QByteArray& frame)
 {
-    const SYSTEMTIME now = GetLocalTime();
-    TraceText(label + Printed(",length:%04d,data: ", frame.size()) + MaskedHex(frame) +
-              Printed(" %04d-%02d-%02d ", now.year, now.month, now.day) + TimeOfDay(now));
+    const auto size = static_cast<qsizetype>(std::strlen(label)) + 3 * frame.size() + kDataLineExtra;
+    Add({Kind::Data, label, frame, GetMonotonicMs(), size});
+}
+
+void TraceLog::Add(Entry entry)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_size += entry.size;
+    m_entries.push_back(std::move(entry));
+    while (m_size > m_capacity)
+        TakeOldest();
 }
 
 QByteArrayList TraceLog::DrainLog(qsizetype maxCount)
 {
-    const std::scoped_lock lock(m_mutex);
+    std::vector<Entry> taken;
+    {
+        const std::scoped_lock lock(m_mutex);
+        while (!m_entries.empty() && std::ssize(taken) < maxCount)
+            taken.push_back(TakeOldest());
+    }
+
+    // One reading of both clocks places every stamp in the local time, even across a step of the latter. The
+    // offset of now serves them all, so that the time zone is not looked up for each.
+    const QDateTime now = GetLocalDateTime();
+    const std::int64_t nowMs = GetMonotonicMs();
+    const qint64 nowEpochMs = now.toMSecsSinceEpoch();
+    const int offsetSeconds = now.offsetFromUtc();
     QByteArrayList texts;
-    while (!m_texts.empty() && texts.size() < maxCount)
-        texts.append(TakeOldest());
+    texts.reserve(std::ssize(taken));
+    for (const Entry& entry : taken) {
+        if (entry.kind == Kind::Text) {
+            texts.append(entry.bytes);
+            continue;
+        }
+        const SYSTEMTIME time = SYSTEMTIME::From(QDateTime::fromMSecsSinceEpoch(
+            nowEpochMs + entry.stampMs - nowMs, Qt::OffsetFromUTC, offsetSeconds));
+        if (entry.kind == Kind::Timed)
+            texts.append(entry.bytes + "---" + TimeOfDay(time));
+        else
+            texts.append(entry.label + Printed(",length:%04d,data: ", entry.bytes.size()) +
+                         MaskedHex(entry.bytes) +
+                         Printed(" %04d-%02d-%02d ", time.year, time.month, time.day) + TimeOfDay(time));
+    }
     return texts;
 }
 
 void TraceLog::ResetLog()
 {
     const std::scoped_lock lock(m_mutex);
-    m_texts.clear();
+    m_entries.clear();
     m_size = 0;
 }
 
-QByteArray TraceLog::TakeOldest()
+TraceLog::Entry TraceLog::TakeOldest()
 {
-    QByteArray text = std::move(m_texts.front());
-    m_texts.pop_front();
-    m_size -= text.size();
-    return text;
+    Entry entry = std::move(m_entries.front());
+    m_entries.pop_front();
+    m_size -= entry.size;
+    return entry;
 }
 
 }  // namespace vexo

@@ -9,6 +9,9 @@ namespace vexo {
 
 /// The texts that the relay has written and no log window has taken yet. When it is full, the oldest give
 /// way. Any thread may use it.
+///
+/// Frames and stamps are kept as they come and are written out only when the log is drained, so that the
+/// relay's thread spends no time on the hexadecimal and the calendar.
 class TraceLog
 {
 public:
@@ -19,8 +22,9 @@ public:
     /// A text without a line end is given one.
     void TraceText(QByteArray text);
     /// The text and the time of day.
-    void TraceTimed(const QByteArray& text);
+    void TraceTimed(QByteArray text);
     /// A frame in hexadecimal, with its length and the time. The data of a password frame is masked.
+    /// `label` must live as long as the log, as a literal does.
     void TraceData(const char* label, const QByteArray& frame);
 
     /// Takes the oldest texts.
@@ -28,11 +32,22 @@ public:
     void ResetLog();
 
 private:
-    QByteArray TakeOldest();
+    enum class Kind { Text, Timed, Data };
+
+    struct Entry {
+        Kind kind;
+        const char* label;
+        QByteArray bytes;
+        std::int64_t stampMs;  ///< on the monotonic clock
+        qsizetype size;        ///< about what the written line takes
+    };
+
+    void Add(Entry entry);
+    Entry TakeOldest();
 
     const qsizetype m_capacity;
     std::mutex m_mutex;
-    std::deque<QByteArray> m_texts;
+    std::deque<Entry> m_entries;
     qsizetype m_size = 0;
 };
 

@@ -22,7 +22,7 @@ QString Store(const QString& path, const QByteArray& content)
     return stored ? path : QString();
 }
 
-QString PublishFile(const QFileInfo& source, const QByteArray& content)
+QString PublishFile(const QFileInfo& source, const QByteArray& content, QString*)
 {
     if (Unpublish(content))
         return source.absoluteFilePath();
@@ -31,23 +31,29 @@ QString PublishFile(const QFileInfo& source, const QByteArray& content)
     return Store(source.dir().absoluteFilePath(source.completeBaseName() + ".bin"), Publish(content));
 }
 
-QString RestoreFile(const QFileInfo& source, const QByteArray& content)
+QString RestoreFile(const QFileInfo& source, const QByteArray& content, QString* error)
 {
-    const std::optional<QByteArray> project = Unpublish(content);
+    const std::optional<QByteArray> project = Unpublish(content, error);
     return project ? Store(ProgramPath("Temp") + '/' + source.completeBaseName() + ".vxpj", *project)
                    : QString();
 }
 
-int Convert(QString (*convert)(const QFileInfo&, const QByteArray&), const char* in, char* out) noexcept
+/// On failure `out` may hold the reason, which is cut to fit.
+int Convert(QString (*convert)(const QFileInfo&, const QByteArray&, QString*), const char* in,
+            char* out) noexcept
 {
     try {
         if (!in || !out)
             return 0;
+        out[0] = '\0';
         const QFileInfo source(DecodeText(in));
-        const std::optional<QByteArray> content = ReadFile(source.filePath());
-        const QString result = content ? convert(source, *content) : QString();
-        if (result.isEmpty() || !FitsBuffer(result))
+        QString error;
+        const std::optional<QByteArray> content = ReadFile(source.filePath(), &error);
+        const QString result = content ? convert(source, *content, &error) : QString();
+        if (result.isEmpty() || !FitsBuffer(result)) {
+            WriteField({out, kConvertedPathSize}, error);
             return 0;
+        }
         WriteField({out, kConvertedPathSize}, result);
         return 1;
     } catch (...) {

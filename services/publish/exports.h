@@ -14,5 +14,6 @@ inline constexpr int kConvertedPathSize = 260;
 VEXO_EXPORT int ConvertToBin(const char* in, char* out);
 
 /// Restores a published file as "Temp/NAME.vxpj" in the program folder, where it cannot replace the project
-/// that it was made from. Returns 1 with that path in `out`, or 0, as for a damaged file.
+/// that it was made from. Returns 1 with that path in `out`, or 0, as for a damaged file or one that would
+/// expand beyond the bound of a project; then `out` holds the reason, or nothing.
 VEXO_EXPORT int ConvertFromBin(char* out, const char* in);

@@ -1,5 +1,6 @@
 #include "core/platform/files.h"
 #include "package/converter/prismaturnelle_dll.h"
+#include "tests/support/forged_published.h"
 #include "tests/support/test_support.h"
 
 namespace vexo {
@@ -40,6 +41,33 @@ TEST(Converter, RefusesEveryChangedByteAndEveryCut)
             EXPECT_EQ(converter.ConvertToBin(path), "") << i;
         }
     }
+}
+
+TEST(Converter, RefusesContentThatExpandsBeyondItsBoundOrItsStatedSizeAndSaysWhy)
+{
+    const ScratchProgramFolder folder;
+    const QByteArray zeros(10 * 1024 * 1024, '\0');
+    const struct {
+        quint32 statedSize;
+        QByteArray content;
+        const char* reason;
+    } cases[] = {
+        {0xFFFF'FFFF, zeros,
+         "it would expand to 4096.0 MiB, more than the 128.0 MiB that a project may take"},
+        {1000, zeros, "its content is damaged or does not have its stated size of 1000 bytes"},
+        {quint32(kProject.size() + 1), kProject, "does not have its stated size"},
+        {quint32(kProject.size()), kProject, ""},
+    };
+    for (const auto& c : cases) {
+        const QString path = folder.Write("bomb.bin", ForgePublishedProject(c.statedSize, c.content));
+        QString reason;
+        const QString restored = CPrismaturnelleDll().ConvertFromBin(path, &reason);
+        EXPECT_EQ(restored.isEmpty(), *c.reason != '\0') << c.reason;
+        EXPECT_TRUE(reason.contains(c.reason)) << reason;
+    }
+    QString reason;
+    EXPECT_EQ(CPrismaturnelleDll().ConvertFromBin(folder.Write("plain.bin", "VXPUB01\nshort"), &reason), "");
+    EXPECT_EQ(reason, "it is damaged or incomplete, as its checksum shows");
 }
 
 TEST(Converter, FailsWithoutFileLibraryOrRoomForThePath)

@@ -1,5 +1,8 @@
 #include "core/platform/files.h"
 #include "tests/package/support/package_fixtures.h"
+#include "tests/support/small_disk.h"
+
+#include <QDirIterator>
 
 namespace vexo {
 namespace {
@@ -40,6 +43,53 @@ Name: {group}/{appname}; Filename: {app}/station)");
     const QStringList entry = ReadTextFile(menuFile).value().split('\n');
     EXPECT_TRUE(entry.contains("Name=Sample"));
     EXPECT_TRUE(entry.contains("Exec=\"" + folder.Path() + R"(/50%% \\$plant/station")")) << entry.join('\n');
+}
+
+/// Every folder below a folder, hidden ones included.
+QStringList FoldersIn(const QString& folder)
+{
+    QStringList folders;
+    QDirIterator found(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext())
+        folders.append(QDir(folder).relativeFilePath(found.next()));
+    folders.sort();
+    return folders;
+}
+
+TEST(Installer, AnInstallThatFailsHalfWayLeavesTheFolderAsItWas)
+{
+    const ScratchProgramFolder folder;
+    Files files = kFiles;
+    for (int part = 0; part < 20; ++part) {
+        files[QString("lib/part%1.so").arg(part)] = "new";
+        files[QString("Sound/%1/alarm.wav").arg(part)] = "new";
+    }
+    files["Project/Data/history.db"] = QByteArray(256 * 1024, 'n');  // more than its disk holds
+    const QString package = BuildPackage(folder, files);
+
+    // A station whose data lie on a disk of their own, which is full.
+    const SmallDisk disk(SmallDisk::Kind::Full, 64 * 1024);
+    ASSERT_TRUE(disk.IsMounted());
+    const QString target = folder.Path("plant");
+    for (const char* name : {"station", "lib/part7.so", "lib/part12.so", "Project/plant.bin"})
+        folder.Write(QString("plant/") + name, "old");
+    ASSERT_TRUE(QFile::link(disk.Path(), target + "/Project/Data"));
+    folder.Write("plant/Project/Data/history.db", "old");
+    const Files filesBefore = FilesIn(target);
+    const QStringList foldersBefore = FoldersIn(target);
+
+    const ToolResult result = RunTool(ToolCommand(package).Add(target));
+    EXPECT_TRUE(result.exitCode == 1 && result.output.contains("cannot install")) << result.output;
+    EXPECT_EQ(FilesIn(target), filesBefore);
+    EXPECT_EQ(FoldersIn(target), foldersBefore);
+    EXPECT_EQ(ReadFile(disk.Path("history.db")), "old");
+
+    // A folder that the install made goes too.
+    const QString fresh = disk.Path("fresh");
+    const ToolResult intoFull = RunTool(ToolCommand(package).Add(fresh));
+    EXPECT_EQ(intoFull.exitCode, 1) << intoFull.output;
+    EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
 TEST(Installer, InstallsNothingWhenItIsCutOrChanged)

@@ -5,6 +5,7 @@
 #include "examples/plant/example_plant.h"
 #include "runtime/device_list.h"
 #include "tests/runtime/station_fixture.h"
+#include "tests/support/forged_published.h"
 #include "workbench/shell/view_area.h"
 
 #include <QDockWidget>
@@ -29,6 +30,7 @@ void Rewire(CDiagramEntity& element, ActionType type, const QString& target)
 TEST_F(Station, SaysWhyItHasNoProjectAndCloses)
 {
     m_folder.Write("Project/damaged.bin", "not a project");
+    m_folder.Write("Project/bomb.bin", ForgePublishedProject(0xFFFF'FFFF, QByteArray(1024, '\0')));
     const struct {
         const char* setting;
         const char* argument;
@@ -36,7 +38,8 @@ TEST_F(Station, SaysWhyItHasNoProjectAndCloses)
     } cases[] = {
         {"", "", "has no project"},
         {"gone.bin", "", "gone.bin is missing"},
-        {"damaged.bin", "", "damaged.bin cannot be read"},
+        {"damaged.bin", "", "damaged.bin cannot be read: it is no published project."},
+        {"bomb.bin", "", "bomb.bin cannot be read: it would expand to 4096.0 MiB, more than the 128.0 MiB"},
         {"", "/nowhere/gone.vxpj", "gone.vxpj is missing"},
     };
     for (const auto& c : cases) {
@@ -125,9 +128,9 @@ TEST_F(Station, LoadsAnotherProjectForAnotherUserAndIsIdleWithoutOne)
     EXPECT_FALSE(m_frame->IsRuning());
     EXPECT_EQ(m_frame->Views().GetViews().size(), 1);
 
-    WillEnter("Walt", "look");
+    WillEnter("Admin");
     Command("load").trigger();
-    EXPECT_FALSE(m_frame->GetProject());
+    EXPECT_FALSE(m_frame->GetProject()) << "the login to the new project was cancelled";
     EXPECT_FALSE(m_frame->Views().GetActive());
     QStringList enabled;
     for (const QAction* command : m_frame->actions()) {
@@ -135,6 +138,27 @@ TEST_F(Station, LoadsAnotherProjectForAnotherUserAndIsIdleWithoutOne)
             enabled << command->objectName();
     }
     EXPECT_EQ(enabled, (QStringList{"about", "exit", "load", "full screen"}));
+}
+
+TEST_F(Station, AWatcherCannotLoadAProjectToLogInThereAsItsAdmin)
+{
+    RunAs("Walt", "look");
+    const CProjectObj* project = m_frame->GetProject();
+    m_prompter.files = {m_folder.Path("Project/plant.vxpj")};  // whose Admin has no password
+    WillEnter("Walt", "look");
+    WillEnter("Admin");
+    Command("load").trigger();
+    EXPECT_EQ(m_prompter.Texts(),
+              QStringList{"Loading another project needs an Operator or the Admin of this project."});
+    EXPECT_EQ(m_prompter.files.size(), 1U) << "no file was asked for";
+    EXPECT_EQ(m_frame->GetProject(), project);
+    EXPECT_TRUE(m_frame->IsRuning());
+    EXPECT_EQ(m_frame->GetUserText(), "User: Walt,Privilege: Watcher");
+
+    m_prompter.dialogs.clear();
+    WillEnter("Walt", "look");
+    Command("exit").trigger();
+    EXPECT_FALSE(m_frame->isVisible()) << "ending the program is open to a Watcher";
 }
 
 TEST_F(Station, TheEndProgramActionStopsAndTellsTheDataServerWithoutALogout)

@@ -74,20 +74,23 @@ TEST_F(RunningServer, GivesEachClientItsOwnRepliesAndAllOfThemAnUpload)
         EXPECT_EQ(client->Receive(), (Frame{7, Function::Upload}));
 }
 
-TEST_F(RunningServer, RefusesTheEleventhClientAndAcceptsALaterOne)
+TEST_F(RunningServer, ConnectionsThatSendNothingCannotLockAStationOut)
 {
-    std::vector<Peer> clients;
-    for (int count = 0; count < 10; ++count)
-        ASSERT_TRUE(IsServed(clients.emplace_back(m_server.scadaPort)));
-    Peer eleventh(m_server.scadaPort);
-    EXPECT_FALSE(IsServed(eleventh));
-    EXPECT_FALSE(eleventh.IsOpen());
+    std::vector<Peer> silent;
+    for (int count = 0; count < 9; ++count)
+        silent.emplace_back(m_server.scadaPort);
+    Peer station(m_server.scadaPort);
+    ASSERT_TRUE(IsServed(station));
 
-    clients.pop_back();
-    EXPECT_TRUE(WaitFor([&] {
-        Peer later(m_server.scadaPort);
-        return IsServed(later);
-    }));
+    // Each newcomer takes the place of the connection that has sent nothing for the longest time.
+    for (int count = 0; count < 9; ++count) {
+        Peer newcomer(m_server.scadaPort);
+        ASSERT_TRUE(IsServed(newcomer)) << count;
+        EXPECT_FALSE(silent[count].Receive()) << count;
+        EXPECT_FALSE(silent[count].IsOpen()) << count;
+        silent[count] = std::move(newcomer);
+        ASSERT_TRUE(IsServed(station)) << count;
+    }
 }
 
 TEST_F(RunningServer, RandomBytesAndAbruptClosesDisturbNobodyAndLeakNoSlot)

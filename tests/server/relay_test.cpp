@@ -204,6 +204,38 @@ TEST_F(RelayRules, AFloodingClientFillsOnlyItsOwnShareOfTheQueue)
     EXPECT_EQ(client->Take(), Frames{Frame(2, 5, 3)});
 }
 
+TEST_F(RelayRules, WhenAllClientSlotsAreTakenTheLongestSilentGivesWay)
+{
+    std::vector<End> clients;
+    for (int slot = 0; slot < Relay::kScadaSlots; ++slot) {
+        clients.push_back(Client());
+        Pass(100);
+    }
+    const End controller = Controller(5);
+    Say(clients[0], Frame(1, 5, 3));  // the oldest has spoken, so the second is silent longest
+    Say(controller, Frame(1, 5, 3));
+    clients[0]->Take();
+    m_log.ResetLog();
+
+    const End newcomer = Client();
+    EXPECT_EQ(newcomer->id.slot, 1);
+    EXPECT_FALSE(clients[1]->isOpen);
+    EXPECT_EQ(std::count_if(clients.begin(), clients.end(), [](const End& end) { return end->isOpen; }), 9);
+    EXPECT_EQ(Logged(), "all app slots are taken, close 10.0.0.1 at 1, silent for 900 ms\r\n");
+    Say(newcomer, Frame(2, 5, 3));
+    Say(controller, Frame(2, 5, 3));
+    EXPECT_EQ(newcomer->Take(), Frames{Frame(2, 5, 3)});
+
+    const End nextOne = Client();
+    EXPECT_EQ(nextOne->id.slot, 2) << "the newcomer has spoken since";
+
+    // Within one millisecond, the order of events still tells who has been silent longest.
+    Say(clients[3], Frame(3, 9, 3));
+    Say(clients[4], Frame(4, 9, 3));
+    for (const int slot : {5, 6, 7, 8, 9, 0, 1, 2, 3})
+        EXPECT_EQ(Client()->id.slot, slot);
+}
+
 TEST(RelayTrace, ShowsSocketsOnlyWhenSwitchedOnAndNeverAPassword)
 {
     const ManualClock clock;

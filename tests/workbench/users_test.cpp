@@ -67,6 +67,24 @@ TEST_F(Users, OnlyTheExactPasswordGivesALevel)
     EXPECT_EQ(dialog.GetLoginUser()->level, UserLevel::Operator);
 }
 
+TEST_F(Users, ADialogThatNeedsRightsRefusesTheRightPasswordOfAWeakerUser)
+{
+    users.push_back(std::make_unique<CUserObj>());
+    users.back()->SetUser("Walt", "look", static_cast<UserLevel>(7));  // unknown levels are watchers
+    CUserLoginDialog dialog(CUserLoginDialog::Mode::Logout);
+    dialog.SetUsers(users);
+    dialog.RequireRights(UserLevel::Operator, "Not for watchers.");
+    dialog.SetUserName("Walt");
+    Type(dialog, "password", "look");
+    EXPECT_FALSE(PressOk(dialog));
+    EXPECT_EQ(prompter.Texts(), QStringList{"Not for watchers."});
+
+    dialog.SetUserName("Olga");
+    Type(dialog, "password", "Secret");
+    ASSERT_TRUE(PressOk(dialog));
+    EXPECT_EQ(dialog.GetLoginUser()->name, "Olga");
+}
+
 TEST_F(Users, AdministratorAddsWithAPrivilegeAndDeletesWithoutSeeingAPassword)
 {
     manager.SetLoginUser("Admin", UserLevel::Admin);

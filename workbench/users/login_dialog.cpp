@@ -44,6 +44,12 @@ void CUserLoginDialog::SetUserName(const QString& name)
     m_names->setCurrentIndex(name.isEmpty() ? 0 : m_names->findText(name, Qt::MatchFixedString));
 }
 
+void CUserLoginDialog::RequireRights(UserLevel needed, const QString& refusal)
+{
+    m_neededLevel = needed;
+    m_refusal = refusal;
+}
+
 bool CUserLoginDialog::DoModal()
 {
     m_login.reset();
@@ -66,6 +72,8 @@ bool CUserLoginDialog::Commit()
     for (const auto& user : m_users) {
         const bool isChosen = m_names->currentIndex() >= 0 && user->GetName() == m_names->currentText();
         if (isChosen && user->CheckPassword(password)) {
+            if (!HasRightsOf(user->GetLevel(), m_neededLevel))
+                return Refuse(m_refusal, m_password);
             m_login = LoginUser{user->GetName(), user->GetLevel()};
             return true;
         }

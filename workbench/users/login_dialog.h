@@ -27,6 +27,8 @@ public:
     void SetUsers(const UserList& users);
     /// The user to offer, without regard to case; by default the first.
     void SetUserName(const QString& name);
+    /// Refuses, with `refusal`, the users who lack the rights of `needed`, whatever their password.
+    void RequireRights(UserLevel needed, const QString& refusal);
     /// Without users nothing is asked, and the answer is "Admin".
     bool DoModal() override;
     /// Nothing unless the dialog ended with OK.
@@ -37,6 +39,8 @@ private:
 
     UserList m_users;
     QString m_offeredName;
+    UserLevel m_neededLevel = UserLevel::Watcher;
+    QString m_refusal;
     std::optional<LoginUser> m_login;
     QComboBox* m_names;
     QLineEdit* m_password;

@@ -11,6 +11,17 @@ QString GetPrivilegeName(UserLevel level)
     return level == UserLevel::Operator ? QObject::tr("Operator") : QObject::tr("Watcher");
 }
 
+bool HasRightsOf(UserLevel level, UserLevel needed)
+{
+    // Any level that is not known has the rights of a watcher.
+    const auto rank = [](UserLevel value) {
+        return value == UserLevel::Admin || value == UserLevel::Operator
+                   ? static_cast<int>(value)
+                   : static_cast<int>(UserLevel::Watcher);
+    };
+    return rank(level) <= rank(needed);
+}
+
 UserList CloneUsers(const UserList& users)
 {
     UserList clones;

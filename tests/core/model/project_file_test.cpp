@@ -4,6 +4,8 @@
 #include "core/platform/files.h"
 #include "tests/core/device/device_fixtures.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/killed_save.h"
+#include "tests/support/small_disk.h"
 
 #include <QProcess>
 
@@ -244,6 +246,35 @@ TEST_F(ProjectFile, AStoreThatFailsHalfWayChangesNothing)
     EXPECT_EQ(project.GetProjectName(), folder.Path("plant.vxpj"));
     EXPECT_EQ(ReadFile(folder.Path("plant.vxpj")), CurrentFile());
     EXPECT_FALSE(QFile::exists(folder.Path("other.vxpj")));
+}
+
+TEST_F(ProjectFile, AFullDiskIsNamedAndTheProjectStaysChangedAndWhole)
+{
+    const SmallDisk disk(SmallDisk::Kind::Full, 64 * 1024);
+    ASSERT_TRUE(disk.IsMounted());
+    const QString path = disk.Path("plant.vxpj");
+    ASSERT_TRUE(SaveFile(path, CurrentFile()));
+    ASSERT_TRUE(project.Load(path));
+    QFile filler(disk.Path("filler"));  // takes what room is left
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(512, 'f')) > 0) {
+    }
+
+    project.GetViewObjByID(1007)->GetEntityContainer().SetModified(true);
+    EXPECT_FALSE(project.OnProjectSave());
+    EXPECT_EQ(prompter.Texts(),
+              QStringList{QString("The project cannot be saved as %1: No space left on device.").arg(path)});
+    EXPECT_TRUE(project.IsModified());
+    EXPECT_EQ(ReadFile(path), CurrentFile());
+}
+
+TEST_F(ProjectFile, OpeningAProjectRemovesWhatAKilledSaveLeftBesideIt)
+{
+    const QString path = folder.Write("plant.vxpj", CurrentFile());
+    ASSERT_TRUE(LeaveUnfinishedSave(path));
+    ASSERT_TRUE(project.Load(path));
+    EXPECT_FALSE(QFile::exists(UnfinishedSavePath(path)));
+    EXPECT_EQ(project.GetViewerObjs().size(), 1U);
 }
 
 TEST_F(ProjectFile, TheResaveDriverConvertsOrSaysWhyNot)

@@ -138,6 +138,8 @@ TEST(Archive, SaysWhatIsWrong)
     } cases[] = {
         {Hex("FFFF FFFFFF7F 0000"), "does not fit"},
         {Hex("0100 FFFF 0000 0100 58"), "\"X\" is unknown"},
+        // A terminal would obey the raw bytes of a hostile name.
+        {Hex("0100 FFFF 0000 0600 1B5B324A 0AE9"), R"("\x1B[2J\x0A\xE9" is unknown (at byte 14))"},
         {Hex("0100 FFFF 0100 0100 42"), "schema 1"},
         {Hex("0100 FFFF 0000 0100 4C 07"), "wrong place"},
         {Hex("0100 0000"), "missing"},

@@ -1,8 +1,13 @@
 #include "core/platform/files.h"
 
 #include "core/platform/paths.h"
+
 #include "tests/support/full_disk.h"
+#include "tests/support/killed_save.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
+#include <QDir>
+#include <QFile>
 
 namespace vexo {
 namespace {
@@ -56,6 +61,44 @@ TEST(Files, AFailedSaveKeepsTheOldContent)
 
     EXPECT_TRUE(SaveFile(path, QByteArray()));
     EXPECT_EQ(ReadFile(path), "");
+}
+
+TEST(Files, ASaveFailsWhenTheDiskIsFullOrCannotFlushAndLeavesNothingBehind)
+{
+    using Kind = SmallDisk::Kind;
+    const struct {
+        Kind kind;
+        qint64 diskBytes;
+        qsizetype saved;
+    } cases[] = {
+        {Kind::Full, 64 * 1024, 100 * 1024},
+        {Kind::FailsOnFlush, 2 * 1024 * 1024, 8 * 1024 * 1024},  // each write is taken, the flush fails
+    };
+    for (const auto& c : cases) {
+        const SmallDisk disk(c.kind, c.diskBytes);
+        ASSERT_TRUE(disk.IsMounted());
+        const QString path = disk.Path("plant.vxpj");
+        ASSERT_TRUE(SaveFile(path, "old"));
+
+        QString error;
+        EXPECT_FALSE(SaveFile(path, QByteArray(c.saved, 'x'), &error)) << int(c.kind);
+        EXPECT_EQ(error, "No space left on device");
+        EXPECT_EQ(ReadFile(path), "old");
+        EXPECT_FALSE(QFile::exists(UnfinishedSavePath(path)));
+    }
+}
+
+TEST(Files, WhatAKilledSaveLeftIsRemovedByTheNextSave)
+{
+    const ScratchProgramFolder folder;
+    const QString path = folder.Write("plant.vxpj", "old");
+    ASSERT_TRUE(LeaveUnfinishedSave(path));
+    EXPECT_EQ(ReadFile(path), "old");
+
+    ASSERT_TRUE(SaveFile(path, "new"));
+    EXPECT_FALSE(QFile::exists(UnfinishedSavePath(path)));
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files).filter("plant"), QStringList{"plant.vxpj"});
 }
 
 }  // namespace

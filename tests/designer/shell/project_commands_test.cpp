@@ -5,6 +5,7 @@
 #include "examples/plant/example_plant.h"
 #include "examples/simulator/simulator.h"
 #include "tests/designer/shell/designer_fixture.h"
+#include "tests/support/small_disk.h"
 #include "workbench/shell/view_area.h"
 
 #include <QDir>
@@ -206,6 +207,24 @@ TEST_F(Designer, CloseSavesAndTheRecentListReopens)
     EXPECT_EQ(Canvas().GetObjectCount(), 1);
     EXPECT_FALSE(Canvas().IsGridVisible());
     EXPECT_FALSE(frame.isWindowModified());
+}
+
+TEST_F(Designer, ASaveThatTheDiskCannotFlushKeepsTheMarkAndTheOldFile)
+{
+    const SmallDisk disk(SmallDisk::Kind::FailsOnFlush, 1024 * 1024);
+    ASSERT_TRUE(disk.IsMounted());
+    prompter.files = {disk.Path("plant.vxpj")};
+    Do("save as");
+    const QByteArray before = ReadFile(disk.Path("plant.vxpj")).value();
+
+    // Two megabytes are more than the disk can flush, though each write is taken.
+    Project().AddScript("Long")->SetScript(QStringList(20'000, QString(100, 'x')));
+    Place("tank", {40, 40});
+    prompter.messages.clear();
+    Do("save");
+    EXPECT_TRUE(frame.isWindowModified());
+    EXPECT_EQ(prompter.Texts().filter("No space left on device").size(), 1) << prompter.Texts().join('\n');
+    EXPECT_EQ(ReadFile(disk.Path("plant.vxpj")), before);
 }
 
 TEST_F(Designer, CompilesOnlyWhatWasSaved)
