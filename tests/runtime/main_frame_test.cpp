@@ -296,8 +296,9 @@ TEST_F(Station, TheMainWindowsKeysWorkWhileTheAlarmWindowHasTheFocus)
         alarms->setFocus();
         return alarms->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == alarms;
     }));
-    // Loading another project first asks for its file.
+    // Loading another project asks for the Admin again, then for the file.
     m_prompter.files = {m_folder.Path("other.vxpj")};
+    WillEnter("Admin");
     QTest::keyClick(alarms, Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(m_prompter.files.empty());
 }
