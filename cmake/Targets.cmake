@@ -5,6 +5,9 @@
 #   EXCLUDE folder...   sub-folders that belong to other targets
 #   LINK library...     what it needs besides the core library and Qt Widgets
 #   NEEDS target...     programs and libraries that it starts or loads at run time
+#
+# A target links the targets of the folders that its folder's row in layers.txt names, publicly those that its
+# headers use. The tests of a folder link its target and what it uses.
 
 include(GoogleTest)
 
@@ -13,6 +16,73 @@ add_custom_target(vexo_suite)
 
 # Qt Test would define two macros that hold the build folder, which would keep checkouts from sharing a cache.
 set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
+# Reads layers.txt into VEXO_LAYERS, the folders, and for each FOLDER the variables VEXO_TARGET_OF_FOLDER,
+# VEXO_PUBLIC_USES_OF_FOLDER and VEXO_PRIVATE_USES_OF_FOLDER.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/layers.txt rows REGEX "^[^#]*[^ #]")
+foreach(row IN LISTS rows)
+    string(REGEX MATCH "^[^|]*" left "${row}")
+    string(REGEX MATCH "[|].*" right "${row}")
+    string(REPLACE "|" "" right "${right}")
+    separate_arguments(left UNIX_COMMAND "${left}")
+    separate_arguments(right UNIX_COMMAND "${right}")
+    if(NOT row MATCHES "^[ \t]")
+        list(POP_FRONT left folder target)
+        list(APPEND VEXO_LAYERS ${folder})
+        set(VEXO_TARGET_OF_${folder} ${target})
+    endif()
+    list(APPEND VEXO_PUBLIC_USES_OF_${folder} ${left})
+    list(APPEND VEXO_PRIVATE_USES_OF_${folder} ${right})
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/layers.txt)
+
+# Sets `folder_out` to the row of layers.txt that holds `path`, or to nothing, and `tests_out` to whether the path
+# lies under tests/ or benchmarks/ (whose folders mirror the others).
+function(_vexo_layer_of folder_out tests_out path)
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
+    set(tests FALSE)
+    if(path MATCHES "^(tests|benchmarks)/(.*)")
+        set(path ${CMAKE_MATCH_2})
+        set(tests TRUE)
+    endif()
+    set(best "")
+    foreach(folder IN LISTS VEXO_LAYERS)
+        string(LENGTH "${folder}" length)
+        string(LENGTH "${best}" best_length)
+        if((path STREQUAL folder OR path MATCHES "^${folder}/") AND length GREATER best_length)
+            set(best ${folder})
+        endif()
+    endforeach()
+    set(${folder_out} ${best} PARENT_SCOPE)
+    set(${tests_out} ${tests} PARENT_SCOPE)
+endfunction()
+
+# Links `name` with the targets of the folders that the row `folder` uses; a test with the folder's own target too.
+# Called once every target is known. Libraries loaded at run time and programs are not linked with.
+function(_vexo_link_layer name folder tests)
+    set(public ${VEXO_PUBLIC_USES_OF_${folder}})
+    set(private ${VEXO_PRIVATE_USES_OF_${folder}})
+    if(tests)
+        list(APPEND private ${folder} ${public})
+        set(public)
+    endif()
+    get_target_property(type ${name} TYPE)
+    foreach(scope PUBLIC PRIVATE)
+        string(TOLOWER ${scope} uses)
+        foreach(used IN LISTS ${uses})
+            set(target ${VEXO_TARGET_OF_${used}})
+            get_target_property(used_type ${target} TYPE)
+            if(target STREQUAL name OR used_type MATCHES "MODULE_LIBRARY|EXECUTABLE")
+                continue()
+            endif()
+            # The layers of the core library are made of one another's objects, its users of the library.
+            if(type STREQUAL OBJECT_LIBRARY AND TARGET ${target}_objects)
+                set(target ${target}_objects)
+            endif()
+            target_link_libraries(${name} ${scope} ${target})
+        endforeach()
+    endforeach()
+endfunction()
 
 # Adds those of the given folders that are there; without arguments, every sub-folder with a CMakeLists.txt.
 function(vexo_add_folders)
@@ -59,6 +129,19 @@ function(_vexo_set_up name precompiled)
     target_sources(${name} PRIVATE ${sources})
     _vexo_rerun_moc_on_new_files(${name} "${sources}")
     target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_LINK})
+    list(GET arg_SOURCES 0 first)
+    get_filename_component(first ${first} ABSOLUTE)
+    if(NOT IS_DIRECTORY ${first})
+        get_filename_component(first ${first} DIRECTORY)
+    endif()
+    _vexo_layer_of(folder tests ${first})
+    if(folder)
+        cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \${PROJECT_SOURCE_DIR}
+                                                  CALL _vexo_link_layer ${name} ${folder} ${tests})")
+    else()
+        # Tools and test support without a row of their own may use all of the core library.
+        target_link_libraries(${name} PUBLIC vexo_core)
+    endif()
     target_precompile_headers(${name} REUSE_FROM ${precompiled})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF DEFINE_SYMBOL "")
     if(arg_NEEDS)
@@ -66,11 +149,14 @@ function(_vexo_set_up name precompiled)
     endif()
 endfunction()
 
-# One layer of the core library.
+# One layer of the core library: NAME_objects compiles it into Ganthorix, and NAME is what users link.
 function(vexo_add_core_layer name)
-    add_library(${name} OBJECT)
-    _vexo_set_up(${name} vexo_precompiled ${ARGN})
-    target_link_libraries(Ganthorix PUBLIC ${name})
+    add_library(${name}_objects OBJECT)
+    _vexo_set_up(${name}_objects vexo_precompiled ${ARGN})
+    target_link_libraries(Ganthorix PRIVATE ${name}_objects)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE Ganthorix ${name}_objects)
+    target_link_libraries(vexo_core INTERFACE ${name})
 endfunction()
 
 # Code that a program shares with its tests or with other programs.
