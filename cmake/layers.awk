@@ -1,5 +1,6 @@
 # Checks includes against the table of layers. Reads the table (layers.txt), then lines "FILE:#include "HEADER""
-# as grep prints them, and prints each include that the table does not allow. Fails when there is any.
+# as grep prints them, and prints each include that the table does not allow. Fails when there is any. Words with
+# "::" in the table are libraries, which the compiler checks.
 
 function rowOf(path,    best, folder) {
     best = ""
@@ -57,7 +58,7 @@ FNR == 1 {
     for (folder in target) {
         n = split(headerUses[folder] " " sourceUses[folder], uses)
         for (i = 1; i <= n; i++)
-            if (!(uses[i] in target)) {
+            if (!(uses[i] in target) && uses[i] !~ /::/) {
                 print "layers.txt: " folder " uses " uses[i] ", which has no row" > "/dev/stderr"
                 breaches++
             }
