@@ -2,7 +2,7 @@
 #
 #   NAME                the target
 #   SOURCES item...     files, or folders that count with all below them; by default the calling folder
-#   EXCLUDE item...     files, or sub-folders, that belong to other targets
+#   EXCLUDE item...     files, or sub-folders, that belong to other targets; VEXO_UNUSED belongs to vexo_unused
 #   LINK library...     what it needs besides the layers
 #   NEEDS target...     programs and libraries that it starts or loads at run time
 #   USES folder...      for a target of a folder without a row in layers.txt, the folders that it uses; by
@@ -148,6 +148,10 @@ function(_vexo_set_up name precompiled)
         endif()
         list(APPEND sources ${item})
     endforeach()
+    if(NOT name STREQUAL vexo_unused)
+        list(TRANSFORM VEXO_UNUSED PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE unused)
+        list(APPEND arg_EXCLUDE ${unused})
+    endif()
     foreach(item IN LISTS arg_EXCLUDE)
         get_filename_component(item ${item} ABSOLUTE)
         set(excluded ${item})
