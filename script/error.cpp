@@ -20,7 +20,8 @@ constexpr struct {
     {Fault::ObjectNotSet, "Object variable not set"},
     {Fault::InvalidUseOfNull, "Invalid use of Null"},
     {Fault::ObjectRequired, "Object required"},
-    {Fault::CannotCreateObject, "Objects, files and processes are not available to scripts"},
+    {Fault::CannotCreateObject,
+     "Objects of other programs, files and processes are not available to scripts"},
     {Fault::NoSuchMember, "Object doesn't support this property or method"},
     {Fault::UnsupportedAction, "This function is not available to scripts"},
     {Fault::ArgumentNotOptional, "Argument not optional"},
@@ -28,6 +29,7 @@ constexpr struct {
     {Fault::NotACollection, "Object not a collection"},
     {Fault::UndefinedVariable, "Variable is undefined"},
     {Fault::IllegalAssignment, "Illegal assignment"},
+    {Fault::ClassNotDefined, "Class not defined"},
     {Fault::Syntax, "Syntax error"},
     {Fault::NameRedefined, "Name redefined"},
 };
@@ -48,9 +50,8 @@ void Raise(Fault fault, const QString& subject)
     ScriptError error;
     error.number = static_cast<int>(fault);
     error.description = DescribeError(error.number);
-    error.source = "Script runtime error";
-    if (!subject.isEmpty())
-        error.description += ": '" + subject + "'";
+    error.source = kRuntimeErrorSource;
+    error.subject = subject;
     throw error;
 }
 

@@ -26,6 +26,7 @@ enum class Fault {
     NotACollection = 451,
     UndefinedVariable = 500,
     IllegalAssignment = 501,
+    ClassNotDefined = 506,
     Syntax = 1002,
     NameRedefined = 1041,
 };
@@ -33,11 +34,17 @@ enum class Fault {
 /// What went wrong in a script and where. It is thrown inside the interpreter and returned at its surface.
 struct ScriptError {
     int number = 0;
-    QString description;
-    QString source;  ///< `Err.Source`
+    QString description;  ///< `Err.Description`; the interpreter's result adds the subject to it
+    QString source;       ///< `Err.Source`
+    QString subject;      ///< the name or text that the error is about, if any
+    QString helpFile;     ///< `Err.HelpFile`
+    int helpContext = 0;  ///< `Err.HelpContext`
     QString script;  ///< the script that holds the faulty line, which may not be the one that was started
     int line = 0;    ///< from 1; 0 until the statement that failed is known
 };
+
+/// `Err.Source` of the errors that the interpreter raises while a script runs.
+inline constexpr char kRuntimeErrorSource[] = "Script runtime error";
 
 /// The standard description of an error number.
 QString DescribeError(int number);

@@ -23,23 +23,32 @@ void Interpreter::DefineTextProcedure(const QString& name, std::function<void(co
 std::optional<ScriptError> Interpreter::Run(const Program& program, std::stop_token stop)
 {
     m_environment->library.lastError = {};
-    for (const auto& procedure : program.procedures)
-        m_environment->procedures[procedure->key] = procedure;
+    m_environment->Define(program);
 
     std::optional<ScriptError> failure;
     try {
         const RunGuard guard(stop);
         Frame frame(program.main, *m_environment, guard);
-        Executor(frame).Run();
+        try {
+            Executor(frame).Run();
+        } catch (const ScriptError& error) {
+            failure = error;
+        }
+        Evaluator(frame).FinishReleased();
     } catch (const ScriptError& error) {
         failure = error;
     } catch (const std::bad_alloc&) {
         const int number = static_cast<int>(Fault::OutOfMemory);
         failure = ScriptError{number, DescribeError(number), {}, program.main.script};
     } catch (const Cancelled&) {
+        m_environment->FreeReleased();
         return std::nullopt;
     }
-    return stop.stop_requested() ? std::nullopt : failure;
+    if (stop.stop_requested())
+        return std::nullopt;
+    if (failure && !failure->subject.isEmpty())
+        failure->description += ": '" + failure->subject + "'";
+    return failure;
 }
 
 std::optional<ScriptError> Interpreter::Run(QStringView source, std::stop_token stop)

@@ -1,4 +1,7 @@
-// Paints 1,000 running plant graphics, every kind equally often, and as many bare boxes in the same places.
+// Paints 1,000 running plant graphics, every kind equally often. Two references are measured beside them: as
+// many bare boxes in the same places, and the very content that the elements put on the screen, drawn by
+// QPainter alone.
+#include "benchmarks/paint/same_work.h"
 #include "benchmarks/support/measure.h"
 #include "core/elements/curves/chart.h"
 #include "core/elements/gauges/dial.h"
@@ -6,6 +9,7 @@
 #include "core/elements/plant_kinds.h"
 #include "core/elements/reports/panel_report.h"
 #include "core/elements/reports/report.h"
+#include "core/elements/static_layer.h"
 #include "core/platform/clock.h"
 #include "core/platform/painter.h"
 #include "core/platform/paths.h"
@@ -14,6 +18,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <ranges>
 
 namespace vexo {
 namespace {
@@ -79,11 +84,35 @@ bool EveryKindDraws(const EntityList& elements)
     });
 }
 
-void PaintElements(QImage& screen, const EntityList& elements)
+void PaintElements(QPaintDevice& screen, const EntityList& elements)
 {
     Painter painter(&screen);
     for (const auto& element : elements)
         element->DrawObject(painter, 1);
+}
+
+void PaintSameWork(QImage& screen, const SameWork& work)
+{
+    QPainter painter(&screen);
+    work.Draw(painter);
+}
+
+/// The share of pixels in which the recorded content, drawn again, differs from what the elements drew:
+/// a reference that left out part of the work would flatter the result.
+double ShareThatDiffers(const EntityList& elements, const SameWork& work)
+{
+    QImage drawn = BlankScreen();
+    QImage again = BlankScreen();
+    PaintElements(drawn, elements);
+    PaintSameWork(again, work);
+    qsizetype differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(again.constScanLine(y));
+        differing +=
+            std::ranges::count_if(std::views::iota(0, drawn.width()), [&](int x) { return a[x] != b[x]; });
+    }
+    return double(differing) / (qsizetype{drawn.width()} * drawn.height());
 }
 
 void PaintBareBoxes(QImage& screen, const EntityList& elements)
@@ -111,17 +140,28 @@ int main(int argc, char** argv)
     if (!EveryKindDraws(elements))
         return 1;
 
-    // In turns, so that a busy machine slows both alike.
+    const SameWork sameWork =
+        SameWork::Record(kScreenSize, [&](QPaintDevice& device) { PaintElements(device, elements); });
+
+    // In turns, so that a busy machine slows all alike.
     QImage screen = BlankScreen();
     std::vector<double> elementsMs;
     std::vector<double> boxesMs;
+    std::vector<double> sameWorkMs;
     for (int run = 0; run < kRuns; ++run) {
         elementsMs.push_back(MeasureMs([&] { PaintElements(screen, elements); }));
         boxesMs.push_back(MeasureMs([&] { PaintBareBoxes(screen, elements); }));
+        sameWorkMs.push_back(MeasureMs([&] { PaintSameWork(screen, sameWork); }));
     }
     const double paint = Percentile(elementsMs, 0.5);
     const double reference = Percentile(boxesMs, 0.5);
+    const double same = Percentile(sameWorkMs, 0.5);
     Report("paint_ms", paint);
     Report("qpainter_ms", reference);
     Report("paint_vs_qpainter", paint / reference);
+    Report("same_work_ms", same);
+    Report("same_work_calls", static_cast<double>(sameWork.CountCalls()));
+    Report("same_work_pixels_differing", ShareThatDiffers(elements, sameWork));
+    Report("paint_vs_same_work", paint / same);
+    Report("static_layers_mb", double(StaticLayer::GetKeptBytes()) / (1 << 20));
 }

@@ -74,6 +74,9 @@ void EnableAlarmsAndActions(const CProjectObj& project)
 struct Figures {
     double busyMs = 0;
     double idleMs = 0;
+    /// Every block answers with the bytes it had.
+    double steadyMs = 0;
+    double firstMs = 0;
 };
 
 Figures Measure(int devices)
@@ -86,16 +89,23 @@ Figures Measure(int devices)
     EnableAlarmsAndActions(project);
     engine.StartRunning();
 
-    std::vector<double> busy;
-    for (char tick = 1; tick <= kTicks; ++tick) {
+    const auto tickWith = [&](char value) {
         // As in a station; without the pause a small plant would stay in the processor's cache.
         std::this_thread::sleep_for(std::chrono::milliseconds(RunEngine::Options().scanPeriodMs));
-        app.Prepare(project, tick);
-        busy.push_back(MeasureMs([&] { engine.Scan(); }));
-        if (project.GetAnalogVarObjs().back()->GetRealtimeValue() != tick)
+        app.Prepare(project, value);
+        const double ms = MeasureMs([&] { engine.Scan(); });
+        if (project.GetAnalogVarObjs().back()->GetRealtimeValue() != value)
             qFatal("The records do not reach the variables");
-    }
-    return {Percentile(busy, 0.5), MeasureMedianMs(kTicks, [&] { engine.Scan(); })};
+        return ms;
+    };
+    std::vector<double> busy;
+    for (char tick = 1; tick <= kTicks; ++tick)
+        busy.push_back(tickWith(tick));
+    std::vector<double> steady;
+    for (int tick = 0; tick < kTicks; ++tick)
+        steady.push_back(tickWith(kTicks));
+    return {Percentile(busy, 0.5), MeasureMedianMs(kTicks, [&] { engine.Scan(); }), Percentile(steady, 0.5),
+            busy.front()};
 }
 
 }  // namespace
@@ -117,6 +127,8 @@ int main(int argc, char* argv[])
     const Figures large = Measure(kDevices);
     Report("scan_ms", large.busyMs);
     Report("scan_idle_ms", large.idleMs);
+    Report("scan_steady_ms", large.steadyMs);
+    Report("scan_first_ms", large.firstMs);
     Report("scan_tenth_ms", small.busyMs);
     Report("scan_growth", large.busyMs / small.busyMs);
 }

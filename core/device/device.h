@@ -97,6 +97,9 @@ public:
     bool IsUpdateData() const { return m_run.isUpdated; }
     void SetUpdateData(bool updated) { m_run.isUpdated = updated; }
     bool IsUpdateDataForClient() const;
+    /// Counts the ticks in which the device answered; a variable's own value stands until the next one.
+    std::uint64_t GetAnswerCount() const { return m_answers; }
+    void NoteAnswered() { ++m_answers; }
     /// The packet of each block of that source that has something to send.
     QByteArrayList GetUpdateDataForClient(ItemSource source, bool onlyIfChanged);
 
@@ -156,6 +159,7 @@ private:
     QString m_link;
     QByteArray m_recordLink;
     RunState m_run;
+    std::uint64_t m_answers = 0;
 };
 
 /// Adds the devices of both formats, their blocks and items, the action, and the history and report records.

@@ -44,6 +44,8 @@ QStringList DeviceBlock::GetDataSubNameArray(bool digital) const
 void DeviceBlock::ForgetData()
 {
     m_received.bytes.clear();
+    m_received.text.clear();
+    m_received.itemsShowBytes = false;
     for (const ItemHandle& item : GetItems())
         item->MarkStale();
 }
@@ -55,7 +57,10 @@ BlockUpdate DeviceBlock::UpdateFromServer(const QString& command, QByteArrayView
 
 QString DeviceBlock::GetDataToDatabase() const
 {
-    return ConvertDataToString(Bytes());
+    // Made once for each change of the bytes, though saved at every change and on every period.
+    if (m_received.text.isEmpty() && !m_received.bytes.isEmpty())
+        m_received.text = ConvertDataToString(Bytes());
+    return m_received.text;
 }
 
 void DeviceBlock::SetSaveToDatabaseTime()
@@ -95,6 +100,7 @@ BlockUpdate DeviceBlock::KeepBytes(QByteArrayView bytes)
         return BlockUpdate::Unchanged;
     m_received.bytes.resize(bytes.size());
     std::ranges::copy(bytes, m_received.bytes.begin());
+    m_received.text.clear();
     SetUpdateForClient(true);
     return BlockUpdate::Changed;
 }

@@ -36,6 +36,9 @@ public:
     bool IsHaveData() const { return !m_received.bytes.isEmpty(); }
     /// Drops the bytes and leaves the item values, which stand no longer for what the controller reports.
     void ForgetData();
+    /// An item was given a value of its own: the next reply derives the items again, even with the same
+    /// bytes.
+    void NoteItemOverwritten() { m_received.itemsShowBytes = false; }
 
     /// The block's name in the history.
     virtual QString GetCommandToDatabase() const = 0;
@@ -58,6 +61,9 @@ protected:
     /// name never stands for another register than it says.
     void TransferItems(Archive& archive);
     BlockUpdate KeepBytes(QByteArrayView bytes);
+    /// Unchanged bytes need no further work while the items still show them.
+    bool ItemsShowBytes() const { return m_received.itemsShowBytes; }
+    void SetItemsShowBytes() { m_received.itemsShowBytes = true; }
     const QByteArray& Bytes() const { return m_received.bytes; }
 
 private:
@@ -71,7 +77,10 @@ private:
         Received& operator=(Received&&) noexcept = default;
 
         QByteArray bytes;
+        /// The bytes as the history stores them; empty until asked for.
+        mutable QString text;
         bool isNewForClient = false;
+        bool itemsShowBytes = false;
         int64_t savedAtMs;
     };
 

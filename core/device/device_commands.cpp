@@ -92,8 +92,11 @@ double CVexoDeviceV2Obj::GetValue(const QString& itemName, ItemSource source) co
 
 void CVexoDeviceV2Obj::SetStartValue(const QString& itemName, double value)
 {
-    if (const ItemHandle item = FindItem(itemName))
+    auto* block = const_cast<DeviceBlock*>(BlockHolding(itemName, ItemSource::Scan));
+    if (const ItemHandle item = block ? block->FindItem(itemName) : nullptr) {
         item->SetValue(value);
+        block->NoteItemOverwritten();
+    }
 }
 
 bool CVexoDeviceV2Obj::IsDigital(int blockIndex) const

@@ -3,6 +3,9 @@
 #include "core/platform/numbers.h"
 #include "core/platform/text.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 namespace vexo {
 
 DeviceItem::DeviceItem(QString name, int index, bool digital)
@@ -44,15 +47,44 @@ void DeviceItem::SetValue(double value)
     m_value = m_digital ? Truncate(value) : value;
 }
 
+namespace {
+
+/// Moves items that are all of one kind next to each other, since a reply reports every item of its block in
+/// turn. A handle keeps them all.
+template <class Item>
+bool PackAs(std::vector<ItemHandle>& items)
+{
+    const auto isItem = [](const ItemHandle& item) { return typeid(*item) == typeid(Item); };
+    if (items.size() < 2 || !std::ranges::all_of(items, isItem))
+        return false;
+    auto packed = std::make_shared<std::vector<Item>>();
+    packed->reserve(items.size());
+    for (const ItemHandle& item : items)
+        packed->push_back(static_cast<const Item&>(*item));
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i] = ItemHandle(packed, &(*packed)[i]);
+    return true;
+}
+
+void Pack(std::vector<ItemHandle>& items)
+{
+    PackAs<CDeviceDataSubObj>(items) || PackAs<CDeviceDataUploadSubObj>(items);
+}
+
+}  // namespace
+
 ItemList::ItemList(std::vector<ItemHandle> items)
     : m_items(std::move(items))
-{}
+{
+    Pack(m_items);
+}
 
 ItemList::ItemList(const ItemList& other)
 {
     m_items.reserve(other.m_items.size());
     for (const ItemHandle& item : other.m_items)
         m_items.push_back(item->Clone());
+    Pack(m_items);
 }
 
 ItemList& ItemList::operator=(ItemList other) noexcept
@@ -66,6 +98,8 @@ void ItemList::Serialize(Archive& archive)
 {
     m_positions.clear();
     archive.TransferObjects(m_items, NullEntries::Drop);
+    if (archive.IsLoading())
+        Pack(m_items);
 }
 
 ItemHandle ItemList::Find(const QString& name) const

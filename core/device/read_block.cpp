@@ -72,6 +72,7 @@ void CDeviceDataObj::Define(const DEVICEDATAITEM& definition)
     m_definition = definition;
     m_area = FindArea(definition.area);
     m_command = EncodeText(CommandText("Get", definition));
+    m_databaseName = RangeText(definition);
 }
 
 std::vector<ItemHandle> CDeviceDataObj::MakeItems() const
@@ -134,13 +135,13 @@ BlockUpdate CDeviceDataObj::UpdateData(QByteArrayView bytes)
         return bytes.isEmpty() ? BlockUpdate::NotTaken : UpdateStatus(bytes.front());
 
     const BlockUpdate update = KeepBytes(bytes);
-    if (update == BlockUpdate::NotTaken)
+    if (update == BlockUpdate::NotTaken || (update == BlockUpdate::Unchanged && ItemsShowBytes()))
         return update;
     for (const ItemHandle& item : GetItems())
         __builtin_prefetch(item.get(), 1);  // in a large plant they have left the cache since the last reply
-    // Unchanged bytes count too: a script or a start value may have overwritten an item since.
     for (const ItemHandle& item : GetItems())
         item->Report(m_area->ValueAt(bytes, item->GetIndex()));
+    SetItemsShowBytes();
     return update;
 }
 
@@ -167,7 +168,7 @@ void CDeviceDataObj::ClearDatasForCommError()
 
 QString CDeviceDataObj::GetCommandToDatabase() const
 {
-    return RangeText(m_definition);
+    return m_databaseName;
 }
 
 QString CDeviceDataObj::GetDataToDatabase() const

@@ -55,6 +55,8 @@ private:
     DEVICEDATAITEM m_definition;
     const Area* m_area = nullptr;
     QByteArray m_command;
+    /// The name in the history, made once: every reply that changes a block saves it.
+    QString m_databaseName;
     int m_status = 0;
 };
 

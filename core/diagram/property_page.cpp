@@ -74,20 +74,20 @@ void CDiagramPage::RePositionEntity()
     if (!m_preview)
         return;
 
+    // The copy keeps its size and is drawn zoomed out when it does not fit, so that its texts, margins and
+    // marks shrink with it, as on a zoomed screen.
     const Rect area = Rect::FromSize({}, m_previewControl->size());
     const Edges edges = m_preview->GetStoredEdges();
     const Rect from = edges.Truncated().Normalized();
     const int room = std::min(area.Width(), area.Height());
     const int extent = std::max(from.Width(), from.Height());
-    const auto scaled = [&](double length) {
-        return extent > room ? length * (room * 2 / 3) / extent : length;
-    };
+    m_previewZoom = extent > room ? double(room * 2 / 3) / extent : 1;
 
-    const QSize size(Truncate(scaled(from.Width())), Truncate(scaled(from.Height())));
-    const Rect to = Rect::FromSize(area.Center() - QPoint(size.width() / 2, size.height() / 2), size);
+    const QPoint centre(Truncate(area.Center().x() / m_previewZoom),
+                        Truncate(area.Center().y() / m_previewZoom));
+    const Rect at = Rect::FromSize(centre - QPoint(from.Width() / 2, from.Height() / 2), from.Size());
     m_preview->SetConstraints(kNoSizeLimit, kNoSizeLimit);
-    m_preview->SetRect(Edges::From(edges.Orient(to)));
-    m_preview->RePosition(from, to, scaled(1));
+    m_preview->SetRect(Edges::From(edges.Orient(at)));
     m_preview->Select(false);
     m_preview->SetTemporary(true);
 }
@@ -95,7 +95,7 @@ void CDiagramPage::RePositionEntity()
 void CDiagramPage::Draw(Painter& painter, const Rect&)
 {
     if (m_preview)
-        m_preview->DrawObject(painter, 1);
+        m_preview->DrawObject(painter, m_previewZoom);
 }
 
 void CDiagramPage::timerEvent(QTimerEvent*)

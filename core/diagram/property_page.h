@@ -43,7 +43,7 @@ public:
 protected:
     /// The control that shows the preview, for the page to put into its layout.
     QWidget* CreatePreviewControl(QSize size = {150, 150});
-    /// Makes the preview anew from the element: centred, and shrunk when it does not fit.
+    /// Makes the preview anew from the element: centred, and zoomed out when it does not fit.
     virtual void RePositionEntity();
     /// Paints on the ground of the preview control.
     virtual void Draw(Painter& painter, const Rect& area);
@@ -58,6 +58,7 @@ private:
     CDiagramEntity* m_entity = nullptr;
     bool m_running = false;
     std::unique_ptr<CDiagramEntity> m_preview;
+    double m_previewZoom = 1;
     QWidget* m_previewControl = nullptr;
 };
 

@@ -48,6 +48,7 @@ void CDiagramCurve::Draw(Painter& painter, const Rect& rect)
         return;
 
     const Painter::Scope restore(painter);
+    m_plot->SetZoom(GetZoom());
     m_plot->RecalcRects(rect.Normalized());
     m_plot->BeginDraw(painter);
     DrawPlotFrame(painter);

@@ -1,6 +1,5 @@
 #include "core/engine/alarm_scan.h"
 
-#include "core/engine/win_app.h"
 #include "core/model/project.h"
 
 namespace vexo {
@@ -11,7 +10,7 @@ std::optional<bool> ConditionsHold(const CProjectObj& project, const CAlarmEvent
 {
     std::array<double, CAlarmEventObj::kEvaluatedConditions> values{};
     for (int i = 0; i < std::ssize(values); ++i) {
-        if (const QString& name = definition.GetCondition(i).variable; !name.isEmpty())
+        if (const ResolvedName& name = definition.GetConditionSource(i); !name.Name().isEmpty())
             values[i] = project.GetArrivedValue(name).value_or(CAlarmEventObj::kNoValue);
     }
     return definition.JudgeVariableValues(values);
@@ -32,20 +31,6 @@ void ForgetOldOccurrences(AlarmEventList& entries)
 }
 
 }  // namespace
-
-void Scan_Alarm(const CProjectObj& project, CVexoWinApp& app)
-{
-    project.ForEachElement([&](CDiagramEntity& element) {
-        if (!element.IsAlarmEnable())
-            return;
-        const std::optional<double> value = project.GetArrivedValue(element.GetVariable());
-        const AlarmChange change = value ? element.JudgeAlarm(element.ScaleValue(*value)) : AlarmChange::None;
-        if (change == AlarmChange::Began)
-            app.AddAlarm(element);
-        else if (change == AlarmChange::Ended)
-            app.RemoveAlarm(&element);
-    });
-}
 
 bool Scan_AlarmEvent(CProjectObj& project)
 {

@@ -7,13 +7,9 @@
 namespace vexo {
 
 class CProjectObj;
-class CVexoWinApp;
 
 /// A station runs for months. Once it has a tenth more occurrences than this, the oldest that have ended go.
 constexpr std::size_t kKeptOccurrences = 100'000;
-
-/// Judges the alarms of the elements of all screens, open or not, and starts and stops their sounds.
-void Scan_Alarm(const CProjectObj& project, CVexoWinApp& app);
 
 /// Opens an occurrence for each definition whose conditions have come to hold, and ends it when they no
 /// longer do. True when the project's list of occurrences has changed.

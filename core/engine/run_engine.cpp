@@ -128,6 +128,7 @@ void RunEngine::PrepareEnviroment()
     if (!IsClient())
         CopyAllDeviceCommParamAndCommandToLinquevard();
     m_run->specialElements = m_project->SetEntityStart(true);
+    m_run->watches = ElementWatches(*m_project);
 }
 
 void RunEngine::CopyAllDeviceCommParamAndCommandToLinquevard()

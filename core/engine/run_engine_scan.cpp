@@ -40,7 +40,7 @@ void RunEngine::Tick()
         hasData = true;
     }
     if (hasData)
-        m_project->UpdateRealtimeDataToAction();
+        m_run->watches.UpdateRealtimeDataToAction(*m_project);
     if (PacketLink* clients = Clients())
         clients->UpdateRealtimeDataToClient(changed);
 
@@ -50,7 +50,7 @@ void RunEngine::Tick()
     for (const CSaveEvent& notice : m_app.Database().TakeNotices())
         ShowEvent(notice.type, notice.text);
 
-    Scan_Alarm(*m_project, m_app);
+    m_run->watches.Scan_Alarm(*m_project, m_app);
     m_news.alarmEventsChanged |= Scan_AlarmEvent(*m_project);
 }
 
@@ -93,7 +93,7 @@ std::vector<CVexoDeviceV2Obj*> RunEngine::Scan_RealtimeData()
     std::memset(buffer, 0, sizeof head + count * sizeof record);
 
     // Once for each device, however many of its blocks have answered.
-    for (const CVexoDeviceV2Obj* device : answered)
+    for (CVexoDeviceV2Obj* device : answered)
         m_project->PopupRealtimeDataToVariable(*device);
     m_news.devicesChanged |= !changed.empty();
     return {changed.begin(), changed.end()};

@@ -2,6 +2,7 @@
 
 #include "core/device/realtime_record.h"
 #include "core/engine/action_runner.h"
+#include "core/engine/element_watches.h"
 #include "core/engine/history_saver.h"
 #include "core/engine/run_engine.h"
 #include "core/engine/win_app.h"
@@ -18,6 +19,7 @@ struct RunEngine::Run {
     /// Filled by the communication library: a `SHAREMEMORYHEAD` and the records.
     std::vector<char> buffer;
     std::vector<std::weak_ptr<CDiagramEntity>> specialElements;
+    ElementWatches watches;
 };
 
 }  // namespace vexo

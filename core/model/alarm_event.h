@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/resolved_name.h"
 #include "core/platform/archive.h"
 #include "core/platform/clock.h"
 
@@ -55,6 +56,12 @@ public:
     void SetConditionLogic(int index, const QString& word) { m_words.at(index) = word; }
     int GetVariableCount() const { return kEvaluatedConditions; }
     QString GetVariable(int index) const;
+    /// The variable of an evaluated condition, as a run looks it up.
+    const ResolvedName& GetConditionSource(int index) const
+    {
+        m_sources.at(index).Rename(m_conditions.at(index).variable);
+        return m_sources.at(index);
+    }
     /// As "T1 > 80 && P1 == 0".
     QString FormatCondition() const;
     bool FromCondition(const QString& text) const;
@@ -108,6 +115,7 @@ private:
     std::array<ALARMEVENTLOGIC, kStoredConditions> m_conditions;
     std::array<QString, kStoredConditions> m_words;
     int32_t m_statusFlag = 0;
+    mutable std::array<ResolvedName, kEvaluatedConditions> m_sources;
 
     CAlarmEventObj* m_definition = nullptr;
     bool m_isOccurring = false;

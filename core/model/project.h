@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/project_content.h"
+#include "core/model/resolved_name.h"
 
 class QWidget;
 
@@ -147,6 +148,9 @@ public:
     /// The same, but nothing for an unknown name and until the device has first reported the value in this
     /// run.
     std::optional<double> GetArrivedValue(const QString& name) const;
+    /// The same two for a name that is looked up once and kept.
+    double GetVariableValue(const ResolvedName& name) const;
+    std::optional<double> GetArrivedValue(const ResolvedName& name) const;
     int GetVariableValue_Digital(const QString& name) const;
     double GetVariableValue_Analog(const QString& name) const;
     /// These change the variable until its device's next reply. Nothing is sent.
@@ -172,8 +176,9 @@ public:
 
     /// Binds every variable to its device and its item. Call it again when a device's blocks have changed.
     void SetDeviceToVariables();
-    /// Copies the values of the device's items into the variables that were bound to them.
-    void PopupRealtimeDataToVariable(const CVexoDeviceV2Obj& device);
+    /// After the device has answered: the variables bound to it show their items again, not values given to
+    /// them.
+    void PopupRealtimeDataToVariable(CVexoDeviceV2Obj& device);
     /// Marks the variables that an element, an alarm, a trend panel or a script needs.
     void InitVariableInUse();
     /// Marks the devices whose block parameters an element shows.
@@ -228,8 +233,6 @@ public:
     /// The same for data from a server, which also reaches the variables.
     CVexoDeviceV2Obj* UpdateRealtimeData(RecordKind kind, const QString& uniqueId, const QString& command,
                                          QByteArrayView bytes);
-    /// Gives the elements' actions the present values of their variables.
-    void UpdateRealtimeDataToAction();
 
     /// Queues a text for the alarm window, which takes all of them with `GetRunningAlarmEventObj`.
     void AddEventToAlarmEventDialog(const QString& text);
@@ -240,6 +243,9 @@ public:
     std::vector<CVexoDeviceV2Obj*> AddCommStatus(QByteArrayView link, int address, const QString& status);
 
 private:
+    /// The variable that the name stands for; null for a device's link and for an unknown name.
+    const CVariableObj* Resolve(const ResolvedName& name) const;
+
     bool Load_V1(const QString& path, const QByteArray& bytes);
     bool Load_V2(const QString& path, const QByteArray& bytes);
     void InitAfterLoad();

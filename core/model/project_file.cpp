@@ -98,6 +98,7 @@ bool CProjectObj::Load_V1(const QString& path, const QByteArray& bytes)
 
 void CProjectObj::InitAfterLoad()
 {
+    const FolderSnapshot pictureFolders;
     SetAppPathToEntity();
     SetDeviceToVariables();
 }

@@ -22,13 +22,6 @@ void ForEachAction(const CProjectObj& project, void (CAction::*operation)())
     });
 }
 
-/// The value of a single control is the one to write; that of the others is what the operator starts from.
-bool FollowsItsVariable(const CAction& action)
-{
-    return action.GetActionType() != ActionType::SingleControl && action.GetActionValueCanUpdate() &&
-           !action.GetActionVariant().isEmpty();
-}
-
 }  // namespace
 
 void CProjectObj::PrepareForComm()
@@ -88,19 +81,6 @@ CVexoDeviceV2Obj* CProjectObj::UpdateRealtimeData(RecordKind kind, const QString
         }
     }
     return nullptr;
-}
-
-void CProjectObj::UpdateRealtimeDataToAction()
-{
-    ForEachElement([this](CDiagramEntity& element) {
-        for (const ActionSlot slot : kActionSlots) {
-            if (!element.GetActionEnable(slot))
-                continue;
-            CAction& action = element.GetAction_Real(slot);
-            if (FollowsItsVariable(action))
-                action.SetVariantValue(GetVariableValue(action.GetActionVariant()));
-        }
-    });
 }
 
 void CProjectObj::AddEventToAlarmEventDialog(const QString& text)

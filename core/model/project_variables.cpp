@@ -94,6 +94,29 @@ std::optional<double> CProjectObj::GetArrivedValue(const QString& name) const
     return variable && variable->HasValue() ? std::optional(variable->GetRealtimeValue()) : std::nullopt;
 }
 
+const CVariableObj* CProjectObj::Resolve(const ResolvedName& name) const
+{
+    if (name.m_revision != GetVariables().Revision()) {
+        name.m_variable = IsVexoVariable(name.Name()) ? nullptr : GetVariableByName(name.Name());
+        name.m_revision = GetVariables().Revision();
+    }
+    return name.m_variable;
+}
+
+double CProjectObj::GetVariableValue(const ResolvedName& name) const
+{
+    const CVariableObj* variable = Resolve(name);
+    return variable ? variable->GetRealtimeValue() : GetVariableValue(name.Name());
+}
+
+std::optional<double> CProjectObj::GetArrivedValue(const ResolvedName& name) const
+{
+    const CVariableObj* variable = Resolve(name);
+    if (!variable)
+        return GetArrivedValue(name.Name());
+    return variable->HasValue() ? std::optional(variable->GetRealtimeValue()) : std::nullopt;
+}
+
 int CProjectObj::GetVariableValue_Digital(const QString& name) const
 {
     return Truncate(ValueOf(GetVariables().FindDigital(name)));
@@ -225,16 +248,10 @@ void CProjectObj::SetDeviceToVariables()
     });
 }
 
-void CProjectObj::PopupRealtimeDataToVariable(const CVexoDeviceV2Obj& device)
+void CProjectObj::PopupRealtimeDataToVariable(CVexoDeviceV2Obj& device)
 {
-    // A large plant does not fit the processor's cache, and the walk would wait for each variable in turn.
-    constexpr size_t kLookAhead = 16;
-    const std::vector<CVariableObj*>& variables = m_variablesOfDevice[&device];
-    for (size_t i = 0; i < variables.size(); ++i) {
-        if (i + kLookAhead < variables.size())
-            __builtin_prefetch(variables[i + kLookAhead], 1);
-        variables[i]->TakeItemValue();
-    }
+    // The variables read their items when asked; a large plant's walk over them would wait on each in turn.
+    device.NoteAnswered();
 }
 
 void CProjectObj::InitVariableInUse()

@@ -59,13 +59,21 @@ void CVariableObj::SetDeviceObj(CVexoDeviceV2Obj* device)
 {
     m_device = device;
     m_item.reset();
+    SetRealtimeValue(m_value);
 }
 
 void CVariableObj::Init()
 {
-    m_value = m_defaultValue;
+    SetRealtimeValue(m_defaultValue);
     if (m_item)
         m_item->Reset(m_defaultValue);
+}
+
+void CVariableObj::SetRealtimeValue(double value)
+{
+    m_value = value;
+    if (m_device)
+        m_ownValueUntil = m_device->GetAnswerCount();
 }
 
 void CVariableObj::BindItem()

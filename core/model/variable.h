@@ -47,12 +47,18 @@ public:
     void Init();
     /// False until the device has first reported the item in this run.
     bool HasValue() const { return IsGlobal() || (m_item && m_item->IsReported()); }
-    double GetRealtimeValue() const { return m_value; }
-    void SetRealtimeValue(double value) { m_value = value; }
-    /// Looks the item up in the device, so that `TakeItemValue` need not.
+    /// A variable of a device reads its item, or 0 when the device lacks it, once the device has answered
+    /// after the variable was last given a value of its own.
+    double GetRealtimeValue() const
+    {
+        if (!m_device || m_ownValueUntil == m_device->GetAnswerCount())
+            return m_value;
+        return m_item ? m_item->GetValue() : 0;
+    }
+    /// Stands until the device next answers.
+    void SetRealtimeValue(double value);
+    /// Looks the item up in the device, so that reading the value need not.
     void BindItem();
-    /// An item that the device does not have reads as 0.
-    void TakeItemValue() { m_value = m_item ? m_item->GetValue() : 0; }
     bool IsInUse() const { return m_inUse; }
     void SetInUse(bool inUse) { m_inUse = inUse; }
     /// On the monotonic clock; until the first save, when the variable was made.
@@ -63,6 +69,8 @@ private:
     enum Flag : size_t { kHasDoubleDefault, kHasKind, kHasSource };
 
     double m_value = 0;
+    /// The device's answer count when `m_value` was given.
+    std::uint64_t m_ownValueUntil = 0;
     ItemHandle m_item;
     CVexoDeviceV2Obj* m_device = nullptr;
     int64_t m_savedAtMs;

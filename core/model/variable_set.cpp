@@ -5,6 +5,8 @@
 
 #include <QScopeGuard>
 
+#include <atomic>
+
 namespace vexo {
 
 size_t VariableSet::NoCase::operator()(const QString& name) const
@@ -54,8 +56,16 @@ void VariableSet::Kind::Reindex()
         Index(*variable);
 }
 
+void VariableSet::RevisionNumber::Renew()
+{
+    static std::atomic<std::uint64_t> last{0};
+    number = ++last;
+}
+
 void VariableSet::Serialize(Archive& archive)
 {
+    if (archive.IsLoading())
+        m_revision.Renew();
     archive.Transfer(m_digital, m_analog);
 }
 
@@ -69,6 +79,7 @@ void VariableSet::Add(std::unique_ptr<CVariableObj> variable)
 {
     Kind& kind = variable->IsDigitalAnalog() ? m_digital : m_analog;
     kind.Index(*kind.list.emplace_back(std::move(variable)));
+    m_revision.Renew();
 }
 
 void VariableSet::RemoveIf(const std::function<bool(const CVariableObj&)>& isVictim)
@@ -77,6 +88,7 @@ void VariableSet::RemoveIf(const std::function<bool(const CVariableObj&)>& isVic
         std::erase_if(kind->list, [&](const auto& variable) { return isVictim(*variable); });
         kind->Reindex();
     }
+    m_revision.Renew();
 }
 
 std::optional<VariableSet> ReadVariableTable(const QString& path)

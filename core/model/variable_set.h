@@ -33,8 +33,24 @@ public:
     /// Appends to the list of the variable's kind.
     void Add(std::unique_ptr<CVariableObj> variable);
     void RemoveIf(const std::function<bool(const CVariableObj&)>& isVictim);
+    /// Changes whenever a variable may have come or gone; no two sets, nor two states of one, share a number.
+    std::uint64_t Revision() const { return m_revision.number; }
 
 private:
+    /// A copy or a move is another set, and so gets a number of its own.
+    struct RevisionNumber {
+        RevisionNumber() { Renew(); }
+        RevisionNumber(const RevisionNumber&) { Renew(); }
+        RevisionNumber& operator=(const RevisionNumber&)
+        {
+            Renew();
+            return *this;
+        }
+        void Renew();
+
+        std::uint64_t number = 0;
+    };
+
     struct NoCase {
         size_t operator()(const QString& name) const;
         bool operator()(const QString& a, const QString& b) const;
@@ -53,6 +69,7 @@ private:
 
     Kind m_digital{true};
     Kind m_analog{false};
+    RevisionNumber m_revision;
 };
 
 /// The name of the file, in the program folder, in which the designer lists the variables for the script

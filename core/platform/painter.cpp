@@ -171,8 +171,40 @@ void Painter::Polyline(std::span<const QPoint> points)
         DrawFigure(kNullBrush, [&] { m_qt.drawPolyline(points.data(), static_cast<int>(points.size())); });
         return;
     }
+    if (points.size() > 2 && HasPen()) {
+        // A thin curve or grid in one call: each corner is drawn once, and only the last pixel is left out.
+        std::vector<QPoint> route;
+        route.reserve(points.size());
+        for (const QPoint point : points) {
+            if (route.empty() || point != route.back())
+                route.push_back(point);
+        }
+        if (route.size() < 2)
+            return;
+        route.back() = PixelBefore(route[route.size() - 2], route.back());
+        DrawFigure(kNullBrush, [&] { m_qt.drawPolyline(route.data(), static_cast<int>(route.size())); });
+        return;
+    }
     for (size_t i = 1; i < points.size(); ++i)
         Line(points[i - 1], points[i]);
+}
+
+void Painter::Lines(std::span<const QLine> lines)
+{
+    if (!HasPen())
+        return;
+    if (!HasThinPen() || m_state.pen.style == PenStyle::Solid) {
+        for (const QLine& line : lines)
+            Line(line.p1(), line.p2());
+        return;
+    }
+    std::vector<QLine> shortened;
+    shortened.reserve(lines.size());
+    for (const QLine& line : lines) {
+        if (line.p1() != line.p2())
+            shortened.emplace_back(line.p1(), PixelBefore(line.p1(), line.p2()));
+    }
+    DrawFigure(kNullBrush, [&] { m_qt.drawLines(shortened.data(), static_cast<int>(shortened.size())); });
 }
 
 void Painter::SmoothLine(QPoint from, QPoint to, const Pen& pen)

@@ -62,7 +62,7 @@ class Painter
     struct State {
         Pen pen;
         Brush brush;
-        LOGFONT font = LOGFONT::Make(u"System", 16, kBoldWeight);
+        LOGFONT font = GetFirstFont();
         Color textColor = kBlack;
         Color bkColor = kWhite;
         BkMode bkMode = BkMode::Opaque;
@@ -70,6 +70,9 @@ class Painter
     };
 
 public:
+    /// The font that a painter starts with.
+    static LOGFONT GetFirstFont() { return LOGFONT::Make(u"System", 16, kBoldWeight); }
+
     /// Puts back the pen, brush, font, colours, modes and clip when it goes out of scope.
     class Scope
     {
@@ -116,6 +119,8 @@ public:
     void Line(QPoint from, QPoint to);
     void Polyline(std::span<const QPoint> points);
     void Polyline(std::initializer_list<QPoint> points) { Polyline(std::span(points)); }
+    /// Separate lines in one pen, as of a grid, each as `Line` draws it: in one call where the pen allows.
+    void Lines(std::span<const QLine> lines);
     /// The part of the ellipse in `box` that runs counter-clockwise from the ray through `start` to the ray
     /// through `end`. Equal rays give the whole ellipse.
     void Arc(const Rect& box, QPoint start, QPoint end);

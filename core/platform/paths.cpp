@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <mutex>
 
@@ -23,11 +24,63 @@ QString Join(const QString& folder, const QString& name)
     return folder.isEmpty() || folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
+QStringList ListFolder(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden, QDir::Name);
+}
+
+thread_local FolderSnapshot* currentSnapshot = nullptr;
+
+}  // namespace
+
+struct FolderSnapshot::Listing {
+    /// Each folder's entries, and whether an entry exists as spelt.
+    QHash<QString, QStringList> entries;
+    QHash<QString, bool> exists;
+};
+
+struct FolderSnapshotAccess {
+    static FolderSnapshot::Listing* Current()
+    {
+        return currentSnapshot ? currentSnapshot->m_listing.get() : nullptr;
+    }
+};
+
+FolderSnapshot::FolderSnapshot()
+    : m_listing(std::make_unique<Listing>())
+    , m_outer(std::exchange(currentSnapshot, this))
+{}
+
+FolderSnapshot::~FolderSnapshot()
+{
+    currentSnapshot = m_outer;
+}
+
+namespace {
+
 QString SpellAsOnDisk(const QString& folder, const QString& name)
 {
-    if (QFileInfo::exists(Join(folder, name)))
+    auto* const snapshot = FolderSnapshotAccess::Current();
+    const QString path = Join(folder, name);
+    const auto exists = [&] {
+        if (!snapshot)
+            return QFileInfo::exists(path);
+        auto known = snapshot->exists.constFind(path);
+        if (known == snapshot->exists.cend())
+            known = snapshot->exists.insert(path, QFileInfo::exists(path));
+        return *known;
+    };
+    if (exists())
         return name;
-    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden, QDir::Name)) {
+    const auto listing = [&] {
+        if (!snapshot)
+            return ListFolder(folder);
+        auto known = snapshot->entries.constFind(folder);
+        if (known == snapshot->entries.cend())
+            known = snapshot->entries.insert(folder, ListFolder(folder));
+        return *known;
+    };
+    for (const QString& entry : listing()) {
         if (EqualsNoCase(entry, name))
             return entry;
     }

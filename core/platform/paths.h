@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // Paths, and the file names that projects and settings hold. Those may use either separator and any case.
@@ -25,5 +26,24 @@ bool IsBareFileName(const QString& name);
 QString ResolvePath(const QString& folder, const QString& name);
 /// The same for a name that must stay inside `folder`: nothing for one that is empty, absolute or leads out.
 std::optional<QString> ResolveInside(const QString& folder, const QString& name);
+
+/// While one lives, `ResolvePath` on its thread looks at each folder at most once, as a project's elements
+/// name their pictures in a few folders and a thousand times. What changes on disk meanwhile is not seen, so
+/// it lives only as long as one load.
+class FolderSnapshot
+{
+public:
+    FolderSnapshot();
+    ~FolderSnapshot();
+    FolderSnapshot(const FolderSnapshot&) = delete;
+    FolderSnapshot& operator=(const FolderSnapshot&) = delete;
+
+private:
+    friend struct FolderSnapshotAccess;
+    struct Listing;
+
+    std::unique_ptr<Listing> m_listing;
+    FolderSnapshot* m_outer;
+};
 
 }  // namespace vexo

@@ -42,11 +42,19 @@ QString InGroups(QString digits)
     return digits;
 }
 
+/// The value to format, which may not be Null.
+const Value& Subject(const Call& call)
+{
+    if (call[0].Is(Type::Null))
+        Raise(Fault::TypeMismatch);
+    return call[0];
+}
+
 /// (number[, decimals[, leading zero[, parentheses for negatives[, group digits]]]])
 auto FormatIn(NumberStyle style)
 {
     return [style](const Call& call) {
-        const double number = Value::Double(call.Real(0) * style.factor).GetReal();
+        const double number = Value::Double(ToDouble(Subject(call)) * style.factor).GetReal();
         const int decimals = Require(call.Whole(1, -1), -1, kMostDecimals);
         QString text = RoundedDigits(std::abs(number), decimals < 0 ? 2 : decimals);
         const bool isNegative = number < 0 && text.toDouble() != 0;
@@ -62,7 +70,7 @@ auto FormatIn(NumberStyle style)
 Value FormatDateTime(const Call& call)
 {
     enum Format { kGeneralDate, kLongDate, kShortDate, kLongTime, kShortTime };
-    const double serial = call.Date(0);
+    const double serial = ToDate(Subject(call));
     switch (Require(call.Whole(1, kGeneralDate), kGeneralDate, kShortTime)) {
     case kLongDate:
         return Value::String(CalendarLocale().toString(DateOf(serial), "dddd, MMMM d, yyyy"));

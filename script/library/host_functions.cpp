@@ -56,7 +56,14 @@ std::vector<Builtin> HostFunctions()
         {"ShowResult", 1, 1, ShowResult},
         {"Sleeps", 1, 1, Sleeps},
     };
-    std::vector<Builtin> functions = {{"MsgBox", 1, 5, MsgBox}};
+    // Scripts that check which engine runs them find the version whose language this interpreter speaks.
+    std::vector<Builtin> functions = {
+        {"MsgBox", 1, 5, MsgBox},
+        {"ScriptEngine", 0, 0, [](const Call&) { return Value::String("VBScript"); }},
+        {"ScriptEngineMajorVersion", 0, 0, [](const Call&) { return Value::Long(5); }},
+        {"ScriptEngineMinorVersion", 0, 0, [](const Call&) { return Value::Long(8); }},
+        {"ScriptEngineBuildVersion", 0, 0, [](const Call&) { return Value::Long(16384); }},
+    };
     for (Builtin method : methods) {
         functions.push_back(method);
         method.name.prepend("MyObject.");
@@ -64,8 +71,13 @@ std::vector<Builtin> HostFunctions()
     }
     for (const char* name : {"CreateObject", "GetObject", "LoadPicture"})
         functions.push_back(Refused(name, Fault::CannotCreateObject));
-    for (const char* name : {"Eval", "Execute", "ExecuteGlobal", "GetRef", "InputBox"})
-        functions.push_back(Refused(name, Fault::UnsupportedAction));
+    functions.push_back(Refused("InputBox", Fault::UnsupportedAction));
+    const std::pair<const char*, CodeFunction> code[] = {{"Eval", CodeFunction::Eval},
+                                                         {"Execute", CodeFunction::Execute},
+                                                         {"ExecuteGlobal", CodeFunction::ExecuteGlobal},
+                                                         {"GetRef", CodeFunction::GetRef}};
+    for (const auto& [name, function] : code)
+        functions.push_back({name, 1, 1, {}, 0, function});
     return functions;
 }
 

@@ -89,10 +89,10 @@ Value Invoke(const Builtin& builtin, std::span<const Value> arguments, LibrarySt
 {
     if (arguments.size() < builtin.fewestArguments || arguments.size() > builtin.mostArguments)
         Raise(Fault::WrongArgumentCount, builtin.name);
-    const auto isNull = [](const Value& argument) { return argument.Is(Type::Null); };
-    if (builtin.onNull == kNullGivesNull &&
-        std::ranges::any_of(arguments.first(builtin.fewestArguments), isNull))
-        return Value::Null();
+    for (std::size_t index = 0; index < arguments.size() && index < 8; ++index) {
+        if ((builtin.nullGivesNull >> index & 1) && arguments[index].Is(Type::Null))
+            return Value::Null();
+    }
     return builtin.function(Call(arguments, state));
 }
 

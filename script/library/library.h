@@ -3,6 +3,7 @@
 #include "script/error.h"
 #include "script/values/value.h"
 
+#include <concepts>
 #include <functional>
 #include <limits>
 #include <span>
@@ -57,18 +58,28 @@ private:
 /// Passes the number through, or raises "Invalid procedure call or argument" when it is out of range.
 int Require(int number, int lowest, int highest = std::numeric_limits<int>::max());
 
+/// The functions that work on code, which the evaluator carries out itself, as they reach the caller's names.
+enum class CodeFunction { None, Eval, Execute, ExecuteGlobal, GetRef };
+
 /// One row of the library: a function, or a member of `MyObject` or `Err`.
 struct Builtin {
-    enum class OnNull { Call, GiveNull };
-
     QString name;
     std::size_t fewestArguments = 0;
     std::size_t mostArguments = 0;
     std::function<Value(const Call&)> function;
-    OnNull onNull = OnNull::Call;  ///< what a Null among the required arguments does
+    /// A bit for each argument whose Null makes the result Null. A Null elsewhere is converted, which raises
+    /// "Invalid use of Null".
+    std::uint8_t nullGivesNull = 0;
+    CodeFunction code = CodeFunction::None;  ///< for which `function` is empty
 };
 
-constexpr auto kNullGivesNull = Builtin::OnNull::GiveNull;
+/// The bits of `nullGivesNull` for the arguments at these positions.
+constexpr std::uint8_t NullIn(std::same_as<int> auto... positions)
+{
+    return static_cast<std::uint8_t>(((1u << positions) | ...));
+}
+
+constexpr std::uint8_t kNullGivesNull = NullIn(0);
 constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
 
 /// The built-in whose name in lower case is `key`, or null.

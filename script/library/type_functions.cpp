@@ -11,15 +11,16 @@ constexpr struct {
     Type type;
     const char* name;
 } kTypeNames[] = {
-    {Type::Empty, "Empty"},       {Type::Null, "Null"},       {Type::Integer, "Integer"},
-    {Type::Long, "Long"},         {Type::Single, "Single"},   {Type::Double, "Double"},
-    {Type::Currency, "Currency"}, {Type::Date, "Date"},       {Type::String, "String"},
-    {Type::Nothing, "Nothing"},   {Type::Boolean, "Boolean"}, {Type::Byte, "Byte"},
-    {Type::Array, "Variant()"},
+    {Type::Empty, "Empty"},       {Type::Null, "Null"},     {Type::Integer, "Integer"},
+    {Type::Long, "Long"},         {Type::Single, "Single"}, {Type::Double, "Double"},
+    {Type::Currency, "Currency"}, {Type::Date, "Date"},     {Type::String, "String"},
+    {Type::Boolean, "Boolean"},   {Type::Byte, "Byte"},     {Type::Array, "Variant()"},
 };
 
 Value TypeName(const Call& call)
 {
+    if (call[0].Is(Type::Object))
+        return Value::String(call[0].IsNothing() ? "Nothing" : call[0].GetObject()->GetClassName());
     for (const auto& [type, name] : kTypeNames) {
         if (call[0].Is(type))
             return Value::String(name);
@@ -84,7 +85,7 @@ std::vector<Builtin> TypeFunctions()
         {"IsEmpty", 1, 1, TestFor(Type::Empty)},
         {"IsNull", 1, 1, TestFor(Type::Null)},
         {"IsNumeric", 1, 1, IsNumeric},
-        {"IsObject", 1, 1, TestFor(Type::Nothing)},
+        {"IsObject", 1, 1, TestFor(Type::Object)},
         {"TypeName", 1, 1, TypeName},
         {"VarType", 1, 1,
          [](const Call& call) { return Value::Integer(static_cast<int>(call[0].GetType())); }},

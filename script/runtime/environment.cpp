@@ -1,6 +1,7 @@
 #include "script/runtime/environment.h"
 
 #include "script/interpreter.h"
+#include "script/runtime/instance.h"
 
 namespace vexo::script {
 
@@ -17,6 +18,52 @@ std::uintptr_t StackPosition()
 }
 
 }  // namespace
+
+Environment::~Environment()
+{
+    isClosing = true;
+    std::vector<Value> contents;
+    for (Instance* instance : instances)
+        instance->MoveFieldsTo(contents);
+    variables.clear();
+    contents.clear();
+    FreeReleased();
+}
+
+void Environment::Define(const Program& program)
+{
+    for (const auto& procedure : program.procedures)
+        procedures[procedure->key] = procedure;
+    for (const auto& definition : program.classes)
+        classes[definition->key] = definition;
+}
+
+void Environment::Release(Instance* instance) noexcept
+{
+    try {
+        released.push_back(instance);
+    } catch (const std::bad_alloc&) {
+        delete instance;  // its Class_Terminate is lost, but not its memory
+        return;
+    }
+    if (isClosing)
+        FreeReleased();
+}
+
+void Environment::FreeReleased()
+{
+    // An object that is freed releases those that it refers to, which this loop then frees in turn, rather
+    // than by a recursion as deep as a chain of objects is long.
+    if (isFreeing)
+        return;
+    isFreeing = true;
+    while (!released.empty()) {
+        Instance* instance = released.back();
+        released.pop_back();
+        delete instance;
+    }
+    isFreeing = false;
+}
 
 RunGuard::RunGuard(std::stop_token stop)
     : m_stop(std::move(stop))

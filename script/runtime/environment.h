@@ -5,9 +5,13 @@
 
 #include <stop_token>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vexo::script {
 
+class Instance;
+struct ClassDefinition;
+struct Program;
 struct Routine;
 
 /// Unwinds a cancelled run. It is no `ScriptError`, so On Error cannot catch it.
@@ -19,11 +23,29 @@ struct Environment {
     explicit Environment(Host& host)
         : library(host)
     {}
+    /// Frees every object, also those in cycles, without running their Class_Terminate.
+    ~Environment();
+    Q_DISABLE_COPY_MOVE(Environment)
+
+    /// Makes the procedures and classes of the program known to all scripts.
+    void Define(const Program& program);
+
+    /// Takes an object whose last reference has gone, for the executor to terminate and free.
+    void Release(Instance* instance) noexcept;
+    /// Frees the released objects without running their Class_Terminate.
+    void FreeReleased();
 
     std::unordered_map<QString, Variable> variables;
     std::unordered_map<QString, std::shared_ptr<const Routine>> procedures;
+    std::unordered_map<QString, std::shared_ptr<const ClassDefinition>> classes;
     std::unordered_map<QString, Builtin> extensions;
     LibraryState library;
+
+    std::unordered_set<Instance*> instances;  ///< all that live
+    std::vector<Instance*> released;
+    /// While released objects are being freed, which frees the objects that they refer to in turn.
+    bool isFreeing = false;
+    bool isClosing = false;
 };
 
 /// What ends one run early: a request to stop, or recursion that would overflow the thread's stack.

@@ -23,7 +23,11 @@ Value Evaluator::Evaluate(const Expression& expression)
         return Evaluate(*binary);
     if (const auto* unary = std::get_if<UnaryExpression>(&expression.node))
         return Evaluate(*unary);
-    return Evaluate(std::get<Literal>(expression.node));
+    if (const auto* literal = std::get_if<Literal>(&expression.node))
+        return Evaluate(*literal);
+    if (const auto* member = std::get_if<MemberExpression>(&expression.node))
+        return Evaluate(*member);
+    return Evaluate(std::get<NewExpression>(expression.node));
 }
 
 Subscripts Evaluator::EvaluateSubscripts(const Arguments& expressions)
@@ -34,9 +38,15 @@ Subscripts Evaluator::EvaluateSubscripts(const Arguments& expressions)
     return subscripts;
 }
 
-void Evaluator::Assign(const Reference& target, Value value)
+void Evaluator::Assign(const Reference& target, Value value, bool isSet)
 {
-    const bool isBuiltin = !m_frame.Bind(target.name).place && target.lists.empty();
+    const Binding& binding = m_frame.Bind(target.name);
+    if (!binding.place && binding.member) {
+        WriteMember(m_frame.GetSelf(), *binding.member, target.lists, NameAt(target.name).text,
+                    std::move(value), isSet);
+        return;
+    }
+    const bool isBuiltin = !binding.place && target.lists.empty();
     if (isBuiltin && AssignErrorMember(NameAt(target.name).key, value, m_frame.GetEnvironment().library))
         return;
     const Place& place = PlaceOf(target.name);
@@ -49,6 +59,14 @@ void Evaluator::Assign(const Reference& target, Value value)
 void Evaluator::Call(const Reference& callee)
 {
     const Binding& binding = m_frame.Bind(callee.name);
+    if (callee.lists.size() <= 1 && !binding.IsCallable() && binding.place) {
+        if (const Routine* procedure = ReferencedProcedure(binding.place->Read())) {
+            static const Arguments none;
+            CallProcedure(*procedure, callee.lists.empty() ? none : callee.lists.front(),
+                          NameAt(callee.name).text);
+            return;
+        }
+    }
     if (!binding.IsCallable() || callee.lists.size() > 1)
         Raise(Fault::TypeMismatch, NameAt(callee.name).text);
     Call(binding, callee);
@@ -78,14 +96,32 @@ Value Evaluator::Evaluate(const Reference& reference)
 {
     const Binding& binding = m_frame.Bind(reference.name);
     const bool isCall = IsCall(binding, reference);
-    if (isCall && binding.procedure && binding.procedure->kind == Routine::Kind::Sub)
+    if (isCall && binding.procedure && !binding.procedure->GivesValue())
         Raise(Fault::TypeMismatch, NameAt(reference.name).text);
+    if (!isCall && !binding.place)
+        Raise(Fault::NoSuchMember, NameAt(reference.name).text);  // a property that can only be assigned
 
-    Value value = isCall ? Call(binding, reference) : binding.place->Read();
-    for (std::size_t list = isCall ? 1 : 0; list < reference.lists.size(); ++list) {
-        if (!value.Is(Type::Array))
+    if (isCall)
+        return Index(Call(binding, reference), reference.lists, 1, NameAt(reference.name).text);
+    if (reference.lists.empty())
+        return binding.place->Read();
+    Value value = binding.place->Read();
+    if (const Routine* procedure = ReferencedProcedure(value)) {
+        if (!procedure->GivesValue())
             Raise(Fault::TypeMismatch, NameAt(reference.name).text);
-        value = Value(value.GetArray().At(EvaluateSubscripts(reference.lists[list])));
+        value = CallProcedure(*procedure, reference.lists.front(), NameAt(reference.name).text);
+        return Index(std::move(value), reference.lists, 1, NameAt(reference.name).text);
+    }
+    return Index(std::move(value), reference.lists, 0, NameAt(reference.name).text);
+}
+
+Value Evaluator::Index(Value value, const std::vector<Arguments>& lists, std::size_t first,
+                       const QString& name)
+{
+    for (std::size_t list = first; list < lists.size(); ++list) {
+        if (!value.Is(Type::Array))
+            Raise(Fault::TypeMismatch, name);
+        value = Value(value.GetArray().At(EvaluateSubscripts(lists[list])));
     }
     return value;
 }
@@ -96,7 +132,8 @@ Value Evaluator::Call(const Binding& callee, const Reference& reference)
     const Arguments& arguments = reference.lists.empty() ? none : reference.lists.front();
     if (callee.builtin)
         return CallBuiltin(*callee.builtin, arguments);
-    return CallProcedure(*callee.procedure, arguments, NameAt(reference.name).text);
+    return CallProcedure(*callee.procedure, arguments, NameAt(reference.name).text,
+                         callee.member ? m_frame.GetSelf() : nullptr);
 }
 
 Value Evaluator::CallBuiltin(const Builtin& builtin, const Arguments& arguments)
@@ -106,16 +143,23 @@ Value Evaluator::CallBuiltin(const Builtin& builtin, const Arguments& arguments)
     for (const Expression& argument : arguments)
         values.push_back(Evaluate(argument));
     m_frame.GetGuard().CheckCancelled();
+    if (builtin.code != CodeFunction::None) {
+        if (values.size() != 1)
+            Raise(Fault::WrongArgumentCount, builtin.name);
+        return CallCodeFunction(builtin.code, ToString(values.front()));
+    }
     return Invoke(builtin, values, m_frame.GetEnvironment().library);
 }
 
-Value Evaluator::CallProcedure(const Routine& routine, const Arguments& arguments, const QString& name)
+Value Evaluator::CallProcedure(const Routine& routine, const Arguments& arguments, const QString& name,
+                               std::shared_ptr<Instance> self, const Value* assigned)
 {
     m_frame.GetGuard().CheckStack(m_frame.GetDepth());
-    if (arguments.size() != routine.parameterCount)
+    if (arguments.size() + (assigned ? 1 : 0) != routine.parameterCount)
         Raise(Fault::WrongArgumentCount, name);
 
-    Frame frame(routine, m_frame.GetEnvironment(), m_frame.GetGuard(), m_frame.GetDepth() + 1);
+    Frame frame(routine, m_frame.GetEnvironment(), m_frame.GetGuard(), m_frame.GetDepth() + 1,
+                std::move(self));
     for (NameIndex index = 0; index < arguments.size(); ++index) {
         const bool byReference = routine.names[index].role == Name::Role::ByRefParameter;
         if (std::optional<Place> place = byReference ? FindPlace(arguments[index]) : std::nullopt)
@@ -123,6 +167,8 @@ Value Evaluator::CallProcedure(const Routine& routine, const Arguments& argument
         else
             frame.PassByValue(index, Evaluate(arguments[index]));
     }
+    if (assigned)
+        frame.PassByValue(arguments.size(), *assigned);
     Executor(frame).Run();
     return frame.GetResult();
 }

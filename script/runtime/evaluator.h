@@ -14,9 +14,13 @@ public:
 
     Value Evaluate(const Expression& expression);
     Subscripts EvaluateSubscripts(const Arguments& expressions);
-    void Assign(const Reference& target, Value value);
+    void Assign(const Reference& target, Value value, bool isSet = false);
+    void Assign(const MemberExpression& target, Value value, bool isSet);
     /// Calls a procedure as a statement does, dropping its result.
     void Call(const Reference& callee);
+    void Call(const MemberExpression& callee);
+    /// Runs the Class_Terminate of the objects that are no longer referred to, and frees them.
+    void FinishReleased();
     /// The place that a name stands for; an error when it cannot be assigned to.
     const Place& PlaceOf(NameIndex name, bool mayDeclare = false);
 
@@ -25,10 +29,32 @@ private:
     Value Evaluate(const UnaryExpression& unary);
     Value Evaluate(const BinaryExpression& binary);
     Value Evaluate(const Reference& reference);
+    Value Evaluate(const MemberExpression& member);
+    Value Evaluate(const NewExpression& creation);
 
     Value Call(const Binding& callee, const Reference& reference);
     Value CallBuiltin(const Builtin& builtin, const Arguments& arguments);
-    Value CallProcedure(const Routine& routine, const Arguments& arguments, const QString& name);
+    /// `self` is the object whose procedure it is; `assigned` the value that a Property Let or Set takes.
+    Value CallProcedure(const Routine& routine, const Arguments& arguments, const QString& name,
+                        std::shared_ptr<Instance> self = {}, const Value* assigned = nullptr);
+    /// The elements that the lists from `first` on pick out of nested arrays.
+    Value Index(Value value, const std::vector<Arguments>& lists, std::size_t first, const QString& name);
+
+    // Eval, Execute, ExecuteGlobal and GetRef, in code_functions.cpp.
+    Value CallCodeFunction(CodeFunction function, const QString& text);
+    Value EvaluateText(const QString& text);
+    void ExecuteText(const QString& text, bool inThisScope);
+    /// The procedure that a variable holds through GetRef, or null.
+    static const Routine* ReferencedProcedure(const Value& value);
+
+    // Members of objects, in members.cpp.
+    Value ObjectOf(const MemberExpression& member);
+    std::shared_ptr<Instance> InstanceOf(const Value& object, const QString& member) const;
+    const ClassDefinition::Member& MemberOf(const Instance& instance, const MemberExpression& member) const;
+    bool MayUse(const Instance& instance, bool isPrivate) const;
+    Value ReadMember(const Value& object, const MemberExpression& member, bool isStatement);
+    void WriteMember(const std::shared_ptr<Instance>& instance, const ClassDefinition::Member& member,
+                     const std::vector<Arguments>& lists, const QString& name, Value value, bool isSet);
     std::optional<Place> FindPlace(const Expression& argument);
     Place ElementOf(Place place, const Reference& reference);
     const Name& NameAt(NameIndex index) const { return m_frame.GetRoutine().names[index]; }

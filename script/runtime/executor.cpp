@@ -3,6 +3,8 @@
 #include "script/values/arithmetic.h"
 #include "script/values/conversion.h"
 
+#include <QScopeGuard>
+
 namespace vexo::script {
 
 namespace {
@@ -30,6 +32,7 @@ Flow Executor::Execute(const Block& block)
 {
     m_frame.GetGuard().CheckCancelled();  // also in a loop that has no statements
     for (const Statement& statement : block) {
+        m_line = statement.line;
         try {
             const Flow flow = std::visit([this](const auto& node) { return Execute(node); }, statement.node);
             if (flow != Flow::Next)
@@ -37,6 +40,8 @@ Flow Executor::Execute(const Block& block)
         } catch (ScriptError& error) {
             HandleError(error, statement.line);
         }
+        if (!m_frame.GetEnvironment().released.empty())
+            m_evaluator.FinishReleased();
         m_frame.GetGuard().CheckCancelled();
     }
     return Flow::Next;
@@ -45,11 +50,18 @@ Flow Executor::Execute(const Block& block)
 Flow Executor::Execute(const Assignment& statement)
 {
     Value value = m_evaluator.Evaluate(statement.value);
-    if (statement.isSet != value.Is(Type::Nothing))
-        Raise(statement.isSet ? Fault::ObjectRequired : Fault::ObjectNotSet);
+    if (statement.isSet != value.Is(Type::Object)) {
+        // An object has no default member to give a value without Set.
+        Raise(statement.isSet ? Fault::ObjectRequired
+                              : (value.IsNothing() ? Fault::ObjectNotSet : Fault::NoSuchMember));
+    }
     // A read that was cut short by Stop has given no real value, which must not reach a variable.
     m_frame.GetGuard().CheckCancelled();
-    m_evaluator.Assign(statement.target, std::move(value));
+    if (const auto* reference = std::get_if<Reference>(&statement.target.node))
+        m_evaluator.Assign(*reference, std::move(value), statement.isSet);
+    else
+        m_evaluator.Assign(std::get<MemberExpression>(statement.target.node), std::move(value),
+                           statement.isSet);
     return Flow::Next;
 }
 
@@ -57,6 +69,20 @@ Flow Executor::Execute(const CallStatement& statement)
 {
     m_evaluator.Call(statement.callee);
     return Flow::Next;
+}
+
+Flow Executor::Execute(const ExpressionStatement& statement)
+{
+    m_evaluator.Call(std::get<MemberExpression>(statement.expression.node));
+    return Flow::Next;
+}
+
+Flow Executor::Execute(const WithStatement& statement)
+{
+    std::vector<Value>& subjects = m_frame.GetWithSubjects();
+    subjects.push_back(m_evaluator.Evaluate(statement.subject));
+    const auto leave = qScopeGuard([&subjects] { subjects.pop_back(); });
+    return Execute(statement.body);
 }
 
 Flow Executor::Execute(const IfStatement& statement)
@@ -80,14 +106,22 @@ Flow Executor::Execute(const SelectStatement& statement)
 
 Flow Executor::Execute(const ForStatement& statement)
 {
-    const Value first = ToNumber(m_evaluator.Evaluate(statement.first));
-    const double last = ToDouble(m_evaluator.Evaluate(statement.last));
-    const Value step = ToNumber(m_evaluator.Evaluate(statement.step));
-    const bool countsDown = ToDouble(step) < 0;
-    const Place& counter = m_evaluator.PlaceOf(statement.counter);
+    Value step;
+    double last = 0;
+    const Place* counter = nullptr;
+    try {
+        const Value first = ToNumber(m_evaluator.Evaluate(statement.first));
+        last = ToDouble(m_evaluator.Evaluate(statement.last));
+        step = ToNumber(m_evaluator.Evaluate(statement.step));
+        counter = &m_evaluator.PlaceOf(statement.counter);
+        counter->Write(first);
+    } catch (ScriptError& error) {
+        return RunOnceAfterError(error, statement.body);
+    }
 
-    for (counter.Write(first);; counter.Write(Add(counter.Read(), step))) {
-        const double current = ToDouble(counter.Read());
+    const bool countsDown = ToDouble(step) < 0;
+    for (;; counter->Write(Add(counter->Read(), step))) {
+        const double current = ToDouble(counter->Read());
         if (countsDown ? current < last : current > last)
             return Flow::Next;
         if (const Flow flow = Execute(statement.body); flow != Flow::Next)
@@ -97,19 +131,35 @@ Flow Executor::Execute(const ForStatement& statement)
 
 Flow Executor::Execute(const ForEachStatement& statement)
 {
-    const Value collection = m_evaluator.Evaluate(statement.collection);
-    if (!collection.Is(Type::Array))
-        Raise(Fault::NotACollection);
-    const Place& variable = m_evaluator.PlaceOf(statement.element);
+    Value collection;
+    const Place* variable = nullptr;
+    try {
+        collection = m_evaluator.Evaluate(statement.collection);
+        if (!collection.Is(Type::Array))
+            Raise(Fault::NotACollection);
+        variable = &m_evaluator.PlaceOf(statement.element);
+    } catch (ScriptError& error) {
+        return RunOnceAfterError(error, statement.body);
+    }
 
     for (const Value& element : collection.GetArray().GetElements()) {
-        variable.Write(element);
+        variable->Write(element);
         if (const Flow flow = Execute(statement.body); flow != Flow::Next)
             return AfterLoop(flow, Flow::ExitFor);
     }
-    if (!variable.IsProjectVariable())
-        variable.Write({});
+    if (!variable->IsProjectVariable())
+        variable->Write({});
     return Flow::Next;
+}
+
+/// Under On Error Resume Next a loop whose header fails goes on with its body, and its Next ends it.
+Flow Executor::RunOnceAfterError(ScriptError& error, const Block& body)
+{
+    const int line = m_line;
+    HandleError(error, line);
+    const Flow flow = Execute(body);
+    m_line = line;
+    return AfterLoop(flow, Flow::ExitFor);
 }
 
 Flow Executor::Execute(const LoopStatement& statement)

@@ -17,6 +17,8 @@ private:
     Flow Execute(const Block& block);
     Flow Execute(const Assignment& statement);
     Flow Execute(const CallStatement& statement);
+    Flow Execute(const ExpressionStatement& statement);
+    Flow Execute(const WithStatement& statement);
     Flow Execute(const IfStatement& statement);
     Flow Execute(const SelectStatement& statement);
     Flow Execute(const ForStatement& statement);
@@ -30,10 +32,12 @@ private:
     bool Holds(const Condition& condition, bool afterError);
     bool Matches(const SelectStatement::Case& branch, const Value& subject);
     void HandleError(ScriptError& error, int line);
+    Flow RunOnceAfterError(ScriptError& error, const Block& body);
 
     Frame& m_frame;
     Evaluator m_evaluator;
     bool m_resumesNext = false;
+    int m_line = 0;  ///< of the statement that runs
 };
 
 }  // namespace vexo::script

@@ -2,14 +2,24 @@
 
 #include "script/values/constants.h"
 
+#include <algorithm>
+
 namespace vexo::script {
 
 namespace {
 
 using Role = Name::Role;
 
+[[noreturn]] void RaiseUnknownMember(const Name& name)
+{
+    const QString object = name.key.section('.', 0, 0);
+    Raise(object == u"err" || object == u"myobject" ? Fault::NoSuchMember : Fault::ObjectRequired, name.text);
+}
+
+}  // namespace
+
 /// A global that is declared again, as at every run of its script, keeps what it holds if that still fits.
-void Initialize(Variable& variable, const Name& name)
+void InitializeVariable(Variable& variable, const Name& name)
 {
     if (name.role == Role::Constant) {
         variable = {name.constant, true};
@@ -25,19 +35,14 @@ void Initialize(Variable& variable, const Name& name)
     variable.isFixedArray = isFixed;
 }
 
-[[noreturn]] void RaiseUnknownMember(const Name& name)
-{
-    const QString object = name.key.section('.', 0, 0);
-    Raise(object == u"err" || object == u"myobject" ? Fault::NoSuchMember : Fault::ObjectRequired, name.text);
-}
-
-}  // namespace
-
-Frame::Frame(const Routine& routine, Environment& environment, const RunGuard& guard, int depth)
+Frame::Frame(const Routine& routine, Environment& environment, const RunGuard& guard, int depth,
+             std::shared_ptr<Instance> self, Frame* caller)
     : m_routine(routine)
     , m_environment(environment)
     , m_guard(guard)
     , m_depth(depth)
+    , m_self(std::move(self))
+    , m_caller(caller)
     , m_slots(routine.names.size())
 {}
 
@@ -73,8 +78,7 @@ void Frame::Declare()
 
 Value Frame::GetResult() const
 {
-    return m_routine.kind == Routine::Kind::Function ? m_slots[m_routine.parameterCount].local.value
-                                                     : Value();
+    return m_routine.GivesValue() ? m_slots[m_routine.parameterCount].local.value : Value();
 }
 
 const Binding& Frame::Bind(NameIndex index, bool mayDeclare)
@@ -84,6 +88,12 @@ const Binding& Frame::Bind(NameIndex index, bool mayDeclare)
         return slot.binding;
 
     const Name& name = m_routine.names[index];
+    if (m_caller) {
+        const auto& names = m_caller->m_routine.names;
+        const auto known = std::ranges::find(names, name.key, &Name::key);
+        if (known != names.end())
+            return slot.binding = m_caller->Bind(static_cast<NameIndex>(known - names.begin()), mayDeclare);
+    }
     slot.binding = FindOutside(name, slot.local);
     if (slot.binding.IsBound())
         return slot.binding;
@@ -105,13 +115,13 @@ void Frame::DeclareGlobal(const Name& name)
         m_environment.variables.erase(name.key);
     } else {
         m_environment.procedures.erase(name.key);
-        Initialize(m_environment.variables[name.key], name);
+        InitializeVariable(m_environment.variables[name.key], name);
     }
 }
 
 void Frame::DeclareLocal(const Name& name, Slot& slot)
 {
-    Initialize(slot.local, name);
+    InitializeVariable(slot.local, name);
     slot.binding.place = Place(slot.local);
     if (name.role == Role::Result)
         slot.binding.procedure = &m_routine;
@@ -119,6 +129,17 @@ void Frame::DeclareLocal(const Name& name, Slot& slot)
 
 Binding Frame::FindOutside(const Name& name, Variable& spare) const
 {
+    if (m_self) {
+        if (name.key == u"me") {
+            spare = {Value::Of(m_self), true};
+            return {Place(spare)};
+        }
+        if (const ClassDefinition::Member* member = m_self->GetDefinition().Find(name.key)) {
+            if (member->field)
+                return {Place(m_self->Field(*member->field))};
+            return {std::nullopt, member->get, nullptr, member};
+        }
+    }
     Host& host = m_environment.library.host;
     if (const std::optional<VariableKind> kind = host.FindVariable(name.text))
         return {Place(ProjectVariable{&host, *kind, name.text}), nullptr, FindFunction(name.key)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/runtime/environment.h"
+#include "script/runtime/instance.h"
 #include "script/syntax/tree.h"
 
 namespace vexo::script {
@@ -9,19 +10,27 @@ namespace vexo::script {
 /// it, or a project variable that is named like a built-in. Then the parentheses decide.
 struct Binding {
     bool IsCallable() const { return procedure || builtin; }
-    bool IsBound() const { return place || IsCallable(); }
+    bool IsBound() const { return place || IsCallable() || member; }
 
     std::optional<Place> place;
     const Routine* procedure = nullptr;
     const Builtin* builtin = nullptr;
+    const ClassDefinition::Member* member = nullptr;  ///< a procedure of the class, called on Me
 };
 
+/// Gives the variable its declared value: empty, an array of the declared bounds, or the constant.
+void InitializeVariable(Variable& variable, const Name& name);
+
 /// One execution of a routine: its local variables, and the meaning of each name, found at its first use.
-/// A name is, in this order: a local, a project variable, a global, a built-in, or else a new variable.
+/// A name is, in this order: a local, Me and the members of its class, a project variable, a global, a
+/// built-in, or else a new variable.
 class Frame
 {
 public:
-    Frame(const Routine& routine, Environment& environment, const RunGuard& guard, int depth = 0);
+    /// `self` is the object whose procedure runs, if any. `caller` is the frame whose names code that it
+    /// runs by Eval or Execute shares.
+    Frame(const Routine& routine, Environment& environment, const RunGuard& guard, int depth = 0,
+          std::shared_ptr<Instance> self = {}, Frame* caller = nullptr);
     Q_DISABLE_COPY_MOVE(Frame)
 
     const Routine& GetRoutine() const { return m_routine; }
@@ -29,6 +38,10 @@ public:
     const RunGuard& GetGuard() const { return m_guard; }
     /// How many calls lie between the script and this frame.
     int GetDepth() const { return m_depth; }
+    const std::shared_ptr<Instance>& GetSelf() const { return m_self; }
+
+    /// The subjects of the With blocks that run, the innermost last.
+    std::vector<Value>& GetWithSubjects() { return m_withSubjects; }
 
     void PassByValue(NameIndex parameter, Value value);
     void PassByReference(NameIndex parameter, Place place);
@@ -55,7 +68,10 @@ private:
     Environment& m_environment;
     const RunGuard& m_guard;
     int m_depth;
+    std::shared_ptr<Instance> m_self;
+    Frame* m_caller;
     std::vector<Slot> m_slots;
+    std::vector<Value> m_withSubjects;
 };
 
 }  // namespace vexo::script

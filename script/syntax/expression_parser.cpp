@@ -22,7 +22,6 @@ enum Precedence {
     kModulus,
     kIntegerDivision,
     kProduct,
-    kSign,
     kExponentiation,
 };
 
@@ -83,6 +82,11 @@ Expression MakeLiteralExpression(Value value)
     return {Literal{std::move(value)}, 1, true};
 }
 
+bool IsLibraryObject(const Token& token)
+{
+    return token.kind == TokenKind::Name && (token.key == u"err" || token.key == u"myobject");
+}
+
 ExpressionParser::ExpressionParser(TokenReader& tokens, Scope& scope)
     : m_tokens(tokens)
     , m_scope(scope)
@@ -96,7 +100,8 @@ Expression ExpressionParser::Parse()
 NameIndex ExpressionParser::ParseName()
 {
     const Token& name = m_tokens.ExpectName();
-    if (!m_tokens.Accept("."))
+    // The members of these two are the library's, and are found by their whole names.
+    if (!IsLibraryObject(name) || !m_tokens.Accept("."))
         return m_scope.Use(name.text);
     return m_scope.UseMember(name.text, m_tokens.ExpectName().text);
 }
@@ -104,13 +109,61 @@ NameIndex ExpressionParser::ParseName()
 Reference ExpressionParser::ParseReference()
 {
     Reference reference{ParseName(), {}};
+    ParseLists(reference.lists);
+    return reference;
+}
+
+Expression ExpressionParser::ParsePostfix(std::size_t end)
+{
+    Expression expression = ParsePrimary();
+    const bool isParenthesised = std::holds_alternative<UnaryExpression>(expression.node);
+    if (isParenthesised && m_tokens.At("(") && m_tokens.GetPosition() < end) {
+        MemberExpression index{Boxed(std::move(expression)), {}, {}, {}};
+        ParseLists(index.lists);
+        expression = MakeMember(std::move(index));
+    }
+    while (m_tokens.At(".") && m_tokens.Touches() && m_tokens.GetPosition() < end)
+        expression = ParseMember(Boxed(std::move(expression)));
+    return expression;
+}
+
+MemberExpression ExpressionParser::ParseMemberName(ExpressionPtr object)
+{
+    if (!object && m_withDepth == 0)
+        m_tokens.Fail("Invalid or unqualified reference");
+    m_tokens.Expect(".");
+    const Token& name = m_tokens.ExpectName();
+    return {std::move(object), name.text, name.key, {}};
+}
+
+Expression ExpressionParser::MakeMember(MemberExpression member) const
+{
+    const int height = HeightOf(member.lists, member.object ? member.object->height : 0);
+    return {std::move(member), height};
+}
+
+Expression ExpressionParser::ParseMember(ExpressionPtr object)
+{
+    MemberExpression member = ParseMemberName(std::move(object));
+    ParseLists(member.lists);
+    return MakeMember(std::move(member));
+}
+
+void ExpressionParser::ParseLists(std::vector<Arguments>& lists)
+{
     while (m_tokens.Accept("(")) {
-        reference.lists.push_back(m_tokens.At(")") ? Arguments() : ParseArguments());
+        lists.push_back(m_tokens.At(")") ? Arguments() : ParseArguments());
         m_tokens.Expect(")");
     }
-    if (m_tokens.At("."))
-        m_tokens.Fail("Objects other than MyObject and Err are not available to scripts");
-    return reference;
+}
+
+int ExpressionParser::HeightOf(const std::vector<Arguments>& lists, int height) const
+{
+    for (const Arguments& list : lists) {
+        for (const Expression& argument : list)
+            height = std::max(height, argument.height);
+    }
+    return HeightAbove(height);
 }
 
 Arguments ExpressionParser::ParseList()
@@ -134,7 +187,7 @@ Arguments ExpressionParser::ParseArguments()
 Expression ExpressionParser::ParseFrom(int lowestPrecedence)
 {
     const TokenReader::Nesting nesting(m_tokens);
-    Expression left = ParseOperand(lowestPrecedence);
+    Expression left = ParseOperand();
     while (const Infix* infix = AcceptInfix(m_tokens, lowestPrecedence)) {
         Expression right = ParseFrom(infix->precedence + 1);
         const int height = HeightAbove(std::max(left.height, right.height));
@@ -143,16 +196,22 @@ Expression ExpressionParser::ParseFrom(int lowestPrecedence)
     return left;
 }
 
-Expression ExpressionParser::ParseOperand(int lowestPrecedence)
+Expression ExpressionParser::ParseOperand()
 {
     if (m_tokens.Accept("Not"))
         return MakeUnary(UnaryOperator::Not, ParseFrom(kLogicalNegation));
-    const int signPrecedence = std::max<int>(kSign, lowestPrecedence);
+    return ParseSigned();
+}
+
+Expression ExpressionParser::ParseSigned()
+{
+    // A sign binds tighter than any operator, even ^: -3 ^ 2 is 9.
+    const TokenReader::Nesting nesting(m_tokens);
     if (m_tokens.Accept("-"))
-        return MakeUnary(UnaryOperator::Negate, ParseFrom(signPrecedence));
+        return MakeUnary(UnaryOperator::Negate, ParseSigned());
     if (m_tokens.Accept("+"))
-        return MakeUnary(UnaryOperator::Plus, ParseFrom(signPrecedence));
-    return ParsePrimary();
+        return MakeUnary(UnaryOperator::Plus, ParseSigned());
+    return ParsePostfix();
 }
 
 Expression ExpressionParser::ParsePrimary()
@@ -164,18 +223,18 @@ Expression ExpressionParser::ParsePrimary()
         m_tokens.Expect(")");
         return MakeUnary(UnaryOperator::Plus, std::move(inner));
     }
-    if (m_tokens.At("New"))
-        m_tokens.Fail("Classes are not available to scripts");
+    if (m_tokens.Accept("New")) {
+        const Token& name = m_tokens.ExpectName();
+        return {NewExpression{name.text, name.key}, 1};
+    }
+    if (m_tokens.At("."))
+        return ParseMember(nullptr);
     if (m_tokens.Peek().kind != TokenKind::Name)
         m_tokens.Fail("Expected expression");
 
     Reference reference = ParseReference();
-    int height = 0;
-    for (const Arguments& list : reference.lists) {
-        for (const Expression& argument : list)
-            height = std::max(height, argument.height);
-    }
-    return {std::move(reference), HeightAbove(height)};
+    const int height = HeightOf(reference.lists);
+    return {std::move(reference), height};
 }
 
 Expression ExpressionParser::MakeUnary(UnaryOperator operation, Expression operand) const

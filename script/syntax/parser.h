@@ -17,5 +17,7 @@ struct ParseResult {
 
 /// `scriptName` is what errors in this text are reported under.
 ParseResult Parse(QStringView source, const QString& scriptName = {});
+/// A text that holds one expression and nothing else.
+ParseResult ParseExpression(QStringView source, const QString& scriptName = {});
 
 }  // namespace vexo::script

@@ -72,12 +72,14 @@ Value Scope::FoldNode(const Expression& expression, int line) const
     if (const auto* binary = std::get_if<BinaryExpression>(&expression.node))
         return Apply(binary->operation, FoldNode(*binary->left, line), FoldNode(*binary->right, line));
 
-    const auto& reference = std::get<Reference>(expression.node);
-    const QString& key = m_routine.names[reference.name].key;
+    const auto* reference = std::get_if<Reference>(&expression.node);
+    if (!reference)
+        RaiseSyntaxError(line, "Expected a constant");
+    const QString& key = m_routine.names[reference->name].key;
     const Value* value = FindConstant(key);
     if (const Name* declared = FindDeclared(key))
         value = declared->role == Name::Role::Constant ? &declared->constant : nullptr;
-    if (!value || !reference.lists.empty())
+    if (!value || !reference->lists.empty())
         RaiseSyntaxError(line, "Expected a constant");
     return *value;
 }

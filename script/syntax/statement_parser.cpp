@@ -6,11 +6,13 @@
 
 namespace vexo::script {
 
-StatementParser::StatementParser(TokenReader& tokens, Scope& scope, std::function<void()> parseProcedure)
+StatementParser::StatementParser(TokenReader& tokens, Scope& scope, std::function<void()> parseProcedure,
+                                 std::function<void()> parseClass)
     : m_tokens(tokens)
     , m_scope(scope)
     , m_expressions(tokens, scope)
     , m_parseProcedure(std::move(parseProcedure))
+    , m_parseClass(std::move(parseClass))
 {}
 
 Block StatementParser::ParseBlock()
@@ -25,7 +27,7 @@ Block StatementParser::ParseBlock()
 
 void StatementParser::ExpectEnd(const char* word)
 {
-    if (!m_tokens.Accept("End") || !m_tokens.Accept(word))
+    if (!m_tokens.Accept("End") || !(m_tokens.Accept(word) || m_tokens.AcceptName(word)))
         m_tokens.Fail(QString("Expected 'End %1'").arg(word));
 }
 
@@ -64,6 +66,8 @@ bool StatementParser::ParseDeclaration(Block& block)
         if (!m_parseProcedure)
             m_tokens.Fail("A procedure cannot stand inside another");
         m_parseProcedure();
+    } else if (m_tokens.At("Class") && m_parseClass) {
+        m_parseClass();
     } else if (m_tokens.Accept("Const")) {
         ParseConst();
     } else if (hasVisibility || m_tokens.Accept("Dim")) {
@@ -132,15 +136,18 @@ void StatementParser::ParseErase(Block& block)
 Statement StatementParser::ParseAction()
 {
     const int line = m_tokens.GetLine();
-    if (m_tokens.Peek().kind == TokenKind::Name) {
-        if (AtAssignment())
+    if (m_tokens.Peek().kind == TokenKind::Name || m_tokens.At(".")) {
+        std::optional<std::size_t> lastMember;
+        if (m_tokens.At("=", SkipChain(&lastMember)))
             return {line, ParseAssignment(false)};
+        if (lastMember)
+            return {line, ParseMemberCall(*lastMember)};
         return {line, ParseCallWithoutParentheses()};
     }
     if (m_tokens.Accept("Set"))
         return {line, ParseAssignment(true)};
     if (m_tokens.Accept("Call"))
-        return {line, CallStatement{m_expressions.ParseReference()}};
+        return ParseCall(line);
     if (m_tokens.Accept("If"))
         return {line, ParseIf()};
     if (m_tokens.Accept("Select"))
@@ -154,28 +161,48 @@ Statement StatementParser::ParseAction()
         return {line, ParseDo()};
     if (m_tokens.Accept("While"))
         return {line, ParseWhile()};
+    if (m_tokens.Accept("With"))
+        return {line, ParseWith()};
     if (m_tokens.Accept("Exit"))
         return {line, ParseExit()};
     if (m_tokens.Accept("On"))
         return {line, ParseOnError()};
-    if (m_tokens.At("Class") || m_tokens.At("With"))
-        m_tokens.Fail("Classes and With blocks are not available to scripts");
+    if (m_tokens.At("Class"))
+        m_tokens.Fail("A class cannot stand inside a procedure");
     m_tokens.Fail(m_tokens.At("Option") ? "'Option Explicit' must come first" : "Expected statement");
 }
 
 Assignment StatementParser::ParseAssignment(bool isSet)
 {
-    Reference target = m_expressions.ParseReference();
+    Expression target = m_expressions.ParsePostfix();
+    const auto* member = std::get_if<MemberExpression>(&target.node);
+    if (!std::holds_alternative<Reference>(target.node) && (!member || member->key.isEmpty()))
+        m_tokens.Fail("Expected identifier");
     m_tokens.Expect("=");
     return {std::move(target), m_expressions.Parse(), isSet};
 }
 
-bool StatementParser::AtAssignment() const
+/// Looks over a name, or a member of the With subject, and the lists and members after it. Gives the offset
+/// of the token after them, and that of the dot before the last member.
+std::size_t StatementParser::SkipChain(std::optional<std::size_t>* lastMember) const
 {
-    std::size_t ahead = m_tokens.At(".", 1) ? 3 : 1;
-    while (m_tokens.At("(", ahead))
-        ahead = SkipParentheses(ahead);
-    return m_tokens.At("=", ahead);
+    std::size_t ahead = 1;
+    if (m_tokens.At("."))
+        ahead = 0;
+    else if (IsLibraryObject(m_tokens.Peek()) && m_tokens.At(".", 1))
+        ahead = 3;
+    for (;;) {
+        if (m_tokens.At(".", ahead) && (ahead == 0 || m_tokens.Touches(ahead)) &&
+            m_tokens.Peek(ahead + 1).kind == TokenKind::Name) {
+            if (lastMember)
+                *lastMember = ahead;
+            ahead += 2;
+        } else if (m_tokens.At("(", ahead)) {
+            ahead = SkipParentheses(ahead);
+        } else {
+            return ahead;
+        }
+    }
 }
 
 std::size_t StatementParser::SkipParentheses(std::size_t ahead, bool* holdsComma) const
@@ -196,10 +223,28 @@ std::size_t StatementParser::SkipParentheses(std::size_t ahead, bool* holdsComma
 CallStatement StatementParser::ParseCallWithoutParentheses()
 {
     CallStatement call{{m_expressions.ParseName(), {}}};
+    ParseCallArguments(call.callee.lists);
+    return call;
+}
+
+/// `object.member arguments`, in which the object ends before the last dot.
+ExpressionStatement StatementParser::ParseMemberCall(std::size_t lastMember)
+{
+    ExpressionPtr object;
+    if (lastMember > 0)
+        object =
+            std::make_unique<Expression>(m_expressions.ParsePostfix(m_tokens.GetPosition() + lastMember));
+    MemberExpression member = m_expressions.ParseMemberName(std::move(object));
+    ParseCallArguments(member.lists);
+    return {m_expressions.MakeMember(std::move(member))};
+}
+
+void StatementParser::ParseCallArguments(std::vector<Arguments>& lists)
+{
     if (m_tokens.At("(") && m_tokens.At(")", 1)) {
         m_tokens.Take();
         m_tokens.Take();
-        return call;
+        return;
     }
     // Any other parenthesis here opens the first argument, as in `Show (a + b) * 2, c`.
     bool holdsComma = false;
@@ -208,8 +253,28 @@ CallStatement StatementParser::ParseCallWithoutParentheses()
     if (holdsComma)
         m_tokens.Fail("Cannot use parentheses when calling a Sub");
     if (!m_tokens.AtStatementEnd())
-        call.callee.lists.push_back(m_expressions.ParseArguments());
-    return call;
+        lists.push_back(m_expressions.ParseArguments());
+}
+
+Statement StatementParser::ParseCall(int line)
+{
+    Expression callee = m_expressions.ParsePostfix();
+    if (auto* reference = std::get_if<Reference>(&callee.node))
+        return {line, CallStatement{std::move(*reference)}};
+    if (!std::holds_alternative<MemberExpression>(callee.node))
+        m_tokens.Fail("Expected identifier");
+    return {line, ExpressionStatement{std::move(callee)}};
+}
+
+WithStatement StatementParser::ParseWith()
+{
+    WithStatement statement{m_expressions.Parse(), {}};
+    ExpectStatementEnd();
+    m_expressions.EnterWith();
+    statement.body = ParseBlock();
+    m_expressions.LeaveWith();
+    ExpectEnd("With");
+    return statement;
 }
 
 OnErrorStatement StatementParser::ParseOnError()
@@ -234,7 +299,10 @@ ExitStatement StatementParser::ParseExit()
         return {Flow::ExitDo};
     if (m_openForLoops > 0 && m_tokens.Accept("For"))
         return {Flow::ExitFor};
-    if (kind != Routine::Kind::Main && m_tokens.Accept(kind == Routine::Kind::Sub ? "Sub" : "Function"))
+    const char* procedure = kind == Routine::Kind::Sub        ? "Sub"
+                            : kind == Routine::Kind::Function ? "Function"
+                                                              : "Property";
+    if (kind != Routine::Kind::Main && (m_tokens.Accept(procedure) || m_tokens.AcceptName(procedure)))
         return {Flow::ExitProcedure};
     m_tokens.Fail("Invalid 'Exit' statement");
 }

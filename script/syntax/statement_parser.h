@@ -10,32 +10,38 @@ namespace vexo::script {
 class StatementParser
 {
 public:
-    /// `parseProcedure` is called at each Sub or Function. It is empty inside a procedure, as they do not
-    /// nest.
-    StatementParser(TokenReader& tokens, Scope& scope, std::function<void()> parseProcedure = {});
+    /// `parseProcedure` is called at each Sub or Function, and `parseClass` at each Class. They are empty
+    /// inside a procedure, as these do not nest.
+    StatementParser(TokenReader& tokens, Scope& scope, std::function<void()> parseProcedure = {},
+                    std::function<void()> parseClass = {});
 
     /// Statements up to the end of the text or a word that closes a block, which is left for the caller.
     Block ParseBlock();
     /// Takes "End" and the word.
     void ExpectEnd(const char* word);
+    /// The names after Dim, with the bounds of arrays.
+    void ParseDim();
+    void ExpectStatementEnd() const;
+    void SkipSeparators();
 
 private:
     bool AtBlockEnd() const;
-    void SkipSeparators();
-    void ExpectStatementEnd() const;
 
     void ParseStatement(Block& block);
     bool ParseDeclaration(Block& block);
-    void ParseDim();
     void ParseConst();
     void ParseReDim(Block& block);
     void ParseErase(Block& block);
 
     Statement ParseAction();
     Assignment ParseAssignment(bool isSet);
-    bool AtAssignment() const;
+    std::size_t SkipChain(std::optional<std::size_t>* lastMember = nullptr) const;
     std::size_t SkipParentheses(std::size_t ahead, bool* holdsComma = nullptr) const;
     CallStatement ParseCallWithoutParentheses();
+    ExpressionStatement ParseMemberCall(std::size_t lastMember);
+    void ParseCallArguments(std::vector<Arguments>& lists);
+    Statement ParseCall(int line);
+    WithStatement ParseWith();
     OnErrorStatement ParseOnError();
     ExitStatement ParseExit();
 
@@ -54,6 +60,7 @@ private:
     Scope& m_scope;
     ExpressionParser m_expressions;
     std::function<void()> m_parseProcedure;
+    std::function<void()> m_parseClass;
     int m_openDoLoops = 0;
     int m_openForLoops = 0;
 };

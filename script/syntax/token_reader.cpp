@@ -57,6 +57,15 @@ bool TokenReader::At(const char* word, std::size_t ahead) const
     return (token.kind == TokenKind::Keyword || token.kind == TokenKind::Symbol) && Spells(token, word);
 }
 
+bool TokenReader::Touches(std::size_t ahead) const
+{
+    if (m_position + ahead == 0)
+        return false;
+    const Token& before =
+        m_position + ahead - 1 < m_tokens.size() ? m_tokens[m_position + ahead - 1] : m_tokens.back();
+    return Peek(ahead).start == before.start + before.length;
+}
+
 bool TokenReader::AtLineEnd(std::size_t ahead) const
 {
     return Peek(ahead).kind == TokenKind::LineEnd || Peek(ahead).kind == TokenKind::End;

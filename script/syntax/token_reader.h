@@ -26,10 +26,15 @@ public:
     const Token& Peek(std::size_t ahead = 0) const;
     const Token& Take();
     int GetLine() const { return Peek().line; }
+    /// The index of the next token.
+    std::size_t GetPosition() const { return m_position; }
 
     /// Whether the token is that keyword or symbol.
     bool At(const char* word, std::size_t ahead = 0) const;
     bool AtLineEnd(std::size_t ahead = 0) const;
+    /// Whether the token starts where the one before it ends, as the dot of `a.b` does but not that of
+    /// `Show .b`.
+    bool Touches(std::size_t ahead = 0) const;
     bool AtStatementEnd(std::size_t ahead = 0) const;
 
     bool Accept(const char* word);

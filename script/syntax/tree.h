@@ -3,8 +3,11 @@
 #include "script/values/array_data.h"
 #include "script/values/operators.h"
 
+#include <QHashFunctions>
+
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -40,8 +43,22 @@ struct BinaryExpression {
     ExpressionPtr right;
 };
 
+/// `object.member(lists)`. Without an object it is a member of the subject of the With around it. Without a
+/// member the lists index the value of the object expression, as in `(f)(1)`.
+struct MemberExpression {
+    ExpressionPtr object;
+    QString member;  ///< as written
+    QString key;     ///< in lower case
+    std::vector<Arguments> lists;
+};
+
+struct NewExpression {
+    QString className;
+    QString key;
+};
+
 struct Expression {
-    std::variant<Literal, Reference, UnaryExpression, BinaryExpression> node;
+    std::variant<Literal, Reference, UnaryExpression, BinaryExpression, MemberExpression, NewExpression> node;
     int height = 1;
     bool isLiteral = false;  ///< also with a sign or in parentheses
 };
@@ -50,13 +67,23 @@ struct Statement;
 using Block = std::vector<Statement>;
 
 struct Assignment {
-    Reference target;
+    Expression target;  ///< a Reference or a MemberExpression
     Expression value;
     bool isSet = false;
 };
 
 struct CallStatement {
     Reference callee;
+};
+
+/// A call of a member, or any other expression that a Call statement evaluates and drops.
+struct ExpressionStatement {
+    Expression expression;
+};
+
+struct WithStatement {
+    Expression subject;
+    Block body;
 };
 
 /// The test of an If, an ElseIf or a loop.
@@ -131,8 +158,9 @@ struct OnErrorStatement {
 
 struct Statement {
     int line = 0;
-    std::variant<Assignment, CallStatement, IfStatement, SelectStatement, ForStatement, ForEachStatement,
-                 LoopStatement, ExitStatement, ReDimStatement, EraseStatement, OnErrorStatement>
+    std::variant<Assignment, CallStatement, ExpressionStatement, IfStatement, SelectStatement, ForStatement,
+                 ForEachStatement, LoopStatement, ExitStatement, ReDimStatement, EraseStatement,
+                 OnErrorStatement, WithStatement>
         node;
 };
 
@@ -150,23 +178,57 @@ struct Name {
     bool isMember = false;
 };
 
-/// A Sub, a Function, or the statements of a script that stand outside them.
+/// A Sub, a Function, a Property of a class, or the statements of a script that stand outside them.
 struct Routine {
-    enum class Kind { Main, Sub, Function };
+    enum class Kind { Main, Sub, Function, PropertyGet, PropertyLet, PropertySet };
+
+    /// Whether a call gives a value, which a Function and a Property Get do.
+    bool GivesValue() const { return kind == Kind::Function || kind == Kind::PropertyGet; }
 
     Kind kind = Kind::Main;
     QString key;     ///< the procedure's name in lower case
     QString script;  ///< the name of the script that defines it
     bool isExplicit = false;
+    bool isPrivate = false;  ///< a member of a class that only its own code may use
     std::size_t parameterCount = 0;
     std::vector<Name> names;  ///< the parameters, then a function's result, then all others
     Block body;
 };
 
-/// A whole script. Its procedures are shared with the interpreter, where they outlive the script's run.
+/// A Class ... End Class: its variables and the procedures that work on them.
+struct ClassDefinition {
+    /// What one name of the class is. A Property can have a Get, a Let and a Set.
+    struct Member {
+        std::optional<std::size_t> field;  ///< the index of a variable
+        bool isPrivateField = false;
+        const Routine* get = nullptr;  ///< a Sub, a Function or a Property Get
+        const Routine* let = nullptr;
+        const Routine* set = nullptr;
+    };
+
+    /// The member of that name in lower case, or null.
+    const Member* Find(const QString& key) const
+    {
+        const auto found = members.find(key);
+        return found == members.end() ? nullptr : &found->second;
+    }
+
+    QString name;
+    QString key;
+    std::vector<Name> fields;  ///< each instance's variables, in this order
+    std::unordered_map<QString, Member> members;
+    std::vector<std::shared_ptr<const Routine>> routines;
+    const Routine* initialize = nullptr;  ///< Class_Initialize
+    const Routine* terminate = nullptr;   ///< Class_Terminate
+};
+
+/// A whole script. Its procedures and classes are shared with the interpreter, where they outlive the
+/// script's run.
 struct Program {
     Routine main;
     std::vector<std::shared_ptr<const Routine>> procedures;
+    std::vector<std::shared_ptr<const ClassDefinition>> classes;
+    ExpressionPtr expression;  ///< of a text that is one expression, as Eval takes it, whose names are main's
 };
 
 }  // namespace vexo::script

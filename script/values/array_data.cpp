@@ -72,7 +72,9 @@ void ArrayData::Resize(const Subscripts& upperBounds)
             Raise(Fault::SubscriptOutOfRange);
     }
     const std::int64_t count = CountElements(upperBounds);
-    m_share.Resize(count * std::int64_t{sizeof(Value)} + std::int64_t{sizeof(ArrayData)});
+    m_share.Resize(HeapBytes(kSharedCountBytes + std::int64_t{sizeof(ArrayData)}) +
+                   HeapBytes(count * std::int64_t{sizeof(Value)}) +
+                   HeapBytes(std::ssize(upperBounds) * std::int64_t{sizeof(int)}) + kUnlistedBytes);
     m_elements.resize(static_cast<std::size_t>(count));
     if (m_elements.size() < m_elements.capacity() / 2)
         m_elements.shrink_to_fit();

@@ -50,7 +50,10 @@ constexpr Constant<std::int32_t> kNumbers[] = {
     {"vbDefaultButton4", 768},
     {"vbApplicationModal", 0},
     {"vbSystemModal", 4096},
+    {"vbMsgBoxHelpButton", 16384},
     {"vbMsgBoxSetForeground", 65536},
+    {"vbMsgBoxRight", 524288},
+    {"vbMsgBoxRtlReading", 1048576},
     // MsgBox answers
     {"vbOK", 1},
     {"vbCancel", 2},
@@ -81,19 +84,17 @@ constexpr Constant<std::int32_t> kNumbers[] = {
     {"vbUseDefault", -2},
     {"vbTrue", -1},
     {"vbFalse", 0},
-    // Colours, as 0x00BBGGRR
-    {"vbBlack", 0},
-    {"vbRed", 0xFF},
-    {"vbGreen", 0xFF00},
-    {"vbYellow", 0xFFFF},
-    {"vbBlue", 0xFF0000},
-    {"vbMagenta", 0xFF00FF},
-    {"vbCyan", 0xFFFF00},
-    {"vbWhite", 0xFFFFFF},
     // Others
     {"vbBinaryCompare", 0},
     {"vbTextCompare", 1},
+    {"vbDatabaseCompare", 2},
     {"vbObjectError", -2147221504},
+};
+
+/// As 0x00BBGGRR, and Long whatever their size.
+constexpr Constant<std::int32_t> kColours[] = {
+    {"vbBlack", 0},       {"vbRed", 0xFF},         {"vbGreen", 0xFF00},  {"vbYellow", 0xFFFF},
+    {"vbBlue", 0xFF0000}, {"vbMagenta", 0xFF00FF}, {"vbCyan", 0xFFFF00}, {"vbWhite", 0xFFFFFF},
 };
 
 constexpr Constant<std::u16string_view> kTexts[] = {
@@ -107,6 +108,8 @@ std::unordered_map<QString, Value> IndexConstants()
     std::unordered_map<QString, Value> index;
     for (const auto& [name, number] : kNumbers)
         index[QString(name).toLower()] = Value::Whole(number);
+    for (const auto& [name, colour] : kColours)
+        index[QString(name).toLower()] = Value::Long(colour);
     for (const auto& [name, text] : kTexts)
         index[QString(name).toLower()] = Value::String(QString::fromUtf16(text.data(), std::ssize(text)));
     return index;

@@ -14,7 +14,9 @@ namespace {
 {
     if (value.Is(Type::Null))
         Raise(Fault::InvalidUseOfNull);
-    Raise(value.Is(Type::Nothing) ? Fault::ObjectNotSet : Fault::TypeMismatch);
+    if (value.Is(Type::Object))
+        Raise(value.IsNothing() ? Fault::ObjectNotSet : Fault::NoSuchMember);
+    Raise(Fault::TypeMismatch);
 }
 
 std::int64_t RoundToWhole(double value)

@@ -2,6 +2,8 @@
 
 #include "script/values/value.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace vexo::script {
@@ -39,7 +41,11 @@ std::optional<double> ParseDecimal(QStringView text)
     }
     bool ok = false;
     const double value = plain.toDouble(&ok);
-    return ok || std::isinf(value) ? std::optional(value) : std::nullopt;
+    if (ok || std::isinf(value))
+        return value;
+    // What is too small for a Double is 0, as in 1e-400.
+    static const QRegularExpression kDecimal(R"(^[+-]?(\d+\.?\d*|\.\d+)[eE][+-]?\d+$)");
+    return kDecimal.match(plain).hasMatch() ? std::optional(0.0) : std::nullopt;
 }
 
 }  // namespace

@@ -39,17 +39,26 @@ std::partial_ordering CompareNumbers(const Value& left, const Value& right)
     return ToDouble(left) <=> ToDouble(right);
 }
 
+std::partial_ordering CompareTexts(const QString& left, const QString& right)
+{
+    return left.compare(right) <=> 0;
+}
+
+/// `literals.left` tells whether the number is written as a literal, `literals.right` the text.
 std::partial_ordering CompareWithText(const Value& left, const QString& text, LiteralOperands literals)
 {
-    if (left.Is(Type::String) || left.Is(Type::Empty))
-        return ToString(left).compare(text) <=> 0;
+    // A Boolean meets a text as the word that it is written as: "True" = True, but "-1" <> True.
+    if (left.Is(Type::String) || left.Is(Type::Empty) || left.Is(Type::Boolean))
+        return CompareTexts(ToString(left), text);
     const double number = ToDouble(left);
     if (literals.left) {
-        if (const std::optional<double> parsed = ParseNumber(text))
-            return number <=> *parsed;
+        const std::optional<double> parsed = ParseNumber(text);
+        if (!parsed)
+            Raise(Fault::TypeMismatch);
+        return number <=> *parsed;
     }
-    if (literals.right && !literals.left)
-        return ToString(left).compare(text) <=> 0;
+    if (literals.right)
+        return CompareTexts(ToString(left), text);
     return std::partial_ordering::less;
 }
 
@@ -166,9 +175,9 @@ Value Apply(BinaryOperator operation, const Value& left, const Value& right, Lit
     case BinaryOperator::Is:
         break;
     }
-    if (!left.Is(Type::Nothing) || !right.Is(Type::Nothing))
+    if (!left.Is(Type::Object) || !right.Is(Type::Object))
         Raise(Fault::ObjectRequired);
-    return Value::Boolean(true);
+    return Value::Boolean(left.GetObject() == right.GetObject());
 }
 
 }  // namespace vexo::script

@@ -25,8 +25,14 @@ std::int64_t Within(std::int64_t value)
 struct Value::Text {
     explicit Text(QString characters)
         : text(std::move(characters))
-        , share(text.capacity() * std::int64_t{sizeof(QChar)} + std::int64_t{sizeof(Text)})
+        , share(HeapBytes(kSharedCountBytes + std::int64_t{sizeof(Text)}) + CharacterBytes(text))
     {}
+
+    static std::int64_t CharacterBytes(const QString& text)
+    {
+        const std::int64_t capacity = text.capacity();
+        return capacity == 0 ? 0 : HeapBytes(std::int64_t{sizeof(QArrayData)} + (capacity + 1) * 2);
+    }
 
     QString text;
     MemoryShare share;
@@ -82,37 +88,36 @@ Value Value::Date(double serial)
 Value Value::String(QString text)
 {
     CheckStringLength(text.size());
-    return {Type::String, std::make_shared<const Text>(std::move(text))};
+    return {Type::String, std::shared_ptr<void>(std::make_shared<Text>(std::move(text)))};
 }
 
 Value Value::Array(ArrayData array)
 {
-    return {Type::Array, std::make_shared<ArrayData>(std::move(array))};
+    return {Type::Array, std::shared_ptr<void>(std::make_shared<ArrayData>(std::move(array)))};
 }
 
 const QString& Value::GetText() const
 {
-    return std::get<std::shared_ptr<const Text>>(m_data)->text;
+    return static_cast<const Text*>(std::get<std::shared_ptr<void>>(m_data).get())->text;
 }
 
 const ArrayData& Value::GetArray() const
 {
     if (!Is(Type::Array))
         Raise(Fault::TypeMismatch);
-    return *std::get<std::shared_ptr<ArrayData>>(m_data);
+    return *static_cast<const ArrayData*>(std::get<std::shared_ptr<void>>(m_data).get());
 }
 
 ArrayData& Value::EditArray()
 {
     if (!IsSoleHolderOfArray())
-        m_data = std::make_shared<ArrayData>(GetArray());
-    return *std::get<std::shared_ptr<ArrayData>>(m_data);
+        m_data = std::shared_ptr<void>(std::make_shared<ArrayData>(GetArray()));
+    return *static_cast<ArrayData*>(std::get<std::shared_ptr<void>>(m_data).get());
 }
 
 bool Value::IsSoleHolderOfArray() const
 {
-    const auto* array = std::get_if<std::shared_ptr<ArrayData>>(&m_data);
-    return array && array->use_count() == 1;
+    return Is(Type::Array) && std::get<std::shared_ptr<void>>(m_data).use_count() == 1;
 }
 
 }  // namespace vexo::script

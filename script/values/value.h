@@ -10,6 +10,15 @@ namespace vexo::script {
 
 class ArrayData;
 
+/// What an object variable refers to: an instance of a script's class.
+class Object
+{
+public:
+    virtual ~Object() = default;
+    /// As the class declares it.
+    virtual const QString& GetClassName() const = 0;
+};
+
 /// The subtypes of a variant, under the numbers that `VarType` gives.
 enum class Type {
     Empty = 0,
@@ -21,7 +30,7 @@ enum class Type {
     Currency = 6,
     Date = 7,
     String = 8,
-    Nothing = 9,
+    Object = 9,    ///< also Nothing, which refers to none
     Missing = 10,  ///< an argument that was left out between two commas
     Boolean = 11,
     Byte = 17,
@@ -39,7 +48,11 @@ public:
     Value() = default;
 
     static Value Null() { return {Type::Null, Data()}; }
-    static Value Nothing() { return {Type::Nothing, Data()}; }
+    static Value Nothing() { return {Type::Object, std::shared_ptr<void>()}; }
+    static Value Of(std::shared_ptr<Object> object)
+    {
+        return {Type::Object, std::shared_ptr<void>(std::move(object))};
+    }
     static Value Missing() { return {Type::Missing, Data()}; }
     static Value Boolean(bool value) { return {Type::Boolean, std::int64_t{value ? -1 : 0}}; }
     static Value Byte(std::int64_t value);
@@ -57,6 +70,7 @@ public:
 
     Type GetType() const { return m_type; }
     bool Is(Type type) const { return m_type == type; }
+    bool IsNothing() const { return m_type == Type::Object && !GetObject(); }
 
     /// For Empty, Boolean, Byte, Integer and Long; the scaled amount for Currency.
     std::int64_t GetWhole() const { return std::get<std::int64_t>(m_data); }
@@ -64,6 +78,12 @@ public:
     double GetReal() const { return std::get<double>(m_data); }
     /// For String.
     const QString& GetText() const;
+    /// For Object; null for Nothing.
+    Object* GetObject() const { return static_cast<Object*>(std::get<std::shared_ptr<void>>(m_data).get()); }
+    std::shared_ptr<Object> ShareObject() const
+    {
+        return std::static_pointer_cast<Object>(std::get<std::shared_ptr<void>>(m_data));
+    }
     /// These two raise "Type mismatch" when the value is no array.
     const ArrayData& GetArray() const;
     ArrayData& EditArray();
@@ -71,7 +91,9 @@ public:
 
 private:
     struct Text;
-    using Data = std::variant<std::int64_t, double, std::shared_ptr<const Text>, std::shared_ptr<ArrayData>>;
+    /// A string's Text, an ArrayData or an Object, as the type tells. Three alternatives keep the copies and
+    /// moves of a variant inline, which the interpreter's innermost steps are made of.
+    using Data = std::variant<std::int64_t, double, std::shared_ptr<void>>;
 
     Value(Type type, Data data)
         : m_type(type)

@@ -11,13 +11,15 @@ TEST(ScriptExpressions, LiteralsHaveTheirTypesAndTexts)
         {R"("say ""hi"" ' there"; Empty; True)", R"(say "hi" ' there||True)"},
         {"1/3; 1/30; 0.1 + 0.2; 1e15; 1e14; -1.5e-20; CSng(1/3)",
          "0.333333333333333|3.33333333333333E-02|0.3|1E+15|100000000000000|-1.5E-20|0.3333333"},
+        {R"(1e-400; -1E-999; TypeName(1e-400); 1e-320 > 0; CDbl("1e-400"))", "0|0|Double|True|0"},
     });
 }
 
 TEST(ScriptExpressions, OperatorsBindByPrecedence)
 {
     ExpectValues({
-        {"2 + 3 * 4; -2 ^ 2; 2 ^ -1; 2 ^ 3 ^ 2; 10 - 3 - 2; 2 * -3 + 1", "14|-4|0.5|64|5|-5"},
+        {"2 + 3 * 4; -2 ^ 2; 2 ^ -1; 2 ^ 3 ^ 2; 10 - 3 - 2; 2 * -3 + 1", "14|4|0.5|64|5|-5"},
+        {"-3 ^ 2; - -2 ^ 3; 2 ^ -2 ^ 2; 1 - 2 ^ 2; -2 ^ 2 * 3", "9|8|0.0625|-3|12"},
         {R"(9 \ 2 * 2; 9 Mod 5 \ 2; 1 + 7 Mod 4; 1 + 2 & 3 + 4; 1 & 2 = "12")", "2|1|4|37|True"},
         {"Not 1 = 2; Not False And False; True Or True And False", "True|False|True"},
         {"True Xor True Or True; False Imp False Eqv False; 1 = Not 0", "False|True|False"},
@@ -53,10 +55,29 @@ TEST(ScriptExpressions, ComparisonDependsOnWhatIsLiteral)
     ExpectScripts({
         {R"(n = 10 : s = "10" : Echo n = s : Echo n < s : Echo s = 10 : Echo n = "10")",
          "False|True|True|True"},
-        {R"(n = 10 : s = "9" : Echo s < 10 : Echo n < "9" : Echo "a" > 5)", "True|True|True"},
+        {R"(n = 10 : s = "9" : Echo s < 10 : Echo n < "9" : Echo "a" < n)", "True|True|False"},
         {R"(Echo "a" < "B" : Echo Empty = 0 : Echo Empty = "" : Echo 1 = True)", "False|True|True|False"},
         {"Set x = Nothing : Echo x Is Nothing : Echo CSng(0.1) = 0.1", "True|True"},
+        {"x = 3 : Echo Exp(-x ^ 2 / 2) = Exp(4.5)", "True"},
     });
+}
+
+TEST(ScriptExpressions, TextThatIsNoNumberDoesNotCompareWithANumber)
+{
+    ExpectErrors(13, R"("ERR" > 5; 5 = "x"; "" < 0; 1 <> "1a")");
+    ExpectScripts({
+        {R"(s = "ERR" : If s > 5 Then Echo "taken")", "error 13 in 1"},
+        {R"(On Error Resume Next : s = "" : b = s = 0 : Echo Err.Number & "/" & b)", "13/"},
+    });
+}
+
+TEST(ScriptExpressions, TextMeetsABooleanAsItsWord)
+{
+    ExpectValues({
+        {R"("True" = True; "-1" = True; "False" = False; "0" = False; "true" = True)",
+         "True|False|True|False|False"},
+    });
+    ExpectScripts({{R"(b = True : Echo b = "True" : Echo "False" < b : Echo True < "x")", "True|True|True"}});
 }
 
 TEST(ScriptExpressions, FaultsHaveTheirNumbers)

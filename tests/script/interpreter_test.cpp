@@ -3,6 +3,8 @@
 
 #include <QProcess>
 
+#include <sys/resource.h>
+
 namespace vexo::script {
 
 TEST(ScriptInterpreter, ProjectVariablesAreReadAndWrittenWhereTheyAreUsed)
@@ -80,6 +82,32 @@ TEST(ScriptInterpreter, StopEndsAScriptThatIgnoresErrors)
         "pump:=1");
 }
 
+TEST(ScriptInterpreter, StopEndsTheCodeOfClassesAndTexts)
+{
+    for (const QString& script : {
+             QString("Class C : Sub Run : Do : Pump = 1 : PressStop 0 : Loop : End Sub : End Class\n"
+                     "Set c = New C : c.Run"),
+             QString("Class C : Sub Class_Initialize : On Error Resume Next : Do : Pump = 1 : PressStop 0 : "
+                     "Loop : End Sub : End Class\nSet c = New C"),
+             QString(
+                 "Class C : Sub Class_Terminate : Do : Pump = 1 : PressStop 0 : Loop : End Sub : End Class\n"
+                 "Set c = New C : Set c = Nothing : Pump = 2"),
+             QString("Class C : Property Get P : While True : Pump = 1 : PressStop 0 : Wend : End Property\n"
+                     "End Class\nSet c = New C : With c : x = .P : End With"),
+             QString(R"(On Error Resume Next : Execute "Do : Pump = 1 : PressStop 0 : Loop")"),
+             QString(R"(ExecuteGlobal "Sub S : Pump = 1 : PressStop 0 : S : End Sub" : S)"),
+             QString(
+                 R"(Function F : Pump = 1 : PressStop 0 : F = 1 : End Function : Do : x = Eval("F") : Loop)"),
+         }) {
+        ScriptBench bench;
+        std::stop_source stop;
+        bench.interpreter.DefineTextProcedure("PressStop", [&stop](const QString&) { stop.request_stop(); });
+        EXPECT_EQ(bench.Run(script, stop.get_token()), "pump:=1") << script;
+        // The interpreter stays usable, and frees what the stopped run left.
+        EXPECT_EQ(bench.Run("Set c = Nothing : Echo 1"), "1");
+    }
+}
+
 TEST(ScriptDriver, PrintsEchoesAndReportsTheFaultyLine)
 {
     const ScratchProgramFolder folder;
@@ -93,5 +121,32 @@ TEST(ScriptDriver, PrintsEchoesAndReportsTheFaultyLine)
     EXPECT_EQ(run("Echo 1.5\r\nEcho True"), "0 1.5\nTrue\n");
     EXPECT_EQ(run("Echo 1\nEcho 1 / 0"), "1 1\nline 2: Division by zero\n");
 }
+
+// A sanitizer's heap is larger than the one that the budget is counted in: left out of their builds.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST(ScriptDriver, HugeStringsArraysAndObjectsStopWithinTheMemoryBudget)
+{
+    const ScratchProgramFolder folder;
+    const QByteArray fill = "Dim a(4000000), b(4000000)\n"
+                            "For i = 0 To 4000000 : %1 : Next\n"
+                            "For i = 0 To 4000000 : %2 : Next\n";
+    for (const QByteArray& elements :
+         {QByteArray("a(i) = CStr(i)|b(i) = CStr(i)"), QByteArray("a(i) = Array(i)|b(i) = Array(i, i)"),
+          QByteArray("Set a(i) = New P|Set b(i) = New P")}) {
+        const QList<QByteArray> fills = elements.split('|');
+        const QByteArray source = "Class P : Public A, B : End Class\n" +
+                                  QString(fill).arg(QString(fills[0]), QString(fills[1])).toUtf8();
+        QProcess driver;
+        driver.start(QCoreApplication::applicationDirPath() + "/vbs_driver",
+                     {folder.Write("huge.srp", source)});
+        ASSERT_TRUE(driver.waitForFinished(120'000));
+        EXPECT_TRUE(driver.readAllStandardError().endsWith("Out of memory\n")) << elements.constData();
+    }
+    // The budget, with room for the program and the heap's own bookkeeping.
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_LT(usage.ru_maxrss, (512 + 128) * 1024);
+}
+#endif
 
 }  // namespace vexo::script

@@ -15,6 +15,11 @@ TEST(ScriptLibrary, ConversionsAndTypeTests)
          "True|False|False|True|True"},
         {"VarType(Array()) - vbArray; VarType(Null); TypeName(Array()); TypeName(Now)",
          "12|1|Variant()|Date"},
+        {"TypeName(vbRed); TypeName(vbBlack); TypeName(vbWhite); vbDatabaseCompare; vbMsgBoxHelpButton",
+         "Long|Long|Long|2|16384"},
+        {"vbMsgBoxRight; vbMsgBoxRtlReading; ScriptEngine; ScriptEngineMajorVersion & \".\" & "
+         "ScriptEngineMinorVersion; TypeName(ScriptEngineBuildVersion)",
+         "524288|1048576|VBScript|5.8|Long"},
     });
 }
 
@@ -74,6 +79,24 @@ TEST(ScriptLibrary, Dates)
     });
 }
 
+TEST(ScriptLibrary, NullGivesNullOnlyWhereItIsTheSubject)
+{
+    ExpectValues({
+        {R"(IsNull(Left(Null, 1)); IsNull(Mid(Null, 2)); IsNull(Trim(Null)); IsNull(UCase(Null)); IsNull(Len(Null)))",
+         "True|True|True|True|True"},
+        {R"(IsNull(InStr(Null, "a")); IsNull(InStr(1, "a", Null)); IsNull(StrComp("a", Null)); IsNull(Hex(Null)))",
+         "True|True|True|True"},
+        {R"(IsNull(Year(Null)); IsNull(DateAdd("d", 1, Null)); IsNull(DateDiff("d", Now, Null)); IsNull(DatePart("d", Null)))",
+         "True|True|True|True"},
+    });
+    ExpectErrors(
+        94, R"(Left("abc", Null); Mid("abc", Null); Right("abc", Null); InStr(Null, "a", "b"); Space(Null);)"
+            R"(Replace(Null, "a", "b"); StrReverse(Null); Asc(Null); Chr(Null); Weekday(Now, Null);)"
+            R"(DateAdd(Null, 1, Now); DateAdd("d", Null, Now); DateSerial(Null, 1, 1); MonthName(Null);)"
+            R"(DateValue(Null); StrComp("a", "b", Null))");
+    ExpectErrors(13, "FormatNumber(Null); FormatCurrency(Null); FormatPercent(Null); FormatDateTime(Null)");
+}
+
 TEST(ScriptLibrary, WrongArgumentsAreErrors)
 {
     ExpectErrors(5, R"(Sqr(-1); Log(0); Mid("a", 0); Left("a", -1); Asc(""); Chr(256); MonthName(13);)"
@@ -82,7 +105,10 @@ TEST(ScriptLibrary, WrongArgumentsAreErrors)
     ExpectErrors(13, R"(CInt("12x"); CDate("soon"); CBool("yes"); UBound(1); Join(1))");
     ExpectErrors(94, "CStr(Null); CInt(Null); Sqr(Null)");
     ExpectErrors(429, R"(CreateObject("Any.Thing"); GetObject("file"))");
-    ExpectErrors(445, R"(Eval("1"))");
+    EXPECT_EQ(
+        ScriptBench().interpreter.Run(uR"(Set fs = CreateObject("Scripting.FileSystemObject"))")->description,
+        "Objects of other programs, files and processes are not available to scripts: 'CreateObject'");
+    ExpectErrors(445, R"(InputBox("1"))");
     ExpectErrors(450, "Len(); Len(1, 2)");
 }
 

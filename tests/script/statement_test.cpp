@@ -22,7 +22,8 @@ TEST(ScriptStatements, Branches)
         {"For i = 1 To 3\nIf i = 1 Then ' first\nEcho 10\nElseIf i = 2 Then\nEcho 20\nElse\nEcho 30\nEnd "
          "If\nNext",
          "10|20|30"},
-        {"For Each v In Array(2, \"x\", 9)\nSelect Case v\nCase 1, 2: Echo \"low\"\nCase 2, \"x\"\nEcho "
+        {"For Each v In Array(2, \"x\", 9)\nSelect Case v\nCase \"1\", \"2\": Echo \"low\"\nCase \"x\", "
+         "2\nEcho "
          "\"x\"\n"
          "Case Else: Echo \"other\"\nEnd Select\nNext",
          "low|x|other"},
@@ -117,6 +118,43 @@ TEST(ScriptStatements, OnErrorAndErr)
     });
 }
 
+TEST(ScriptStatements, ALoopWhoseHeaderFailsRunsItsBodyOnceUnderResumeNext)
+{
+    ExpectScripts({
+        {"On Error Resume Next\nFor i = 1 To \"x\"\nEcho \"in\" & Err.Number\nNext\nEcho \"out\" & "
+         "Err.Number",
+         "in13|out13"},
+        {"On Error Resume Next\nFor Each e In 5 : Echo Err.Number : Next : Echo Err.Number", "451|451"},
+        {"On Error Resume Next\nFor Each e In 5\nExit For\nEcho 1\nNext\nEcho 2", "2"},
+        {"On Error Resume Next\nFor i = 1 / 0 To 2 : For j = 1 To 2 : Echo j : Next : Next : Echo i", "1|2|"},
+        {"For Each e In 5 : Echo 0 : Next", "error 451 in 1"},
+    });
+}
+
+TEST(ScriptStatements, ErrIsTheEngineErrorObject)
+{
+    ExpectScripts({
+        {"On Error Resume Next : x = Unknown(1) : Echo Err.Number & \"/\" & Err.Description",
+         "13/Type mismatch"},
+        {"On Error Resume Next : Err.Raise 1000, \"me\", \"why\", \"h.chm\", 7 : Err.Raise 1001\n"
+         "Echo Err.Number & Err.Source & Err.Description & Err.HelpFile & Err.HelpContext",
+         "1001mewhyh.chm7"},
+        {"On Error Resume Next : Err.Raise 11 : Echo Err.Source & \"/\" & Err.Description & \"/\" & "
+         "Err.HelpFile",
+         "Script runtime error/Division by zero/"},
+        {"On Error Resume Next : Err.Raise 7 : Err.Clear : Err.Raise 9 : Echo Err.Description",
+         "Subscript out of range"},
+        {"On Error Resume Next : Err.HelpFile = \"f\" : Err.HelpContext = 3 : Echo Err.HelpFile & "
+         "Err.HelpContext",
+         "f3"},
+        {"On Error Resume Next\nErr.Raise 65536 : Echo Err.Number : Err.Raise 0 : Echo Err.Number\n"
+         "Err.Raise vbObjectError + 1 : Echo Err.Number - vbObjectError : Err.Raise 65535 : Echo Err.Number",
+         "5|5|1|65535"},
+        {"x = Unknown(1)", "error 13 in 1"},
+    });
+    EXPECT_EQ(ScriptBench().interpreter.Run(u"x = Unknown(1)")->description, "Type mismatch: 'Unknown'");
+}
+
 TEST(ScriptSyntax, ErrorsGiveLineAndReason)
 {
     const struct {
@@ -140,8 +178,17 @@ TEST(ScriptSyntax, ErrorsGiveLineAndReason)
         {"Do\nSub S\nExit Do\nEnd Sub\nLoop", 3, "Invalid 'Exit' statement"},
         {"Sub A\nSub B", 2, "A procedure cannot stand inside another"},
         {"On Error GoTo label", 1, "Expected 'Resume Next' or 'GoTo 0'"},
-        {"Class Tank\nEnd Class", 1, "Classes and With blocks are not available to scripts"},
-        {"Set t = New Tank", 1, "Classes are not available to scripts"},
+        {"Class Tank\nx = 1\nEnd Class", 2,
+         "Expected 'Dim', 'Public', 'Private', 'Sub', 'Function' or 'Property'"},
+        {"Class Tank\nSub S\n", 2, "Expected 'End Sub'"},
+        {"Class Tank\nDim a\n", 2, "Expected 'End Class'"},
+        {"Class T\nDim a\nSub A\nEnd Sub\nEnd Class", 2, "Name redefined: 'a'"},
+        {"Sub S\nClass T\nEnd Class\nEnd Sub", 2, "A class cannot stand inside a procedure"},
+        {"Class T\nProperty Value\nEnd Class", 2, "Expected 'Get', 'Let' or 'Set'"},
+        {"x = 1\n.Name = 2", 2, "Invalid or unqualified reference"},
+        {"With x\nSub S\n.a = 1\nEnd Sub\nEnd With", 3, "Invalid or unqualified reference"},
+        {"Const C = New T", 1, "Expected a constant"},
+        {"Set 5 = x", 1, "Expected identifier"},
         {"x = " + QString("(").repeated(50000), 1, "Nested too deeply"},
         {QString("Do : ").repeated(50000), 1, "Nested too deeply"},
         {"x = 1" + QString("+1").repeated(50000), 1, "Expression too complex"},

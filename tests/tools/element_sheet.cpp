@@ -42,11 +42,12 @@ QSize CellSizeFor(const CDiagramEntity& element)
     return IsKindOf<CDrawButtonDbSearch>(element) ? kWideCell : kSmallCell;
 }
 
-void DrawCell(Painter& painter, const Cell& cell)
+void DrawCell(Painter& painter, const Cell& cell, double zoom)
 {
     const Painter::Scope scope(painter);
-    painter.Clip(cell.rect);
-    painter.FrameRect(cell.rect, kLightGray);
+    const Rect frame = Edges::From(cell.rect).AtZoom(zoom);
+    painter.Clip(frame);
+    painter.FrameRect(frame, kLightGray);
     const QSize size((cell.rect.Width() - 3 * kGap) / 2, cell.rect.Height() - kCaptionHeight - 2 * kGap);
     for (const bool running : {false, true}) {
         ManualClock clock;
@@ -54,11 +55,11 @@ void DrawCell(Painter& painter, const Cell& cell)
         const auto element = PlaceShowpiece(cell.kind, Rect::FromSize(cell.rect.TopLeft() + corner, size));
         if (running)
             RunShowpiece(*element, clock);
-        element->DrawObject(painter, 1);
+        element->DrawObject(painter, zoom);
     }
     painter.SetFont(LOGFONT::Make(u"Arial", -12, kBoldWeight));
     painter.SetBkMode(BkMode::Transparent);
-    painter.TextOut(cell.rect.left + kGap, cell.rect.top + 4,
+    painter.TextOut(frame.left + kGap, frame.top + 4,
                     QString("%1  %2").arg(cell.kind.info.graphId).arg(cell.kind.info.className.data()));
 }
 
@@ -84,32 +85,34 @@ std::vector<Cell> LayOut(int firstId, int lastId)
     return cells;
 }
 
-QImage DrawSheet(int firstId, int lastId)
+QImage DrawSheet(int firstId, int lastId, double zoom)
 {
     const std::vector<Cell> cells = LayOut(firstId, lastId);
-    QImage sheet(kSheetWidth, cells.empty() ? 1 : cells.back().rect.bottom, QImage::Format_RGB32);
+    const QSize size(kSheetWidth, cells.empty() ? 1 : cells.back().rect.bottom);
+    QImage sheet(size * zoom, QImage::Format_RGB32);
     sheet.fill(QColor(0xEE, 0xF1, 0xF4));
     Painter painter(&sheet);
     for (const Cell& cell : cells)
-        DrawCell(painter, cell);
+        DrawCell(painter, cell, zoom);
     return sheet;
 }
 
 }  // namespace
 }  // namespace vexo
 
-/// Draws every kind of element twice: as it is designed, and running.
+/// Draws every kind of element twice: as it is designed, and running; at zoom 1 or at the zoom given.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 2 && arguments.size() != 4) {
-        std::fputs("usage: element_sheet OUT.png [FIRST_ID LAST_ID]\n", stderr);
+    if (arguments.size() < 2 || arguments.size() == 3 || arguments.size() > 5) {
+        std::fputs("usage: element_sheet OUT.png [FIRST_ID LAST_ID [ZOOM]]\n", stderr);
         return 1;
     }
     vexo::SetProgramFolder(QApplication::applicationDirPath() + "/../bin");
-    return vexo::DrawSheet(arguments.value(2, "1").toInt(), arguments.value(3, "9999").toInt())
+    const double zoom = std::clamp(arguments.value(4, "1").toDouble(), 0.1, 4.0);
+    return vexo::DrawSheet(arguments.value(2, "1").toInt(), arguments.value(3, "9999").toInt(), zoom)
                    .save(arguments[1])
                ? 0
                : 1;

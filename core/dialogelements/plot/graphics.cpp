@@ -66,7 +66,8 @@ void CGraphics::BeginDraw(Painter& painter) const
 int CGraphics::FontHeight(double share) const
 {
     constexpr int kSmallest = 10;
-    return std::max(kSmallest, Truncate(std::min(m_plot.Width(), m_plot.Height()) * share));
+    const int smallest = std::max(1, Truncate(kSmallest * m_zoom));
+    return std::max(smallest, Truncate(std::min(m_plot.Width(), m_plot.Height()) * share));
 }
 
 void CGraphics::SelectFont(Painter& painter, double share, int weight, Color color, int degrees) const

@@ -35,6 +35,9 @@ public:
     /// Paints the background. With memory drawing on, also clips to the area until the painter's scope ends.
     void BeginDraw(Painter& painter) const;
     void EndDraw() { m_printing = false; }
+    /// The zoom of the screen it is drawn on. The smallest font, 10 pixels high at zoom 1, shrinks and grows
+    /// with it, so that a zoomed plot keeps its proportions.
+    void SetZoom(double zoom) { m_zoom = zoom; }
 
     void Axes(Painter& painter) const;
     virtual void Grid(Painter& painter) const;
@@ -147,6 +150,7 @@ private:
     bool m_legendShadow = true;
     bool m_memoryDraw = true;
     bool m_printing = false;
+    double m_zoom = 1;
 };
 
 }  // namespace vexo

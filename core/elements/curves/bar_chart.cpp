@@ -37,7 +37,8 @@ bool CDrawBar::UpdateVariableValues(std::span<const double> values)
 void CDrawBar::Draw(Painter& painter, const Rect& area)
 {
     const Rect rect = area.Normalized();
-    const Rect plot{rect.left + 50, rect.top + 20, rect.right - 10, rect.bottom - 30};
+    const Rect plot{rect.left + AtZoom(50), rect.top + AtZoom(20), rect.right - AtZoom(10),
+                    rect.bottom - AtZoom(30)};
 
     ClipToReach(painter, rect);
     painter.SetBkMode(BkMode::Transparent);
@@ -49,11 +50,13 @@ void CDrawBar::Draw(Painter& painter, const Rect& area)
         return;
 
     DrawScale(painter, plot, [](double value) { return value == 0 ? QStringLiteral("0") : FormatG(value); });
-    painter.SetPen({kGray, 1, PenStyle::Dot});
+    std::vector<QLine> lines;
     for (int step = 1; step < kScaleSteps; ++step) {
         const int y = plot.top + step * (plot.Height() / kScaleSteps);
-        painter.Line({plot.left, y}, {plot.right, y});
+        lines.emplace_back(plot.left, y, plot.right, y);
     }
+    painter.SetPen({kGray, 1, PenStyle::Dot});
+    painter.Lines(lines);
     painter.FrameRect({plot.left, plot.top, plot.right + 1, plot.bottom + 1}, kBlack);
     DrawBars(painter, plot);
 }
@@ -73,7 +76,7 @@ void CDrawBar::DrawBars(Painter& painter, const Rect& plot) const
         const int top = plot.bottom - Truncate(GetShare(GetShownValue(index)) * plot.Height());
         painter.SetBrush({m_colors[index]});
         painter.Rectangle({left, top, left + width, plot.bottom + 1});
-        painter.TextOut(left + width / 2, plot.bottom + 3, m_variables[index]);
+        painter.TextOut(left + width / 2, plot.bottom + AtZoom(3), m_variables[index]);
         left += 2 * width;
     }
 }

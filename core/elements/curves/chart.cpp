@@ -9,9 +9,6 @@ namespace vexo {
 
 namespace {
 
-/// How far labels may stand out from a chart, in pixels.
-constexpr int kLabelReach = 60;
-
 bool IsSeries(int number)
 {
     return number >= 1 && number <= Chart::kSeries;
@@ -63,7 +60,8 @@ bool Chart::IsUseVariableValue() const
 Rect Chart::GetPaintBounds(double zoom) const
 {
     const Rect rect = GetEdges().AtZoom(zoom).Normalized();
-    return Instrument::GetPaintBounds(zoom).United(rect.Inflated(kLabelReach, kLabelReach));
+    const int reach = Zoomed(kLabelReach, std::max(zoom, 1.0));
+    return Instrument::GetPaintBounds(zoom).United(rect.Inflated(reach, reach));
 }
 
 void Chart::SerializeSeries(Archive& archive)
@@ -71,9 +69,15 @@ void Chart::SerializeSeries(Archive& archive)
     archive.Transfer(m_colors, m_wholeLow, m_wholeHigh, m_variables);
 }
 
-void Chart::ClipToReach(Painter& painter, const Rect& rect)
+LOGFONT Chart::GetLabelFont() const
 {
-    painter.Clip(rect.Inflated(kLabelReach, kLabelReach));
+    return Painter::GetFirstFont().Scaled(GetZoom());
+}
+
+void Chart::ClipToReach(Painter& painter, const Rect& rect) const
+{
+    const int reach = Zoomed(kLabelReach, std::max(GetZoom(), 1.0));
+    painter.Clip(rect.Inflated(reach, reach));
 }
 
 void Chart::DrawBackground(Painter& painter, const Rect& rect, const ElementColors& colors) const
@@ -92,7 +96,8 @@ void Chart::DrawScale(Painter& painter, const Rect& plot, QString (*format)(doub
     painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
     for (int step = 0; step <= kScaleSteps; ++step) {
         const double value = low + span * (kScaleSteps - step) / kScaleSteps;
-        painter.TextOut(plot.left - 2, plot.top + step * plot.Height() / kScaleSteps - 5, format(value));
+        painter.TextOut(plot.left - AtZoom(2), plot.top + step * plot.Height() / kScaleSteps - AtZoom(5),
+                        format(value));
     }
 }
 

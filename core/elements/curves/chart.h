@@ -29,12 +29,21 @@ public:
 protected:
     /// The value scale has this many steps, and one label more.
     static constexpr int kScaleSteps = 5;
+    /// How far labels may stand out from a chart, in pixels at zoom 1.
+    static constexpr int kLabelReach = 60;
 
     Chart();
 
     void SerializeSeries(Archive& archive);
+    /// A distance of the layout, given as at zoom 1, at the zoom of this drawing: a chart shrinks and grows
+    /// as a whole.
+    int AtZoom(int length) const { return Zoomed(length, GetZoom()); }
+    /// The width that the drawn `rect` has at zoom 1, by which a kind chooses how many labels to write.
+    int UnzoomedWidth(const Rect& rect) const { return Zoomed(rect.Width(), 1 / GetZoom()); }
+    /// The painter's first font at the zoom of this drawing, in which the curves write their labels.
+    LOGFONT GetLabelFont() const;
     /// Keeps what follows inside `GetPaintBounds`, however long the names and however small the chart.
-    static void ClipToReach(Painter& painter, const Rect& rect);
+    void ClipToReach(Painter& painter, const Rect& rect) const;
     /// A gradient with an outline, or the plain back colour if the frame is shown.
     void DrawBackground(Painter& painter, const Rect& rect, const ElementColors& colors) const;
     /// Writes the labels left of `plot`, and leaves text right-aligned.

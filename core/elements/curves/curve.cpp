@@ -47,7 +47,7 @@ bool CDrawCurve::UpdateVariableValues(std::span<const double> values)
 
 void CDrawCurve::DrawXCoord(Painter& painter, const Rect& plot, const Rect& rect) const
 {
-    const int labels = rect.Width() <= 420 ? 3 : 6;
+    const int labels = UnzoomedWidth(rect) <= 420 ? 3 : 6;
     DrawClockLabels(painter, plot, labels, kSecondsShown / labels);
 }
 
@@ -64,9 +64,9 @@ void CDrawHisCurve::Serialize(Archive& archive)
 
 void CDrawHisCurve::DrawXCoord(Painter& painter, const Rect& plot, const Rect& rect) const
 {
-    const int labels = rect.Width() <= 480 ? 12 : 24;
+    const int labels = UnzoomedWidth(rect) <= 480 ? 12 : 24;
     for (int label = 1; label <= labels; ++label) {
-        painter.TextOut(plot.left + label * plot.Width() / labels + 5, plot.bottom + 5,
+        painter.TextOut(plot.left + label * plot.Width() / labels + AtZoom(5), plot.bottom + AtZoom(5),
                         QString::number(label * kHoursPerDay / labels));
     }
     painter.TextOut(plot.right, plot.top, "Date:" + m_day->toString(Qt::ISODate));

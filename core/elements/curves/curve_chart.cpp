@@ -15,23 +15,26 @@ constexpr int kTickLength = 5;
 
 void DrawGrid(Painter& painter, const Rect& plot)
 {
-    painter.SetPen({kLightGray, 1, PenStyle::Dot});
+    std::vector<QLine> lines;
     for (int row = 1; row < kGridRows; ++row) {
         const int y = plot.top + row * plot.Height() / kGridRows;
-        painter.Line({plot.left, y}, {plot.right, y});
+        lines.emplace_back(plot.left, y, plot.right, y);
     }
     for (int column = 1; column < kGridColumns; ++column) {
         const int x = plot.left + column * plot.Width() / kGridColumns;
-        painter.Line({x, plot.top}, {x, plot.bottom});
+        lines.emplace_back(x, plot.top, x, plot.bottom);
     }
+    painter.SetPen({kLightGray, 1, PenStyle::Dot});
+    painter.Lines(lines);
 }
 
-void DrawAxes(Painter& painter, const Rect& plot, int timeDivisions, Color color)
+void DrawAxes(Painter& painter, const Rect& plot, int timeDivisions, int tickLength, Color color)
 {
     painter.SetPen({kBlack});
     painter.Polyline({plot.TopLeft(), {plot.right, plot.top}, plot.BottomRight()});
-    UgDrawVKedu(painter, {plot.left, plot.top, plot.left + kTickLength, plot.bottom}, kValueDivisions, color);
-    UgDrawHKedu(painter, {plot.left, plot.bottom - kTickLength, plot.right, plot.bottom},
+    UgDrawVKedu(painter, {plot.left, plot.top, plot.left + tickLength, plot.bottom},
+                std::min(kValueDivisions, std::abs(plot.Height())), color);
+    UgDrawHKedu(painter, {plot.left, plot.bottom - tickLength, plot.right, plot.bottom},
                 std::min(timeDivisions, std::abs(plot.Width())), color);
 }
 
@@ -78,9 +81,40 @@ void CurveChart::TakeSamples(std::span<const double> values)
 void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& style) const
 {
     const Rect rect = area.Normalized();
-    const Rect plot{rect.left + 50, rect.top + (style.legend ? 35 : 15), rect.right - 10, rect.bottom - 30};
+    const Rect plot{rect.left + AtZoom(50), rect.top + AtZoom(style.legend ? 35 : 15),
+                    rect.right - AtZoom(10), rect.bottom - AtZoom(30)};
 
     ClipToReach(painter, rect);
+    painter.SetFont(GetLabelFont());
+    painter.SetBkMode(BkMode::Transparent);
+    painter.SetTextColor(style.colors.fore);
+    m_ground.Draw(painter, rect, GroundKey(rect, style),
+                  [&](Painter& layer) { DrawGround(layer, rect, plot, style); });
+    if (plot.IsEmpty())
+        return;
+
+    // The legend's names and the scale's labels may stand out of the ground.
+    if (style.legend)
+        DrawLegend(painter, plot, rect.top);
+    // Over the frame, which would hide a value at either end of the range.
+    DrawPens(painter, plot, style.previewsUnusedPens);
+    DrawScale(painter, plot, [](double value) { return QString::number(Truncate<int64_t>(value)); });
+    painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
+    DrawXCoord(painter, plot, rect);
+}
+
+StaticLayer::Key CurveChart::GroundKey(const Rect& rect, const PlotStyle& style) const
+{
+    StaticLayer::Key key;
+    key.Add(rect.Width(), rect.Height(), GetZoom(), GetFillMode(), IsShowFrame(), style.colors.back.value,
+            style.colors.fill.value, style.colors.line.value);
+    return key.Add(style.edgeInset, style.legend, style.timeDivisions);
+}
+
+void CurveChart::DrawGround(Painter& painter, const Rect& rect, const Rect& plot,
+                            const PlotStyle& style) const
+{
+    painter.SetFont(GetLabelFont());
     painter.SetBkMode(BkMode::Transparent);
     painter.SetTextColor(style.colors.fore);
     DrawBackground(painter, rect, style.colors);
@@ -88,17 +122,11 @@ void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& s
     if (plot.IsEmpty())
         return;
 
-    if (style.legend)
-        DrawLegend(painter, plot, rect.top);
     DrawGrid(painter, plot);
-    DrawAxes(painter, plot, style.timeDivisions, style.colors.line);
-    // Over the frame, which would hide a value at either end of the range.
-    DrawPens(painter, plot, style.previewsUnusedPens);
-    DrawScale(painter, plot, [](double value) { return QString::number(Truncate<int64_t>(value)); });
-    DrawXCoord(painter, plot, rect);
+    DrawAxes(painter, plot, style.timeDivisions, std::max(1, AtZoom(kTickLength)), style.colors.line);
 }
 
-void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart)
+void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart) const
 {
     // A narrow plot leaves out labels that would run into each other.
     const int64_t stride = int64_t{painter.GetTextExtent("00:00:00").width()} * count / plot.Width() + 1;
@@ -106,7 +134,7 @@ void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, 
     for (int64_t age = 0; age < count; age += stride) {
         const int x = plot.left + static_cast<int>((count - age) * plot.Width() / count);
         const QTime time = now.addSecs(-age * secondsApart).time();
-        painter.TextOut(x, plot.bottom + 5, time.toString(u"HH:mm:ss"), TextReuse::Passing);
+        painter.TextOut(x, plot.bottom + AtZoom(5), time.toString(u"HH:mm:ss"), TextReuse::Passing);
     }
 }
 
@@ -115,8 +143,9 @@ void CurveChart::DrawLegend(Painter& painter, const Rect& plot, int top) const
     painter.SetTextAlign(Qt::AlignLeft | Qt::AlignTop);
     for (int index = 0; index < kSeries; ++index) {
         const int x = plot.left + index * plot.Width() / kSeries;
-        painter.FillSolidRect(Rect::FromSize({x, top + 15}, {20, 10}), m_colors[index]);
-        painter.TextOut(x + 25, top + 12, m_variables[index]);
+        painter.FillSolidRect(Rect::FromSize({x, top + AtZoom(15)}, {AtZoom(20), AtZoom(10)}),
+                              m_colors[index]);
+        painter.TextOut(x + AtZoom(25), top + AtZoom(12), m_variables[index]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/elements/curves/chart.h"
 #include "core/elements/curves/sample_ring.h"
+#include "core/elements/static_layer.h"
 
 namespace vexo {
 
@@ -50,9 +51,12 @@ protected:
     /// Labels the time axis. Text is right-aligned.
     virtual void DrawXCoord(Painter& painter, const Rect& plot, const Rect& rect) const = 0;
     /// Writes `count` times of day, `secondsApart` from each other, the present one at the right end.
-    static void DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart);
+    void DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart) const;
 
 private:
+    /// The ground, grid and axes, which change with the settings alone.
+    StaticLayer::Key GroundKey(const Rect& rect, const PlotStyle& style) const;
+    void DrawGround(Painter& painter, const Rect& rect, const Rect& plot, const PlotStyle& style) const;
     void DrawLegend(Painter& painter, const Rect& plot, int top) const;
     void DrawPens(Painter& painter, const Rect& plot, bool previewsUnusedPens) const;
     void DrawCurve(Painter& painter, const Rect& plot, const SampleRing& samples, Color color) const;
@@ -60,6 +64,7 @@ private:
 
     bool m_showLegend = true;
     Uncopied<std::array<SampleRing, kSeries>> m_samples;
+    mutable StaticLayer m_ground;
 };
 
 }  // namespace vexo

@@ -235,16 +235,17 @@ void CDrawReport::Draw(Painter& painter, const Rect& rect)
 
     painter.Clip(cells.rect.Inflated(kTextReach, kTextReach));
     painter.SetBkMode(BkMode::Transparent);
-    painter.SetPen(GetPen());
-    if (const Fill fill = Fill::Of(*this); fill.IsGradient())
-        PaintGradient(painter, cells.rect, fill);
-    else
-        PaintFilledRect(painter, cells.rect, fill);
-    DrawGrid(painter, cells);
-
     // Texts that lie more than three deep on each other would only blacken the grid.
     const LOGFONT font = GetLogFont().Scaled(GetZoom());
-    if (IsTemporary() || 3.0 * cells.rect.Height() / cells.rows < std::abs(double(font.height)))
+    const bool hasTexts =
+        !IsTemporary() && 3.0 * cells.rect.Height() / cells.rows >= std::abs(double(font.height));
+    m_ground.Draw(painter, cells.rect, GroundKey(cells.rect, font, hasTexts),
+                  [&](Painter& layer) { DrawGround(layer, cells.rect, font, hasTexts); });
+    // The grid's last lines lie on the right and bottom edges, just outside the ground.
+    painter.SetPen(GetPen());
+    painter.Line({cells.rect.right, cells.rect.top}, {cells.rect.right, cells.rect.bottom + 1});
+    painter.Line({cells.rect.left, cells.rect.bottom}, {cells.rect.right, cells.rect.bottom});
+    if (!hasTexts)
         return;
 
     painter.SetFont(font);
@@ -254,10 +255,48 @@ void CDrawReport::Draw(Painter& painter, const Rect& rect)
     const TextReuse values = GetRuning() ? TextReuse::Passing : TextReuse::Repeated;
     for (int column = 0; column < GetVariableCount(); ++column) {
         const int x = cells.X(firstColumn + column + 1) - kTextInset;
-        painter.TextOut(x, cells.Y(0) + kTextInset, m_columns[column].caption);
         for (int row = 1; row < cells.rows; ++row)
             painter.TextOut(x, cells.Y(row) + kTextInset, GetCellText(column, row - 1), values);
     }
+}
+
+StaticLayer::Key CDrawReport::GroundKey(const Rect& rect, const LOGFONT& font, bool hasTexts) const
+{
+    StaticLayer::Key key;
+    const Fill fill = Fill::Of(*this);
+    const Pen pen = GetPen();
+    key.Add(rect.Width(), rect.Height(), hasTexts, GetFillMode(), m_currentColors.back.value,
+            m_currentColors.fill.value, m_currentColors.fore.value, fill.IsGradient());
+    key.Add(pen.color.value, pen.width, static_cast<int>(pen.style), m_showRowHead, GetRowNum(),
+            GetVariableCount());
+    key.Add(QByteArrayView(reinterpret_cast<const char*>(&font), sizeof font));
+    for (const CColPro& column : m_columns)
+        key.Add(column.caption);
+    for (int row = 0; row + 1 < GetRowNum(); ++row)
+        key.Add(GetRowCaption(row));
+    return key;
+}
+
+void CDrawReport::DrawGround(Painter& painter, const Rect& rect, const LOGFONT& font, bool hasTexts) const
+{
+    const int firstColumn = m_showRowHead ? 1 : 0;
+    const Cells cells{rect, std::max(1, firstColumn + GetVariableCount()), GetRowNum()};
+    painter.SetBkMode(BkMode::Transparent);
+    painter.SetPen(GetPen());
+    if (const Fill fill = Fill::Of(*this); fill.IsGradient())
+        PaintGradient(painter, cells.rect, fill);
+    else
+        PaintFilledRect(painter, cells.rect, fill);
+    DrawGrid(painter, cells);
+    if (!hasTexts)
+        return;
+
+    painter.SetFont(font);
+    painter.SetTextColor(m_currentColors.fore);
+    painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
+    for (int column = 0; column < GetVariableCount(); ++column)
+        painter.TextOut(cells.X(firstColumn + column + 1) - kTextInset, cells.Y(0) + kTextInset,
+                        m_columns[column].caption);
     painter.SetTextAlign(Qt::AlignLeft | Qt::AlignTop);
     for (int row = 1; m_showRowHead && row < cells.rows; ++row)
         painter.TextOut(cells.X(0) + kTextInset, cells.Y(row) + kTextInset, GetRowCaption(row - 1));

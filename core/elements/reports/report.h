@@ -2,6 +2,7 @@
 
 #include "core/device/report_column.h"
 #include "core/elements/instrument.h"
+#include "core/elements/static_layer.h"
 #include "core/platform/clock.h"
 
 #include <bitset>
@@ -91,6 +92,9 @@ private:
     void AddSamples(std::span<const REPORTDATA> records);
     /// Those that are wanted, in the order of their rows.
     std::vector<Statistic> GetStatisticRows() const;
+    /// The ground, grid and captions, which change with the settings alone.
+    StaticLayer::Key GroundKey(const Rect& rect, const LOGFONT& font, bool hasTexts) const;
+    void DrawGround(Painter& painter, const Rect& rect, const LOGFONT& font, bool hasTexts) const;
 
     Statistics m_statistics;
     int32_t m_type = kDayReport;
@@ -98,6 +102,7 @@ private:
     int32_t m_monthDataType = 2;
     std::vector<CColPro> m_columns;
     Uncopied<Contents> m_contents;
+    StaticLayer m_ground;
 };
 
 }  // namespace vexo

@@ -30,17 +30,17 @@ void DrawTrack(Painter& painter, Axes axes, int low, int high, int middle)
     painter.Polyline({axes(low, middle + 1), axes(high, middle + 1), axes(high, middle - 2)});
 }
 
-/// A pointer whose tip is up, or on an upright slider to the left.
-void DrawKnob(Painter& painter, Axes axes, int at, int middle, Color color)
+/// A pointer whose tip is up, or on an upright slider to the left. It is 10 pixels long at zoom 1.
+void DrawKnob(Painter& painter, Axes axes, int at, int middle, double zoom, Color color)
 {
-    constexpr int kLength = 10;
-    constexpr int kHalfWidth = 5;
-    const int shoulder = middle - kLength + kHalfWidth;
-    const int foot = middle + (axes.swapped ? kHalfWidth : kLength);
+    const int length = std::max(2, Zoomed(10, zoom));
+    const int halfWidth = length / 2;
+    const int shoulder = middle - length + halfWidth;
+    const int foot = middle + (axes.swapped ? halfWidth : length);
     painter.SetPen({color});
     painter.SetBrush({color});
-    painter.Polygon({axes(at, middle - kLength), axes(at - kHalfWidth, shoulder), axes(at - kHalfWidth, foot),
-                     axes(at + kHalfWidth, foot), axes(at + kHalfWidth, shoulder)});
+    painter.Polygon({axes(at, middle - length), axes(at - halfWidth, shoulder), axes(at - halfWidth, foot),
+                     axes(at + halfWidth, foot), axes(at + halfWidth, shoulder)});
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void CDrawSlider::Draw(Painter& painter, const Rect& rect)
     const int middle = axes(box).Center().y();
     const float rate = GetRuning() ? GetFillRate() : 0.5F;
     DrawTrack(painter, axes, low, high, middle);
-    DrawKnob(painter, axes, ToCoordinate(low + rate * (high - low)), middle, m_currentColors.fore);
+    DrawKnob(painter, axes, ToCoordinate(low + rate * (high - low)), middle, GetZoom(), m_currentColors.fore);
 }
 
 void CDrawSlider::DrawLevelTexts(Painter& painter, const Rect& box, int margin) const

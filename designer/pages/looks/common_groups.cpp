@@ -69,7 +69,9 @@ void SetRangeHigh(CDiagramEntity& element, float high)
 
 void ShowSampleText(CDiagramEntity& preview)
 {
-    preview.SetVariable("Connect");
+    // An element that shows a caption or a variable is previewed with it, as it will look on the screen.
+    if (preview.GetVariable().isEmpty())
+        preview.SetVariable("Connect");
 }
 
 void AddFillFields(ElementPage page, const FormPage::Condition& isOpaque)

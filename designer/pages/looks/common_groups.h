@@ -26,7 +26,7 @@ bool Never(const CDiagramEntity& element);
 
 void SetRangeLow(CDiagramEntity& element, float low);
 void SetRangeHigh(CDiagramEntity& element, float high);
-/// Gives a preview the sample text as its caption.
+/// Gives a preview the sample text as its caption when it has none of its own.
 void ShowSampleText(CDiagramEntity& preview);
 
 /// Background, fill type and fill colour, in the present group. A colour is enabled while the type shows it.

@@ -55,7 +55,9 @@ TEST(ReadBlock, TellsChangesAndPassesThemOnOnce)
     EXPECT_EQ(block.UpdateData(Hex("05")), BlockUpdate::Changed);
     EXPECT_EQ(block.GetUpdateDataForClient(true), "Get,I,0,0,8,0&^&\x05");
 
+    // A start value overwrote the item; the same bytes again show what the controller says.
     block.FindItem("I001")->SetValue(0);
+    block.NoteItemOverwritten();
     EXPECT_EQ(block.UpdateData(Hex("05")), BlockUpdate::Unchanged);
     EXPECT_EQ(block.UpdateData({}), BlockUpdate::NotTaken);
     EXPECT_EQ(block.UpdateData(QByteArray(260, 0)), BlockUpdate::NotTaken);

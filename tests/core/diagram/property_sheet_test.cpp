@@ -39,16 +39,19 @@ public:
 
 TEST(PropertySheet, ThePreviewIsACentredCopyThatFollowsThePage)
 {
-    const std::pair<Rect, Rect> cases[] = {{{0, 0, 300, 100}, {25, 59, 125, 92}},
+    // In a control of 150 x 150, what is wider than 100 is drawn zoomed out to that width, keeping its size.
+    const std::pair<Rect, Rect> cases[] = {{{0, 0, 300, 100}, {25, 58, 125, 92}},
                                            {{7, 7, 127, 87}, {15, 35, 135, 115}}};
     for (const auto& [size, previewed] : cases) {
         const auto label = CEntityControlFactory::CreateFromGraphID(305);
         label->SetRect(size);
         TitlePage page;
         page.SetEntity(label.get());
-        EXPECT_EQ(page.GetPreview()->GetRect(), previewed);
-
         const QImage before = page.PreviewImage();
+        const CDiagramEntity& preview = *page.GetPreview();
+        EXPECT_EQ(preview.GetRect().Normalized().Size(), size.Size());
+        EXPECT_EQ(preview.GetEdges().AtZoom(preview.GetZoom()), previewed);
+
         EXPECT_EQ(before.pixelColor(0, 0), QColor(82, 168, 90));
         page.title->setText("Pump");
         EXPECT_NE(page.PreviewImage(), before);

@@ -51,12 +51,18 @@ protected:
     /// The x of the knob's tip.
     qsizetype KnobAt(double zoom = 1)
     {
+        // The knob is as wide as a zoomed 10 pixels, and its tip stands over the middle of its foot.
         const TestImage image = Painted(m_slider, zoom);
+        const int row = Zoomed(20, zoom) + 8;
+        int left = -1;
+        int right = -1;
         for (int x = 0; x < image.Image().width(); ++x) {
-            if (image.At(x, Zoomed(20, zoom) + 8) == kLightGray)
-                return x + 5;
+            if (image.At(x, row) == kLightGray) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
         }
-        return -1;
+        return left < 0 ? -1 : (left + right + 1) / 2;
     }
 
     CDrawSlider m_slider;

@@ -112,6 +112,10 @@ TEST(Project, VariablesFollowTheirOwnDeviceAndItsLink)
     project.SetVariableValue("Var1", 9);
     project.PopupRealtimeDataToVariable(*first);
     EXPECT_EQ(project.GetVariableValue_Analog("Var1"), 9);
+    // The same bytes again: the variable shows what the controller says, not what was written.
+    first->UpdateData(ReplyTo(*first, 0, "00 05 FF FE"));
+    project.PopupRealtimeDataToVariable(*first);
+    EXPECT_EQ(project.GetVariableValue_Analog("Var1"), 5);
 
     const QString link = "__CommStatus_2016__(" + first->GetOnlyOneID() + ")";
     EXPECT_EQ(project.GetVariableValue(link), 0);

@@ -16,6 +16,23 @@ TEST(Paths, FindsStoredNamesWhateverTheirCaseAndSeparator)
     EXPECT_EQ(ResolvePath("/elsewhere", file), file);
 }
 
+TEST(Paths, ASnapshotFindsTheSameNamesAndLooksAtEachFolderOnce)
+{
+    const ScratchProgramFolder folder;
+    const QString file = folder.Write("Art/Pump.BMP", "");
+    {
+        const FolderSnapshot snapshot;
+        EXPECT_EQ(ProgramPath("art\\pump.bmp"), file);
+        EXPECT_EQ(ProgramPath("ART\\new.bmp"), folder.Path("Art/new.bmp"));
+        // Looked at once: a file that comes after is not seen while the snapshot lives.
+        const QString later = folder.Write("Art/Fan.bmp", "");
+        EXPECT_EQ(ProgramPath("art\\FAN.BMP"), folder.Path("Art/FAN.BMP"));
+        const FolderSnapshot inner;
+        EXPECT_EQ(ProgramPath("art\\fan.bmp"), later);
+    }
+    EXPECT_EQ(ProgramPath("art\\FAN.BMP"), folder.Path("Art/Fan.bmp"));
+}
+
 TEST(Paths, RefusesNamesThatLeaveTheirFolder)
 {
     for (const char* name : {"", ".", "..", "../x", "a\\..\\..\\x", "/etc/passwd", "\\x", "C:\\x"})

@@ -2,6 +2,7 @@
 
 #include "core/device/device.h"
 #include "core/diagram/element_kinds.h"
+#include "core/diagram/property_page.h"
 #include "core/dialogelements/level_rod.h"
 #include "core/dialogelements/pipe_shapes.h"
 #include "core/dialogelements/trapezoids.h"
@@ -15,6 +16,7 @@
 #include "core/elements/switches/picture_switches.h"
 #include "core/model/project.h"
 #include "designer/pages/builder/field.h"
+#include "tests/support/test_image.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -328,6 +330,44 @@ TEST_F(LooksPages, ALinkLampKeepsALostDeviceUntilAnotherIsChosen)
     Select("Static", 1);
     sheet->accept();
     EXPECT_EQ(As<CDrawCommStatus>().GetDeviceID(), pump->GetOnlyOneID());
+}
+
+TEST_F(LooksPages, PreviewsShowTheElementsOwnCaptionAndAWholeLargeElement)
+{
+    const auto preview = [this] {
+        QWidget* page = sheet->findChild<QWidget*>("preview");
+        while (!qobject_cast<CDiagramPage*>(page))
+            page = page->parentWidget();
+        return qobject_cast<CDiagramPage*>(page)->GetPreview();
+    };
+    const struct {
+        int graphId;
+        const char* caption;
+        const char* shown;
+    } cases[] = {
+        {1004, "Pump room", "Pump room"},  // a navigation button
+        {1004, "", "Connect"},             // the sample text stands in for no caption
+        {1002, "Tank 1", "Tank 1"},
+    };
+    for (const auto& c : cases) {
+        Open(c.graphId);
+        element->SetVariable(c.caption);
+        Reopen();
+        EXPECT_EQ(preview()->GetVariable(), c.shown) << c.graphId << " " << c.caption;
+    }
+
+    // A chart far larger than the preview is drawn zoomed out inside it, not squeezed into it.
+    Open(1008);
+    element->SetRect(Rect{0, 0, 800, 400});
+    Reopen();
+    auto* control = sheet->findChild<QWidget*>("preview");
+    control->grab();  // paints the preview, at its zoom
+    const TestImage drawn(control->size(),
+                          [&](Painter& painter) { preview()->DrawObject(painter, preview()->GetZoom()); });
+    EXPECT_EQ(preview()->GetRect().Normalized().Size(), QSize(800, 400));
+    EXPECT_LT(preview()->GetZoom(), 0.2);
+    const Rect inside = Rect::FromSize({}, control->size());
+    EXPECT_EQ(inside.United(drawn.Bounds()), inside);
 }
 
 }  // namespace
