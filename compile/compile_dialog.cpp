@@ -3,7 +3,7 @@
 #include "core/platform/files.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
-#include "core/platform/window_placement.h"
+#include "core/widgets/window_placement.h"
 #include "package/converter/prismaturnelle_dll.h"
 #include "package/tools/log_view.h"
 

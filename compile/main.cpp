@@ -1,5 +1,5 @@
 #include "compile/compile_dialog.h"
-#include "core/platform/application.h"
+#include "core/widgets/application.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
-#include "core/platform/application.h"
 #include "core/platform/end_signals.h"
+#include "core/widgets/application.h"
 #include "runtime/main_frame.h"
 #include "runtime/runstage_app.h"
 

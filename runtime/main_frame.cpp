@@ -4,7 +4,7 @@
 #include "core/engine/win_app.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
-#include "core/platform/window_placement.h"
+#include "core/widgets/window_placement.h"
 #include "package/converter/prismaturnelle_dll.h"
 #include "runtime/backdrop.h"
 #include "runtime/device_list.h"

@@ -1,7 +1,7 @@
-#include "core/platform/application.h"
 #include "core/platform/end_signals.h"
 #include "core/platform/net_server.h"
 #include "core/platform/pipes.h"
+#include "core/widgets/application.h"
 #include "server/server_app.h"
 #include "server/window/main_frame.h"
 

@@ -1,7 +1,7 @@
 #include "core/controls/auto_font.h"
 
 #include "core/platform/numbers.h"
-#include "core/platform/prompts.h"
+#include "core/widgets/choosers.h"
 
 #include <QStringList>
 

@@ -5,8 +5,8 @@
 
 namespace vexo {
 
-/// Gives the `QApplication` its name, version, icon and the look that all our programs share.
-void SetUpApplication(const QString& name, const QString& iconName = "application");
+/// Gives the program its name and version, and numbers the C library's way whatever the user's locale.
+void SetUpProgram(const QString& name);
 
 /// The icon drawn in "resources/icons/NAME.svg".
 QIcon Icon(const QString& name);

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QString>
 
-#include <optional>
-
 class QDialog;
-class QWidget;
 
 // Everything that stops and asks the user. Main thread only. Timers keep firing meanwhile.
 namespace vexo {
@@ -33,7 +28,8 @@ struct FileRequest {
     QString defaultSuffix;
 };
 
-/// Puts questions to the user. Tests install one that answers by itself.
+/// Puts questions to the user. `SetUpApplication` installs one that asks with dialogs, and tests one that
+/// answers by itself.
 class Prompter
 {
 public:
@@ -51,7 +47,8 @@ public:
 };
 
 Prompter& GetPrompter();
-/// Installs `prompter`, or with null the desktop's, and returns the one that was installed.
+/// Installs `prompter`, or with null the one that prints each message and cancels, and returns the one that
+/// was installed.
 Prompter* SetPrompter(Prompter* prompter);
 
 void ShowInformation(const QString& text, const QString& caption = {});
@@ -66,9 +63,6 @@ QString ChooseFileToOpen(const QString& caption, const QString& path, const QStr
 QString ChooseFileToSave(const QString& caption, const QString& path, const QString& filter,
                          const QString& defaultSuffix = {});
 QString ChooseFolder(const QString& caption, const QString& path);
-
-std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent = nullptr);
-std::optional<QFont> ChooseFont(const QFont& initial, QWidget* parent = nullptr);
 
 /// Use this in place of `QDialog::exec`.
 bool RunDialog(QDialog& dialog);

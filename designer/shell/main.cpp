@@ -1,5 +1,5 @@
-#include "core/platform/application.h"
 #include "core/platform/end_signals.h"
+#include "core/widgets/application.h"
 #include "designer/shell/draftor_app.h"
 #include "designer/shell/main_frame.h"
 

@@ -6,7 +6,7 @@
 #include "core/model/project.h"
 #include "core/platform/numbers.h"
 #include "core/platform/prompts.h"
-#include "core/platform/window_placement.h"
+#include "core/widgets/window_placement.h"
 #include "designer/shell/bars/info_bar.h"
 #include "designer/shell/bars/palette_bar.h"
 #include "designer/shell/bars/workspace_bar.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "designer/remote/remote_link.h"
 #include "workbench/shell/workbench_frame.h"
 
 namespace vexo {
@@ -83,7 +82,6 @@ private:
     void ShowOpenedProject();
     void RememberProjectFile();
 
-    RemoteLink m_remote{Engine()};
     /// The session's question was answered and the project not changed since, so closing need not ask.
     bool m_isSessionSettled = false;
     QString m_startProject;

@@ -4,7 +4,7 @@
 #include "core/platform/files.h"
 #include "core/platform/prompts.h"
 #include "core/platform/text.h"
-#include "core/platform/window_placement.h"
+#include "core/widgets/window_placement.h"
 #include "script/editor/code_edit.h"
 #include "script/editor/script_highlighter.h"
 #include "script/editor/variable_panel.h"

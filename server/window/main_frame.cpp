@@ -4,7 +4,7 @@
 #include "core/controls/tray_icon.h"
 #include "core/platform/application.h"
 #include "core/platform/pipes.h"
-#include "core/platform/window_placement.h"
+#include "core/widgets/window_placement.h"
 #include "server/server_app.h"
 #include "server/window/dialogs.h"
 #include "server/window/document_area.h"

@@ -1,9 +1,17 @@
-#include "core/platform/application.h"
 #include "core/platform/paths.h"
 #include "tests/support/test_support.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
+
+#ifdef VEXO_TESTS_HAVE_WINDOWS
+#include "core/widgets/application.h"
+
+#include <QApplication>
+#else
+#include "core/platform/application.h"
+
+#include <QGuiApplication>
+#endif
 
 /// Runs the tests without a display, away from the user's settings, and with nobody to answer prompts.
 int main(int argc, char** argv)
@@ -14,8 +22,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VEXO_TEST_PLATFORM", "offscreen").toUtf8());
 
     testing::InitGoogleTest(&argc, argv);
+#ifdef VEXO_TESTS_HAVE_WINDOWS
     const QApplication application(argc, argv);
     vexo::SetUpApplication("tests");
+#else
+    const QGuiApplication application(argc, argv);
+    vexo::SetUpProgram("tests");
+#endif
     vexo::SetProgramFolder(vexo::BuiltProgramFolder());
     const vexo::ScriptedPrompter prompter;
     return RUN_ALL_TESTS();

@@ -15,9 +15,9 @@
 #include "core/controls/status_bar.h"
 #include "core/controls/tabbed_bar.h"
 #include "core/controls/tray_icon.h"
-#include "core/platform/application.h"
 #include "core/platform/clock.h"
 #include "core/platform/painter.h"
+#include "core/widgets/application.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "core/platform/application.h"
+#include "core/widgets/application.h"
 #include "unpackers/explorer/lang_unit.h"
 #include "unpackers/explorer/main_form.h"
 

@@ -1,7 +1,7 @@
 #include "unpackers/explorer/main_form.h"
 
 #include "core/platform/prompts.h"
-#include "core/platform/window_placement.h"
+#include "core/widgets/window_placement.h"
 #include "package/tools/file_manager_entry.h"
 #include "unpackers/explorer/about_box.h"
 #include "unpackers/explorer/file_list.h"

@@ -1,4 +1,4 @@
-#include "core/platform/application.h"
+#include "core/widgets/application.h"
 #include "unpackers/frontend/main_form.h"
 
 #include <QApplication>

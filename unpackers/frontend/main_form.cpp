@@ -1,7 +1,7 @@
 #include "unpackers/frontend/main_form.h"
 
 #include "core/platform/prompts.h"
-#include "core/platform/window_placement.h"
+#include "core/widgets/window_placement.h"
 #include "package/format/package.h"
 #include "package/tools/dropped_files.h"
 #include "package/tools/file_manager_entry.h"

@@ -1,6 +1,6 @@
 #include "workbench/users/login_dialog.h"
 
-#include "core/platform/window_placement.h"
+#include "core/widgets/window_placement.h"
 #include "workbench/users/privileges.h"
 
 #include <QCheckBox>

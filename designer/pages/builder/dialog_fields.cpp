@@ -1,7 +1,7 @@
 #include "designer/pages/builder/fields.h"
 
 #include "core/platform/drawing.h"
-#include "core/platform/prompts.h"
+#include "core/widgets/choosers.h"
 
 #include <QLabel>
 #include <QPushButton>

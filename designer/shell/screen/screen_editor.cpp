@@ -6,7 +6,7 @@
 #include "core/elements/alarm_icons.h"
 #include "core/model/viewer.h"
 #include "core/platform/paths.h"
-#include "core/platform/prompts.h"
+#include "core/widgets/choosers.h"
 #include "designer/pages/element_sheet.h"
 #include "designer/shell/screen/report_files.h"
 #include "workbench/settings/input_dialogs.h"

@@ -1,7 +1,7 @@
-#include "core/platform/application.h"
 #include "core/platform/end_signals.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
+#include "core/widgets/application.h"
 #include "script/editor/editor_window.h"
 
 #include <QApplication>

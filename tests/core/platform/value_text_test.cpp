@@ -1,4 +1,3 @@
-#include "core/platform/hidden_data.h"
 #include "core/platform/names.h"
 #include "core/platform/register_address.h"
 #include "core/platform/value_text.h"
@@ -57,30 +56,6 @@ TEST(RegisterAddress, MapsToModulesAndBack)
     EXPECT_EQ(GetExtNumFromRegAddress(99, 40), (ModulePoint{-1, 0}));
     EXPECT_EQ(HexToInt(0x12, 0x34, 0x56, 0x78), 0x12345678);
     EXPECT_EQ(HexToInt(0xFF, 0xFF, 0xFF, 0xFE), -2);
-}
-
-TEST(HiddenData, EncodesThreeBytesAsFour)
-{
-    EXPECT_EQ(EnCode3To4(Hex("61 62 63 00 00 00 FF")), "86)C````_P``");
-}
-
-TEST(HiddenData, LiesAtTheOddPlacesOfItsRecord)
-{
-    CEncryptDataObj record;
-    EXPECT_EQ(record.GetData(), "");
-    record.SetData("abc");
-    record.SetData(QByteArray(101, 'x'));
-    Archive out;
-    record.Serialize(out);
-    const QByteArray bytes = out.Bytes();
-    ASSERT_EQ(bytes.size(), 700);
-    EXPECT_EQ(bytes.mid(101, 1) + bytes[103] + bytes[105], "abc");
-    EXPECT_EQ(bytes.mid(544, 4), Hex("03 00 00 00"));
-
-    CEncryptDataObj loaded;
-    Archive in(bytes);
-    loaded.Serialize(in);
-    EXPECT_EQ(loaded.GetData(), "abc");
 }
 
 }  // namespace

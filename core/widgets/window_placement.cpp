@@ -1,4 +1,4 @@
-#include "core/platform/window_placement.h"
+#include "core/widgets/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
