@@ -31,8 +31,9 @@ public:
     /// True when a reply record will follow. Nothing is sent for a malformed command, or outside a run.
     bool SendOnce(const QByteArray& linkText, const QByteArray& command, const QByteArray& tag);
 
-    RecordQueue& Records() { return m_reporter.Records(); }
-    Trace& GetTrace() { return m_reporter.GetTrace(); }
+    /// Writes the header and the records that wait, of every line, as many as the buffer holds.
+    int FetchRecords(char* buffer);
+    Trace& GetTrace() { return m_trace; }
 
 private:
     /// What the application has told about one device.
@@ -53,7 +54,10 @@ private:
     std::vector<Command> ParsePolls(const Route& route, const QByteArrayList& texts);
     Link& LinkTo(const Endpoint& endpoint);
 
-    Reporter m_reporter;
+    Trace m_trace;
+    /// The records that no line makes, such as the failure of a device whose link cannot be used.
+    RecordQueue m_records;
+    Reporter m_reporter{m_records, m_trace};
     WaitSignal m_stop;
     std::map<QByteArray, Registration> m_registrations;
     /// Kept from run to run, as a reply can be late across a stop.
@@ -62,6 +66,8 @@ private:
     // These two exist during a run.
     std::optional<ProtocolFolder> m_protocols;
     std::map<Endpoint, std::unique_ptr<Link>> m_links;
+    /// The line whose records go first in the next fetch, so that none waits for ever when they do not fit.
+    std::size_t m_firstToFetch = 0;
 };
 
 }  // namespace vexo::comm

@@ -1,7 +1,5 @@
 #include "services/comm/link.h"
 
-#include "services/comm/reporter.h"
-
 namespace vexo::comm {
 
 using namespace std::chrono_literals;
@@ -20,8 +18,8 @@ constexpr std::chrono::milliseconds kLeastCommandWait = 1500ms;
 
 }  // namespace
 
-Link::Link(const Endpoint& endpoint, OwedReplies& owed, Reporter& reporter, const WaitSignal& stop)
-    : m_reporter(reporter)
+Link::Link(const Endpoint& endpoint, OwedReplies& owed, Trace& trace, const WaitSignal& stop)
+    : m_reporter(m_records, trace)
     , m_stop(stop)
     , m_line(endpoint, owed, stop, [this](const modbus::Frame& frame) { TakeUpload(frame); })
     , m_schedule([this](const Device& device, const QString& reason) {

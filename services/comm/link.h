@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/comm/poll_schedule.h"
+#include "services/comm/reporter.h"
 
 #include <deque>
 #include <mutex>
@@ -8,13 +9,12 @@
 
 namespace vexo::comm {
 
-class Reporter;
-
-/// The thread that serves one line during a run: commands first, then the polls that are due.
+/// The thread that serves one line during a run: commands first, then the polls that are due. Its records
+/// wait in a queue of its own.
 class Link
 {
 public:
-    Link(const Endpoint& endpoint, OwedReplies& owed, Reporter& reporter, const WaitSignal& stop);
+    Link(const Endpoint& endpoint, OwedReplies& owed, Trace& trace, const WaitSignal& stop);
     /// Waits for the thread, so `stop` must have been raised.
     ~Link();
 
@@ -25,6 +25,8 @@ public:
 
     /// Queues a command to be sent once, ahead of the polls. False when too many are waiting.
     bool Submit(const DeviceSettings& device, Command command, QByteArray tag);
+
+    RecordQueue& Records() { return m_records; }
 
 private:
     struct Order {
@@ -43,7 +45,8 @@ private:
     void Idle(Deadline until);
     void TakeUpload(const modbus::Frame& frame);
 
-    Reporter& m_reporter;
+    RecordQueue m_records;
+    Reporter m_reporter;
     const WaitSignal& m_stop;
     WaitSignal m_wake;
     std::mutex m_ordersMutex;
