@@ -62,13 +62,15 @@ void CommService::Start(const QString& protocolFolder)
     m_protocols.emplace(protocolFolder);
     for (const auto& [linkText, registration] : m_registrations)
         SetUpDevice(linkText, registration);
+    m_pool.emplace();
     for (const auto& [endpoint, link] : m_links)
-        link->Start();
+        link->Start(*m_pool);
 }
 
 void CommService::Stop()
 {
     m_stop.Raise();
+    m_pool.reset();
     m_links.clear();
     m_stop.Reset();
     m_protocols.reset();
@@ -107,7 +109,7 @@ bool CommService::SendOnce(const QByteArray& linkText, const QByteArray& command
         return true;
     }
     Link& link = LinkTo(route->endpoint);
-    link.Start();
+    link.Start(*m_pool);
     return link.Submit(route->device, std::move(*parsed), tag);
 }
 

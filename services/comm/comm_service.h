@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/device/device_param.h"
+#include "core/platform/streams/fiber_pool.h"
 #include "services/comm/link.h"
 #include "services/comm/protocol_folder.h"
 #include "services/comm/reporter.h"
@@ -12,7 +13,7 @@
 namespace vexo::comm {
 
 /// The communication library behind its exports: it collects the devices and polls of a run, and gives each
-/// line its thread. Calls come from one thread at a time.
+/// line its task in a pool of a few threads. Calls come from one thread at a time.
 class CommService
 {
 public:
@@ -66,6 +67,8 @@ private:
     // These two exist during a run.
     std::optional<ProtocolFolder> m_protocols;
     std::map<Endpoint, std::unique_ptr<Link>> m_links;
+    /// Declared after the links, so that it ends before them.
+    std::optional<FiberPool> m_pool;
     /// The line whose records go first in the next fetch, so that none waits for ever when they do not fit.
     std::size_t m_firstToFetch = 0;
 };

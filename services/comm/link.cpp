@@ -1,5 +1,7 @@
 #include "services/comm/link.h"
 
+#include "core/platform/streams/fiber_pool.h"
+
 namespace vexo::comm {
 
 using namespace std::chrono_literals;
@@ -27,12 +29,6 @@ Link::Link(const Endpoint& endpoint, OwedReplies& owed, Trace& trace, const Wait
     })
 {}
 
-Link::~Link()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
 void Link::AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls,
                      bool hasUnreadableBlock)
 {
@@ -43,10 +39,10 @@ void Link::AddDevice(const DeviceSettings& settings, const std::vector<Command>&
         m_schedule.NoteUnreadableBlock(device);
 }
 
-void Link::Start()
+void Link::Start(FiberPool& pool)
 {
-    if (!m_thread.joinable())
-        m_thread = std::thread(&Link::Run, this);
+    if (!std::exchange(m_isStarted, true))
+        pool.Run([this] { Run(); });
 }
 
 bool Link::Submit(const DeviceSettings& device, Command command, QByteArray tag)
