@@ -103,7 +103,7 @@ void Link::CarryOut(const Order& order)
     if (outcome.kind == Outcome::Kind::Silent && order.command.ChangesDevice())
         m_line.DiscardUnsent();
     m_reporter.CommandEnded(device.settings, order.command, order.tag, outcome);
-    m_schedule.NoteCommand(device, outcome, WaitClock::now());
+    m_schedule.NoteCommand(device, order.command, outcome, WaitClock::now());
 }
 
 void Link::CarryOut(Device& device, Poll& poll)

@@ -99,12 +99,13 @@ void PollSchedule::NotePoll(Device& device, Poll& poll, const Outcome& outcome, 
 {
     const bool wasSilent = outcome.kind == Outcome::Kind::Silent;
     Account(now, wasSilent);
+    poll.isReadBack = false;
     switch (outcome.kind) {
     case Outcome::Kind::Answered:
         NoteSignOfLife(device, now);
         poll.failures = 0;
         poll.hasValues = true;
-        if (IsPeriodic(device))
+        if (IsPeriodic(device) && now >= poll.due)
             poll.due = NextDue(poll, device.settings.period, now);
         if (DeliversEverything(device))
             SetState(device, Device::State::Working, {});
@@ -121,9 +122,15 @@ void PollSchedule::NotePoll(Device& device, Poll& poll, const Outcome& outcome, 
     }
 }
 
-void PollSchedule::NoteCommand(Device& device, const Outcome& outcome, Deadline now)
+// A toggle sends the opposite of the value on the screen, so that value must follow a write before the
+// operator can click again, even at a long period.
+void PollSchedule::NoteCommand(Device& device, const Command& command, const Outcome& outcome, Deadline now)
 {
     Account(now, outcome.kind == Outcome::Kind::Silent);
+    if (outcome.kind == Outcome::Kind::Answered && command.ChangesDevice()) {
+        for (Poll& poll : device.polls)
+            poll.isReadBack = true;
+    }
     if (outcome.kind == Outcome::Kind::Answered || outcome.kind == Outcome::Kind::Refused)
         NoteUpload(device, now);
     else if (outcome.kind != Outcome::Kind::NotSent && device.polls.empty())
@@ -157,7 +164,9 @@ void PollSchedule::NoteLineDown(const QString& reason, Deadline now)
 
 Deadline PollSchedule::ReadyAt(const Device& device, const Poll& poll) const
 {
-    return IsSilent(device) ? std::max(poll.due, device.retryAt) : poll.due;
+    if (IsSilent(device))
+        return std::max(poll.due, device.retryAt);
+    return poll.isReadBack ? Deadline{} : poll.due;
 }
 
 void PollSchedule::Account(Deadline now, bool wasSilent)

@@ -26,6 +26,8 @@ struct Poll {
     int failures = 0;
     /// The application shows values that this poll delivered and still renews.
     bool hasValues = false;
+    /// A write has changed the device since: the values are read again at once, off the poll's own grid.
+    bool isReadBack = false;
 };
 
 /// A device during a run.
@@ -78,7 +80,7 @@ public:
     Turn Next(Deadline now);
 
     void NotePoll(Device& device, Poll& poll, const Outcome& outcome, Deadline now);
-    void NoteCommand(Device& device, const Outcome& outcome, Deadline now);
+    void NoteCommand(Device& device, const Command& command, const Outcome& outcome, Deadline now);
     void NoteUpload(Device& device, Deadline now);
     /// The device counts as failed for the whole run; its other blocks are polled all the same.
     void NoteUnreadableBlock(Device& device);

@@ -140,6 +140,27 @@ TEST_F(Schedule, DevicesThatFallSilentTogetherTakeAThirdOfTheLineFromTheFirstSil
     }
 }
 
+TEST_F(Schedule, AWriteIsReadBackAtOnceAndThePeriodKeepsItsGrid)
+{
+    const Device& device = Add("plc", {0, 0}, 1s);
+    Play(5ms);
+    Play(2500ms);
+    EXPECT_EQ(m_turns[&device.polls[0]], 2);  // at 1 s and 2 s
+
+    const Command write = {.kind = Command::Kind::Write};
+    m_schedule.NoteCommand(m_schedule.Devices().front(), write, {}, m_now);
+    Play(20ms);
+    EXPECT_EQ(m_turns[&device.polls[0]], 1);
+    EXPECT_EQ(m_turns[&device.polls[1]], 1);
+    Play(480ms);
+    EXPECT_EQ(m_turns[&device.polls[0]], 1) << "the next turn stays at 3 s";
+
+    m_schedule.NoteCommand(m_schedule.Devices().front(), {.kind = Command::Kind::Read}, {}, m_now);
+    m_schedule.NoteCommand(m_schedule.Devices().front(), write, {Outcome::Kind::Refused}, m_now);
+    Play(400ms);
+    EXPECT_EQ(m_turns[&device.polls[0]], 0) << "a read or a refused write changes nothing";
+}
+
 TEST_F(Schedule, OneLostReplyIsForgivenButStaleValuesAreNot)
 {
     const Device& device = Add("plc", {0, 0}, 1h);
