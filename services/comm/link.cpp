@@ -41,8 +41,10 @@ void Link::AddDevice(const DeviceSettings& settings, const std::vector<Command>&
 
 void Link::Start(FiberPool& pool)
 {
-    if (!std::exchange(m_isStarted, true))
-        pool.Run([this] { Run(); });
+    if (m_isStarted)
+        return;
+    pool.Run([this] { Run(); });
+    m_isStarted = true;
 }
 
 bool Link::Submit(const DeviceSettings& device, Command command, QByteArray tag)

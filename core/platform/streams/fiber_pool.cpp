@@ -96,11 +96,11 @@ public:
         m_thread.join();
     }
 
-    void Add(std::function<void()> task)
+    void Add(std::unique_ptr<Fiber> fiber)
     {
         {
             const std::scoped_lock lock(m_mutex);
-            m_incoming.push_back(std::move(task));
+            m_incoming.push_back(std::move(fiber));
         }
         m_news.Raise();
     }
@@ -197,18 +197,18 @@ private:
 #endif
         for (;;) {
             m_news.Reset();
-            std::vector<std::function<void()>> incoming;
+            std::vector<std::unique_ptr<Fiber>> incoming;
             bool isClosing = false;
             {
                 const std::scoped_lock lock(m_mutex);
                 incoming.swap(m_incoming);
                 isClosing = m_isClosing;
             }
-            for (auto& task : incoming) {
-                Start(m_fibers.emplace_back(std::move(task)));
-                Resume(m_fibers.back());
+            for (auto& fiber : incoming) {
+                Start(*m_fibers.emplace_back(std::move(fiber)));
+                Resume(*m_fibers.back());
             }
-            m_fibers.remove_if([](const Fiber& fiber) { return fiber.isFinished; });
+            RemoveFinished();
             if (isClosing && m_fibers.empty())
                 return;
             WaitForAny();
@@ -220,21 +220,21 @@ private:
     {
         std::vector<pollfd> watched{{m_news.Handle().Number(), POLLIN, 0}};
         Deadline until = kNever;
-        for (const Fiber& fiber : m_fibers) {
-            watched.insert(watched.end(), std::begin(fiber.watched), std::end(fiber.watched));
-            until = std::min(until, fiber.deadline);
+        for (const auto& fiber : m_fibers) {
+            watched.insert(watched.end(), std::begin(fiber->watched), std::end(fiber->watched));
+            until = std::min(until, fiber->deadline);
         }
         const auto now = WaitClock::now();
         const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(std::max(until, now) - now);
         const timespec timeout = {static_cast<time_t>(left.count() / 1'000'000'000),
                                   static_cast<long>(left.count() % 1'000'000'000)};
-        if (::ppoll(watched.data(), watched.size(), until == kNever ? nullptr : &timeout, nullptr) < 0 &&
-            errno != EINTR)
-            throw std::system_error(errno, std::generic_category(), "ppoll");
+        // Should the system lack memory for the wait, the tasks look again, as after a wake.
+        ::ppoll(watched.data(), watched.size(), until == kNever ? nullptr : &timeout, nullptr);
 
         const Deadline after = WaitClock::now();
         std::size_t index = 1;
-        for (Fiber& fiber : m_fibers) {
+        for (const auto& task : m_fibers) {
+            Fiber& fiber = *task;
             const pollfd* own = &watched[index];
             index += std::size(fiber.watched);
             const bool isOver = own[0].revents || own[1].revents || own[2].revents || after >= fiber.deadline;
@@ -244,14 +244,19 @@ private:
             fiber.isWaiting = false;
             Resume(fiber);
         }
-        m_fibers.remove_if([](const Fiber& fiber) { return fiber.isFinished; });
+        RemoveFinished();
+    }
+
+    void RemoveFinished()
+    {
+        m_fibers.remove_if([](const auto& fiber) { return fiber->isFinished; });
     }
 
     WaitSignal m_news;
     std::mutex m_mutex;
-    std::vector<std::function<void()>> m_incoming;
+    std::vector<std::unique_ptr<Fiber>> m_incoming;
     bool m_isClosing = false;
-    std::list<Fiber> m_fibers;
+    std::list<std::unique_ptr<Fiber>> m_fibers;
     std::thread m_thread;
 };
 
@@ -265,10 +270,12 @@ FiberPool::~FiberPool() = default;
 
 void FiberPool::Run(std::function<void()> task)
 {
+    // Made here, so that a lack of memory reaches the caller instead of ending the worker.
+    auto fiber = std::make_unique<Fiber>(std::move(task));
     const std::scoped_lock lock(m_mutex);
     if (m_workers.size() < m_threadLimit)
         m_workers.push_back(std::make_unique<Worker>());
-    m_workers[m_tasks++ % m_workers.size()]->Add(std::move(task));
+    m_workers[m_tasks++ % m_workers.size()]->Add(std::move(fiber));
 }
 
 int FiberPool::DefaultThreadLimit()

@@ -21,6 +21,7 @@ public:
     /// Waits for every task to end, so the tasks must have been told to.
     ~FiberPool();
 
+    /// Throws when there is no memory for its stack.
     void Run(std::function<void()> task);
 
     /// About one for each processor core.

@@ -92,8 +92,8 @@ double Milliseconds(WaitClock::duration duration)
 TEST(CommSharedLine, StationsThatFallSilentLeaveTheOthersTheirCycleAndTheirValuesFresh)
 {
     SocatPair line;
+    RequestLog requests;  // outlives the stations, which note each request
     Simulator stations(modbus::Framing::Rtu);
-    RequestLog requests;
     stations.Observe([&](const modbus::Frame& request) { requests.Note(request.station); });
     for (int station = 1; station <= kStations; ++station)
         stations.Controller(static_cast<std::uint8_t>(station))
