@@ -1,12 +1,16 @@
-// What the real station costs while it shows the example plant with pump, valve and all pipes in motion.
+// What the real station costs while it shows the example plant with pump, valve and all pipes in motion; and
+// while it runs the large plant, with a simulated controller for each device and every register changing.
 
+#include "benchmarks/support/large_plant.h"
 #include "benchmarks/support/measure.h"
+#include "core/model/project.h"
 #include "core/platform/paths.h"
 #include "examples/plant/example_plant.h"
 #include "tests/suite/support/desktop.h"
 #include "tests/suite/support/live_tank.h"
 #include "tests/suite/support/station_program.h"
 
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -19,6 +23,11 @@ using namespace std::chrono_literals;
 
 constexpr auto kWarmUp = 5s;
 constexpr auto kMeasuredTime = 30s;
+constexpr int kLargeDevices = 250;
+constexpr int kLargeRegisters = 400;
+constexpr auto kChangeEvery = 100ms;
+constexpr auto kLargeWarmUp = 4s;
+constexpr auto kLargeMeasuredTime = 10s;
 
 void Measure(const QString& folder)
 {
@@ -41,6 +50,78 @@ void Measure(const QString& folder)
     Report("station_cpu_percent", 100 * (station.CpuSeconds() - cpuBefore) / seconds);
 }
 
+/// The controllers of the large plant: every register takes a new value each 100 ms.
+class LargePlantControllers
+{
+public:
+    LargePlantControllers()
+    {
+        for (int i = 0; i < kLargeDevices; ++i)
+            m_ports.push_back(m_controllers.emplace_back(std::make_unique<Simulator>())->Listen());
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Change(); });
+        m_timer.start(kChangeEvery);
+    }
+
+    std::uint16_t Port(int device) const { return m_ports[static_cast<std::size_t>(device)]; }
+
+private:
+    void Change()
+    {
+        ++m_tick;
+        for (const auto& controller : m_controllers) {
+            for (int i = 0; i < kLargeRegisters; ++i)
+                controller->Controller().Set(modbus::Table::HoldingRegisters, kMemoryBase + i,
+                                             (m_tick + i) % 30000);
+        }
+    }
+
+    std::vector<std::unique_ptr<Simulator>> m_controllers;
+    std::vector<std::uint16_t> m_ports;
+    QTimer m_timer;
+    int m_tick = 0;
+};
+
+qint64 FolderBytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        bytes += files.nextFileInfo().size();
+    return bytes;
+}
+
+/// The example's screen stays in front, so that the figures are those of polling, scan, alarms and history.
+void MeasureLargePlant(const QString& folder, const LargePlantControllers& controllers, bool isPaced)
+{
+    const QByteArray cpuKey = isPaced ? "station_large_paced_cpu_percent" : "station_large_cpu_percent";
+    Simulator example;
+    PublishExamplePlant(example.Listen(), [&](CProjectObj& project) {
+        const std::size_t exampleDevices = project.GetDeviceObjs().size();
+        BuildLargePlant(project, kLargeDevices);
+        for (std::size_t i = exampleDevices; i < project.GetDeviceObjs().size(); ++i) {
+            CVexoDeviceV2Obj& device = *project.GetDeviceObjs()[i];
+            DEVICEPARAM params = device.GetParams();
+            params.port = controllers.Port(static_cast<int>(i - exampleDevices));
+            params.specifiedSpeed = isPaced;
+            params.period = isPaced ? 100 : 0;
+            params.periodUnit = PeriodUnit::Millisecond;
+            device.SetParams(params);
+        }
+    });
+
+    Desktop desktop;
+    const StationProgram station(desktop, folder);
+    LetTimePass(kLargeWarmUp);
+    const double cpuBefore = station.CpuSeconds();
+    const qint64 historyBefore = FolderBytes(folder + "/Project/Data");
+    const double seconds = MeasureMs([] { LetTimePass(kLargeMeasuredTime); }) / 1000;
+    Report(cpuKey.constData(), 100 * (station.CpuSeconds() - cpuBefore) / seconds);
+    if (!isPaced) {
+        Report("station_large_rss_mb", station.ResidentMb());
+        Report("history_large_bytes_per_s",
+               static_cast<double>(FolderBytes(folder + "/Project/Data") - historyBefore) / seconds);
+    }
+}
+
 }  // namespace
 }  // namespace vexo
 
@@ -52,6 +133,9 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     try {
         vexo::Measure(home.filePath("station"));
+        const vexo::LargePlantControllers controllers;
+        vexo::MeasureLargePlant(home.filePath("station"), controllers, false);
+        vexo::MeasureLargePlant(home.filePath("station"), controllers, true);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;

@@ -38,6 +38,8 @@ void AddElements(CProjectObj& project, const VariableList& variables)
         if (place == 0) {
             screen = project.AddViewer({1920, 1080});
             screen->SetID(kFirstViewerId + i / kElementsPerScreen);
+            // The station lists the screens by name, and an operator reaches a nameless one by no way.
+            screen->SetViewerParams(QString("Area %1").arg(i / kElementsPerScreen + 1), ViewerKind::Screen);
         }
         CDiagramEntity* element = screen->GetEntityContainer().Add(kinds[i % kinds.size()].create());
         element->SetRect(Rect::FromSize({place % 20 * 96, place / 20 * 108}, {90, 100}));

@@ -79,6 +79,16 @@ QString Simulator::OpenSerialDevice()
     return terminal->path;
 }
 
+bool Simulator::ServeSerialDevice(const QString& path)
+{
+    constexpr int kBaudRate = 115200;
+    const auto stream = std::make_shared<ByteStream>(OpenSerial(path, kBaudRate));
+    if (!stream->IsOpen())
+        return false;
+    Spawn([this, stream] { Serve(*stream, true); });
+    return true;
+}
+
 void Simulator::DialIn(const QString& host, std::uint16_t port)
 {
     Spawn([this, host, port] {
@@ -135,6 +145,15 @@ void Simulator::SetPowered(bool powered)
     }
 }
 
+void Simulator::SetSilent(std::uint8_t station, bool silent)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (silent)
+        m_silentStations.insert(station);
+    else
+        m_silentStations.erase(station);
+}
+
 void Simulator::Observe(Observer observer)
 {
     const std::scoped_lock lock(m_mutex);
@@ -188,7 +207,8 @@ void Simulator::Respond(Connection& connection, const Frame& request)
     // A relay asks any station for its address; its upload frames are acknowledgements and need no answer.
     const bool asksAddress = request.function == Function::ConfirmAddress;
     const auto controller = m_controllers.find(asksAddress ? m_station : request.station);
-    if (controller == m_controllers.end() || request.function == Function::Upload)
+    if (controller == m_controllers.end() || request.function == Function::Upload ||
+        m_silentStations.contains(controller->first))
         return;
     const Fault fault = TakeFault();
     const auto pause = m_replyPause;

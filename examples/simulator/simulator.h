@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <list>
+#include <set>
 
 namespace vexo {
 
@@ -31,6 +32,8 @@ public:
     std::uint16_t Listen(std::uint16_t port = 0, const QString& address = QStringLiteral("127.0.0.1"));
     /// Returns the path of a new serial device that leads here; empty on failure.
     QString OpenSerialDevice();
+    /// Answers on a serial device that exists already, such as one end of a pair that socat made.
+    bool ServeSerialDevice(const QString& path);
     /// Connects to a relay's controller port, and again whenever the connection is lost.
     void DialIn(const QString& host, std::uint16_t port);
     int ConnectionCount() const;
@@ -46,6 +49,9 @@ public:
     void SetReplyPause(std::chrono::milliseconds pause);
     /// Without power, connections are reset and nothing is answered. The port and the memory are kept.
     void SetPowered(bool powered);
+    /// A silent station hears requests and answers none, as when its own supply or its branch of the line
+    /// fails.
+    void SetSilent(std::uint8_t station, bool silent);
     /// Tells of each request that arrives with the power on. The observer runs on the simulator's threads,
     /// one call at a time, and must not call the simulator.
     void Observe(Observer observer);
@@ -65,6 +71,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<std::uint8_t, SimulatedController> m_controllers;
+    std::set<std::uint8_t> m_silentStations;
     std::list<Connection*> m_connections;
     std::deque<Fault> m_faults;
     std::chrono::milliseconds m_replyPause{0};

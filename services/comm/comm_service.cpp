@@ -62,18 +62,38 @@ void CommService::Start(const QString& protocolFolder)
     m_protocols.emplace(protocolFolder);
     for (const auto& [linkText, registration] : m_registrations)
         SetUpDevice(linkText, registration);
+    m_pool.emplace();
     for (const auto& [endpoint, link] : m_links)
-        link->Start();
+        link->Start(*m_pool);
 }
 
 void CommService::Stop()
 {
     m_stop.Raise();
+    m_pool.reset();
     m_links.clear();
     m_stop.Reset();
     m_protocols.reset();
     m_registrations.clear();
-    Records().Clear();
+    m_records.Clear();
+}
+
+int CommService::FetchRecords(char* buffer)
+{
+    std::vector<SHAREMEMORYDATA> taken;
+    const auto room = static_cast<std::size_t>(kMaxRealtimeRecords);
+    m_records.Take(room, taken);
+    if (!m_links.empty()) {
+        m_firstToFetch %= m_links.size();
+        auto link = std::next(m_links.begin(), static_cast<long>(m_firstToFetch));
+        for (std::size_t i = 0; i < m_links.size() && taken.size() < room; ++i) {
+            link->second->Records().Take(room - taken.size(), taken);
+            if (++link == m_links.end())
+                link = m_links.begin();
+        }
+        ++m_firstToFetch;
+    }
+    return WriteRecords(buffer, taken);
 }
 
 bool CommService::SendOnce(const QByteArray& linkText, const QByteArray& command, const QByteArray& tag)
@@ -89,7 +109,7 @@ bool CommService::SendOnce(const QByteArray& linkText, const QByteArray& command
         return true;
     }
     Link& link = LinkTo(route->endpoint);
-    link.Start();
+    link.Start(*m_pool);
     return link.Submit(route->device, std::move(*parsed), tag);
 }
 
@@ -154,7 +174,7 @@ Link& CommService::LinkTo(const Endpoint& endpoint)
 {
     auto found = m_links.find(endpoint);
     if (found == m_links.end()) {
-        auto link = std::make_unique<Link>(endpoint, m_owedReplies[endpoint], m_reporter, m_stop);
+        auto link = std::make_unique<Link>(endpoint, m_owedReplies[endpoint], m_trace, m_stop);
         found = m_links.emplace(endpoint, std::move(link)).first;
     }
     return *found->second;

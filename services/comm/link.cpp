@@ -1,6 +1,6 @@
 #include "services/comm/link.h"
 
-#include "services/comm/reporter.h"
+#include "core/platform/streams/fiber_pool.h"
 
 namespace vexo::comm {
 
@@ -20,21 +20,15 @@ constexpr std::chrono::milliseconds kLeastCommandWait = 1500ms;
 
 }  // namespace
 
-Link::Link(const Endpoint& endpoint, OwedReplies& owed, Reporter& reporter, const WaitSignal& stop)
-    : m_reporter(reporter)
+Link::Link(const Endpoint& endpoint, OwedReplies& owed, Trace& trace, const WaitSignal& stop)
+    : m_reporter(m_records, trace)
     , m_stop(stop)
     , m_line(endpoint, owed, stop, [this](const modbus::Frame& frame) { TakeUpload(frame); })
     , m_schedule([this](const Device& device, const QString& reason) {
         m_reporter.Status(device.settings, device.state == Device::State::Working, reason);
     })
 {
-    m_line.TraceFramesTo(&reporter.GetTrace());
-}
-
-Link::~Link()
-{
-    if (m_thread.joinable())
-        m_thread.join();
+    m_line.TraceFramesTo(&trace);
 }
 
 void Link::AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls,
@@ -47,10 +41,12 @@ void Link::AddDevice(const DeviceSettings& settings, const std::vector<Command>&
         m_schedule.NoteUnreadableBlock(device);
 }
 
-void Link::Start()
+void Link::Start(FiberPool& pool)
 {
-    if (!m_thread.joinable())
-        m_thread = std::thread(&Link::Run, this);
+    if (m_isStarted)
+        return;
+    pool.Run([this] { Run(); });
+    m_isStarted = true;
 }
 
 bool Link::Submit(const DeviceSettings& device, Command command, QByteArray tag)
@@ -111,7 +107,7 @@ void Link::CarryOut(const Order& order)
     if (outcome.kind == Outcome::Kind::Silent && order.command.ChangesDevice())
         m_line.DiscardUnsent();
     m_reporter.CommandEnded(device.settings, order.command, order.tag, outcome);
-    m_schedule.NoteCommand(device, outcome, WaitClock::now());
+    m_schedule.NoteCommand(device, order.command, outcome, WaitClock::now());
 }
 
 void Link::CarryOut(Device& device, Poll& poll)

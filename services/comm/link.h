@@ -1,30 +1,35 @@
 #pragma once
 
 #include "services/comm/poll_schedule.h"
+#include "services/comm/reporter.h"
 
 #include <deque>
 #include <mutex>
-#include <thread>
+
+namespace vexo {
+class FiberPool;
+}
 
 namespace vexo::comm {
 
-class Reporter;
-
-/// The thread that serves one line during a run: commands first, then the polls that are due.
+/// The task that serves one line during a run: commands first, then the polls that are due. It runs in a
+/// pool of a few threads, and its records wait in a queue of its own.
 class Link
 {
 public:
-    Link(const Endpoint& endpoint, OwedReplies& owed, Reporter& reporter, const WaitSignal& stop);
-    /// Waits for the thread, so `stop` must have been raised.
-    ~Link();
+    Link(const Endpoint& endpoint, OwedReplies& owed, Trace& trace, const WaitSignal& stop);
+    /// The pool in which it runs must have ended first.
+    ~Link() = default;
 
     /// Before `Start`. A device without polls keeps the line open for its uploads.
     void AddDevice(const DeviceSettings& settings, const std::vector<Command>& polls,
                    bool hasUnreadableBlock);
-    void Start();
+    void Start(FiberPool& pool);
 
     /// Queues a command to be sent once, ahead of the polls. False when too many are waiting.
     bool Submit(const DeviceSettings& device, Command command, QByteArray tag);
+
+    RecordQueue& Records() { return m_records; }
 
 private:
     struct Order {
@@ -43,7 +48,8 @@ private:
     void Idle(Deadline until);
     void TakeUpload(const modbus::Frame& frame);
 
-    Reporter& m_reporter;
+    RecordQueue m_records;
+    Reporter m_reporter;
     const WaitSignal& m_stop;
     WaitSignal m_wake;
     std::mutex m_ordersMutex;
@@ -53,8 +59,7 @@ private:
     Line m_line;
     PollSchedule m_schedule;
     Deadline m_nextReopen = {};
-
-    std::thread m_thread;
+    bool m_isStarted = false;
 };
 
 }  // namespace vexo::comm

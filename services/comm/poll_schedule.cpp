@@ -49,19 +49,39 @@ Device& PollSchedule::DeviceFor(const DeviceSettings& settings)
     const auto found = std::ranges::find_if(m_devices, [&settings](const Device& device) {
         return device.settings.linkText == settings.linkText;
     });
-    return found != m_devices.end() ? *found : m_devices.emplace_back(Device{settings});
+    if (found != m_devices.end())
+        return *found;
+    if (settings.line.timeout > m_creditLimit) {
+        m_creditLimit = settings.line.timeout;
+        m_credit = m_creditLimit;
+    }
+    // Stations in the order of their addresses, as neighbours on a cable often fail together.
+    const auto before = std::ranges::find_if(
+        m_devices, [&settings](const Device& device) { return device.settings.station > settings.station; });
+    return *m_devices.insert(before, Device{settings});
 }
 
 PollSchedule::Turn PollSchedule::Next(Deadline now)
 {
+    Account(now, false);
+    if (std::ranges::none_of(m_devices, &Device::silences)) {
+        m_troubleSince.reset();
+    }
+    FindWhoMayJoin();
+    const bool hasAnsweringDevice =
+        std::ranges::any_of(m_devices, [](const Device& d) { return !d.silences; });
     Turn periodic;
     Turn fastest;
     Deadline nextAt = kNever;
     int periodicCount = 0;
     for (Device& device : m_devices) {
+        const bool mayAsk = !hasAnsweringDevice || MayAsk(device);
         for (Poll& poll : device.polls) {
             periodicCount += IsPeriodic(device);
-            const Deadline readyAt = ReadyAt(device, poll);
+            Deadline readyAt = ReadyAt(device, poll);
+            // Idle time earns half its length.
+            if (readyAt <= now && !mayAsk)
+                readyAt = now + 2 * (device.settings.line.timeout - m_credit);
             if (readyAt > now)
                 nextAt = std::min(nextAt, readyAt);
             else if (IsPeriodic(device) && (!periodic.poll || poll.due < periodic.poll->due))
@@ -77,12 +97,15 @@ PollSchedule::Turn PollSchedule::Next(Deadline now)
 
 void PollSchedule::NotePoll(Device& device, Poll& poll, const Outcome& outcome, Deadline now)
 {
+    const bool wasSilent = outcome.kind == Outcome::Kind::Silent;
+    Account(now, wasSilent);
+    poll.isReadBack = false;
     switch (outcome.kind) {
     case Outcome::Kind::Answered:
         NoteSignOfLife(device, now);
         poll.failures = 0;
         poll.hasValues = true;
-        if (IsPeriodic(device))
+        if (IsPeriodic(device) && now >= poll.due)
             poll.due = NextDue(poll, device.settings.period, now);
         if (DeliversEverything(device))
             SetState(device, Device::State::Working, {});
@@ -99,8 +122,15 @@ void PollSchedule::NotePoll(Device& device, Poll& poll, const Outcome& outcome, 
     }
 }
 
-void PollSchedule::NoteCommand(Device& device, const Outcome& outcome, Deadline now)
+// A toggle sends the opposite of the value on the screen, so that value must follow a write before the
+// operator can click again, even at a long period.
+void PollSchedule::NoteCommand(Device& device, const Command& command, const Outcome& outcome, Deadline now)
 {
+    Account(now, outcome.kind == Outcome::Kind::Silent);
+    if (outcome.kind == Outcome::Kind::Answered && command.ChangesDevice()) {
+        for (Poll& poll : device.polls)
+            poll.isReadBack = true;
+    }
     if (outcome.kind == Outcome::Kind::Answered || outcome.kind == Outcome::Kind::Refused)
         NoteUpload(device, now);
     else if (outcome.kind != Outcome::Kind::NotSent && device.polls.empty())
@@ -134,7 +164,77 @@ void PollSchedule::NoteLineDown(const QString& reason, Deadline now)
 
 Deadline PollSchedule::ReadyAt(const Device& device, const Poll& poll) const
 {
-    return IsSilent(device) ? std::max({poll.due, device.retryAt, m_nextRetry}) : poll.due;
+    if (IsSilent(device))
+        return std::max(poll.due, device.retryAt);
+    return poll.isReadBack ? Deadline{} : poll.due;
+}
+
+void PollSchedule::Account(Deadline now, bool wasSilent)
+{
+    const WaitClock::duration spent = std::max(now - m_accountedUntil, WaitClock::duration::zero());
+    m_accountedUntil = std::max(m_accountedUntil, now);
+    m_credit = std::clamp(wasSilent ? m_credit - spent : m_credit + spent / 2, -m_creditLimit, m_creditLimit);
+    if (wasSilent && !m_troubleSince)
+        m_troubleSince = now;
+}
+
+bool PollSchedule::CanAfford(const Device& device) const
+{
+    return m_credit >= device.settings.line.timeout;
+}
+
+bool PollSchedule::HasAnsweredInTrouble(const Device& device) const
+{
+    return !m_troubleSince || device.heardAt > *m_troubleSince;
+}
+
+void PollSchedule::FindWhoMayJoin()
+{
+    m_mayJoin.clear();
+    if (!m_troubleSince)
+        return;
+    const std::vector<const Device*> devices = [this] {
+        std::vector<const Device*> all;
+        for (const Device& device : m_devices)
+            all.push_back(&device);
+        return all;
+    }();
+    const auto isConfirmed = [&](std::size_t i) {
+        return i < devices.size() && !devices[i]->silences && HasAnsweredInTrouble(*devices[i]);
+    };
+    const bool hasConfirmed = std::ranges::any_of(
+        devices, [&](const Device* d) { return !d->silences && HasAnsweredInTrouble(*d); });
+    // Without any, the one farthest from the silent stations starts.
+    const Device* farthest = nullptr;
+    std::size_t farthestDistance = 0;
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        if (devices[i]->silences || isConfirmed(i))
+            continue;
+        if (hasConfirmed) {
+            if ((i > 0 && isConfirmed(i - 1)) || isConfirmed(i + 1))
+                m_mayJoin.push_back(devices[i]);
+            continue;
+        }
+        std::size_t distance = devices.size();
+        for (std::size_t j = 0; j < devices.size(); ++j) {
+            if (devices[j]->silences)
+                distance = std::min(distance, i > j ? i - j : j - i);
+        }
+        if (!farthest || distance > farthestDistance) {
+            farthest = devices[i];
+            farthestDistance = distance;
+        }
+    }
+    if (farthest)
+        m_mayJoin.push_back(farthest);
+}
+
+bool PollSchedule::MayAsk(const Device& device) const
+{
+    if (CanAfford(device))
+        return true;
+    return !device.silences &&
+           (HasAnsweredInTrouble(device) || std::ranges::find(m_mayJoin, &device) != m_mayJoin.end());
 }
 
 // Periods come first; but when they alone fill the line, the other devices still get one turn in each round.
@@ -157,8 +257,6 @@ void PollSchedule::NotePollFailed(Device& device, Poll& poll, const Outcome& out
     if (wasSilent) {
         device.silences = std::min(device.silences + 1, kFailureLimit + kMaxDoublings);
         device.retryAt = now + Backoff(device, device.silences, holdsUpLine);
-        if (holdsUpLine && IsSilent(device))
-            m_nextRetry = now + 2 * device.settings.line.timeout;
     } else {
         NoteSignOfLife(device, now);
     }
@@ -178,6 +276,7 @@ void PollSchedule::NoteSignOfLife(Device& device, Deadline now)
             poll.due = now;
     }
     device.silences = 0;
+    device.heardAt = now;
 }
 
 WaitClock::duration PollSchedule::Backoff(const Device& device, int failures, bool holdsUpLine) const

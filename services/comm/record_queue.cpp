@@ -24,24 +24,34 @@ void RecordQueue::Push(const SHAREMEMORYDATA& record)
 
 int RecordQueue::Fetch(char* buffer)
 {
-    // Records beyond the capacity are never cyclic replies, so none of those stays behind.
+    std::vector<SHAREMEMORYDATA> taken;
+    Take(m_capacity, taken);
+    return WriteRecords(buffer, taken);
+}
+
+void RecordQueue::Take(std::size_t most, std::vector<SHAREMEMORYDATA>& into)
+{
     std::list<SHAREMEMORYDATA> taken;
     {
         const std::scoped_lock lock(m_mutex);
         taken.swap(m_records);
-        if (taken.size() > m_capacity)
-            m_records.splice(m_records.end(), taken, std::next(taken.begin(), m_capacity), taken.end());
+        if (taken.size() > most)
+            m_records.splice(m_records.end(), taken, std::next(taken.begin(), static_cast<long>(most)),
+                             taken.end());
+        // The records left behind are no longer the newest of their blocks that wait; a new reply joins them.
         m_newest.clear();
         m_overtaken.clear();
     }
+    into.insert(into.end(), taken.begin(), taken.end());
+}
 
-    const SHAREMEMORYHEAD head{.count = static_cast<std::int32_t>(taken.size())};
+int WriteRecords(char* buffer, const std::vector<SHAREMEMORYDATA>& records)
+{
+    const SHAREMEMORYHEAD head{.count = static_cast<std::int32_t>(records.size())};
     std::memcpy(buffer, &head, sizeof head);
     buffer += sizeof head;
-    for (const SHAREMEMORYDATA& record : taken) {
-        std::memcpy(buffer, &record, sizeof record);
-        buffer += sizeof record;
-    }
+    if (!records.empty())
+        std::memcpy(buffer, records.data(), records.size() * sizeof(SHAREMEMORYDATA));
     return head.count;
 }
 

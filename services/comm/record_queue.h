@@ -7,10 +7,12 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 namespace vexo::comm {
 
-/// The records that wait for the next fetch. Any thread may use it.
+/// The records of one line that wait for the next fetch: its thread pushes, and the application's thread
+/// takes, so that no two lines share a lock.
 ///
 /// A cyclic reply that repeats the waiting one for its block is left out. When the queue is full, cyclic
 /// replies that a newer one has overtaken give way first, then the oldest other data. Command replies and
@@ -23,6 +25,8 @@ public:
     void Push(const SHAREMEMORYDATA& record);
     /// Writes the header and at most `capacity` records, and returns their number.
     int Fetch(char* buffer);
+    /// Moves the oldest records, `most` at the most, to the end of `into`.
+    void Take(std::size_t most, std::vector<SHAREMEMORYDATA>& into);
     void Clear();
 
 private:
@@ -42,5 +46,8 @@ private:
     std::map<BlockKey, Position> m_newest;
     std::deque<Position> m_overtaken;
 };
+
+/// Writes the header and the records into the application's buffer, and returns their number.
+int WriteRecords(char* buffer, const std::vector<SHAREMEMORYDATA>& records);
 
 }  // namespace vexo::comm

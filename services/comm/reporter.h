@@ -6,12 +6,14 @@
 
 namespace vexo::comm {
 
-/// Turns what happens on the lines into records and trace lines. Any thread may use it.
+/// Turns what happens on one line into its records and trace lines.
 class Reporter
 {
 public:
-    RecordQueue& Records() { return m_records; }
-    Trace& GetTrace() { return m_trace; }
+    Reporter(RecordQueue& records, Trace& trace)
+        : m_records(records)
+        , m_trace(trace)
+    {}
 
     void Values(const DeviceSettings& device, const Command& poll, const QByteArray& bytes);
     void CommandEnded(const DeviceSettings& device, const Command& command, const QByteArray& tag,
@@ -22,8 +24,8 @@ public:
     void Note(const QByteArray& linkText, const QByteArray& subject, const QString& remark);
 
 private:
-    RecordQueue m_records;
-    Trace m_trace;
+    RecordQueue& m_records;
+    Trace& m_trace;
 };
 
 }  // namespace vexo::comm

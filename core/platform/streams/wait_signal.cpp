@@ -1,5 +1,7 @@
 #include "core/platform/streams/wait_signal.h"
 
+#include "core/platform/streams/fiber_pool.h"
+
 #include <poll.h>
 #include <sys/eventfd.h>
 
@@ -53,6 +55,8 @@ bool WaitSignal::WaitUntil(Deadline deadline) const
 
 bool WaitUntilReady(const Descriptor& descriptor, Readiness readiness, const WaitLimit& limit)
 {
+    if (bool isReady = false; WaitInTask(descriptor, readiness, limit, isReady))
+        return isReady;
     const short events = readiness == Readiness::ToRead ? POLLIN : POLLOUT;
     pollfd watched[] = {{descriptor.Number(), events, 0}, Watch(limit.stop), Watch(limit.wake)};
     for (;;) {

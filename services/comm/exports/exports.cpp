@@ -78,7 +78,7 @@ VEXO_EXPORT void SetCommUserParams(const char* link, const vexo::DEVICEPARAM* pa
 
 VEXO_EXPORT int GetRealtimeData(char* buffer)
 {
-    return Call(0, [&](CommService& service) { return buffer ? service.Records().Fetch(buffer) : 0; });
+    return Call(0, [&](CommService& service) { return buffer ? service.FetchRecords(buffer) : 0; });
 }
 
 VEXO_EXPORT void WriteToTrace(const char* text)

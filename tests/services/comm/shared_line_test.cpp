@@ -1,0 +1,150 @@
+#include "examples/simulator/simulator.h"
+#include "tests/services/comm/comm_run.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace vexo {
+namespace {
+
+using namespace std::chrono_literals;
+using modbus::Table;
+
+constexpr int kStations = 32;
+constexpr int kWorkingStations = 21;
+constexpr int kTimeoutMs = 100;
+const QString kPoll = "Get,AM,0,0,1,0";
+
+/// A serial line made of two pseudo-terminals that socat joins, as a USB adapter and its cable would.
+class SocatPair
+{
+public:
+    SocatPair()
+    {
+        const QString end = "pty,raw,echo=0,link=" + m_folder.path() + "/%1";
+        m_socat.start("socat", {end.arg("master"), end.arg("stations")});
+        EXPECT_TRUE(WaitFor([&] { return QFileInfo::exists(Master()) && QFileInfo::exists(Stations()); }));
+    }
+
+    ~SocatPair()
+    {
+        m_socat.terminate();
+        m_socat.waitForFinished();
+    }
+
+    QString Master() const { return m_folder.path() + "/master"; }
+    QString Stations() const { return m_folder.path() + "/stations"; }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_socat;
+};
+
+/// When each station was asked, as the stations saw it.
+class RequestLog
+{
+public:
+    void Note(std::uint8_t station)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_times[station].push_back(WaitClock::now());
+    }
+
+    /// The longest time between two requests to any of these stations, or from the last one until `until`,
+    /// counting only the gaps that reach past `from`.
+    WaitClock::duration LongestGap(int firstStation, int lastStation, Deadline from, Deadline until)
+    {
+        const std::scoped_lock lock(m_mutex);
+        WaitClock::duration longest = {};
+        for (int station = firstStation; station <= lastStation; ++station) {
+            Deadline previous = from;
+            for (const Deadline time : m_times[static_cast<std::uint8_t>(station)]) {
+                if (time > until)
+                    break;
+                if (time > from)
+                    longest = std::max(longest, time - previous);
+                previous = time;
+            }
+            longest = std::max(longest, until - previous);
+        }
+        return longest;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::uint8_t, std::vector<Deadline>> m_times;
+};
+
+QString LinkOf(int station)
+{
+    // At 9,600 baud the pause between frames alone makes a round of the line last a while, as on site.
+    return QString("RS485<>%1,7,9600,N,8,1<>Modbus-RTU").arg(station);
+}
+
+double Milliseconds(WaitClock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Thirty-two stations share one RTU line at the fastest speed; a third of them, neighbours on the cable, fall
+// silent at once.
+TEST(CommSharedLine, StationsThatFallSilentLeaveTheOthersTheirCycleAndTheirValuesFresh)
+{
+    SocatPair line;
+    RequestLog requests;  // outlives the stations, which note each request
+    Simulator stations(modbus::Framing::Rtu);
+    stations.Observe([&](const modbus::Frame& request) { requests.Note(request.station); });
+    for (int station = 1; station <= kStations; ++station)
+        stations.Controller(static_cast<std::uint8_t>(station))
+            .Set(Table::HoldingRegisters, kMemoryBase, station);
+    ASSERT_TRUE(stations.ServeSerialDevice(line.Stations()));
+
+    CommRun run;
+    run.UseSerialDevice(line.Master());
+    for (int station = 1; station <= kStations; ++station)
+        run.AddDevice(LinkOf(station), {kPoll}, kTimeoutMs, 0);
+    run.library.Start();
+    for (int station = 1; station <= kStations; ++station)
+        ASSERT_TRUE(run.Becomes(LinkOf(station), "OK")) << station;
+
+    const Deadline healthyFrom = WaitClock::now();
+    ASSERT_TRUE(WaitFor([&] { return WaitClock::now() > healthyFrom + 2s; }));
+    const Deadline outageFrom = WaitClock::now();
+    const auto usualCycle = requests.LongestGap(1, kStations, healthyFrom, outageFrom);
+    for (int station = kWorkingStations + 1; station <= kStations; ++station)
+        stations.SetSilent(static_cast<std::uint8_t>(station), true);
+
+    // A toggle sends the opposite of the value on the screen, so that value must follow a write before the
+    // operator can click again. A write that finds the line held by a silent station for longer than its
+    // time-out fails unsent, and is clicked again.
+    for (int value = 1; value <= 3; ++value) {
+        const QString write = "Set,AM,0,0,1,0," + QString::number(100 + value);
+        ASSERT_TRUE(WaitFor([&] { return run.Send(LinkOf(kWorkingStations), write).result == 1; }));
+        const QDeadlineTimer clickAgain(3 *
+                                        std::chrono::duration_cast<std::chrono::milliseconds>(usualCycle));
+        EXPECT_TRUE(run.Reads(LinkOf(kWorkingStations), kPoll, QByteArray(1, 0) + char(100 + value)));
+        EXPECT_FALSE(clickAgain.hasExpired()) << value;
+    }
+    ASSERT_TRUE(WaitFor([&] { return WaitClock::now() > outageFrom + 10s; }));
+    const Deadline outageUntil = WaitClock::now();
+    const auto outageGap = requests.LongestGap(1, kWorkingStations, outageFrom, outageUntil);
+
+    for (int station = kWorkingStations + 1; station <= kStations; ++station)
+        EXPECT_TRUE(run.Becomes(LinkOf(station), "ERROR")) << station;
+    for (int station = 1; station <= kWorkingStations; ++station)
+        EXPECT_EQ(run.statuses[LinkOf(station).toUtf8()], QByteArrayList{"OK"}) << station;
+    std::cout << "usual cycle " << Milliseconds(usualCycle)
+              << " ms, longest gap of a working station in the outage " << Milliseconds(outageGap) << " ms\n";
+    RecordProperty("usual_cycle_ms", QString::number(Milliseconds(usualCycle)).toStdString());
+    RecordProperty("outage_gap_ms", QString::number(Milliseconds(outageGap)).toStdString());
+    EXPECT_LE(outageGap, 3 * usualCycle);
+
+    for (int station = kWorkingStations + 1; station <= kStations; ++station)
+        stations.SetSilent(static_cast<std::uint8_t>(station), false);
+    for (int station = kWorkingStations + 1; station <= kStations; ++station)
+        EXPECT_TRUE(run.Becomes(LinkOf(station), "OK")) << station;
+}
+
+}  // namespace
+}  // namespace vexo
