@@ -27,11 +27,13 @@ public slots:
     void ShowItems(const QStringList& uris, const QString& startupId)
     {
         Q_UNUSED(startupId);
+        // Counted before the reply goes out, since the caller reads the count as soon as it has the reply.
         if (refuses) {
+            ++calls;
             sendErrorReply(QDBusError::Failed, "refused");
-        } else {
-            shown << uris;
+            return;
         }
+        shown << uris;
         ++calls;
     }
 };
