@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,7 @@ CDatabaseDialog::CDatabaseDialog(const CProjectObj& project, HistorySource sourc
     , m_controls(MakeWidget<QWidget>("controls", {}))
     , m_names(MakeWidget<QPlainTextEdit>("chosen variables", tr("The variables to search for")))
     , m_range(new HistoryRangePanel)
+    , m_found(MakeWidget<QLabel>("found", tr("How many rows the last search found")))
     , m_grid(new TextGrid("values",
                           {{tr("Index"), 80, Look::Index},
                            {tr("Variable"), 200, Look::Centered},
@@ -42,6 +44,7 @@ CDatabaseDialog::CDatabaseDialog(const CProjectObj& project, HistorySource sourc
     BuildControls();
     Body().addWidget(m_controls);
     Body().addWidget(m_grid, 1);
+    Body().addWidget(m_found);
 
     // Enter in a field of the range searches, instead of closing the dialog.
     findChild<QPushButton*>("search")->setDefault(true);
@@ -114,13 +117,22 @@ void CDatabaseDialog::Search()
             m_grid->GrowTo(m_table.GetRowCount());
         }
     });
+    const int found = m_table.GetRowCount();
+    m_found->setText(found == 0 ? tr("No rows were found.") : tr("Rows found: %1").arg(found));
     if (!complete && !m_isGivenUp)
         ShowError(tr("The history could not be read to its end, so rows are missing."), kRefusalCaption);
 }
 
 void CDatabaseDialog::Export()
 {
-    const QString path = RequireVariables() ? AskForExportPath() : QString();
+    if (!RequireVariables())
+        return;
+    if (!m_table.HasValues()) {
+        ShowInformation(tr("There is nothing to export: search first, for rows that have values."),
+                        windowTitle());
+        return;
+    }
+    const QString path = AskForExportPath();
     if (path.isEmpty())
         return;
 

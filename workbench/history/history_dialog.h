@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace vexo {
@@ -47,6 +48,7 @@ private:
     QWidget* m_controls;
     QPlainTextEdit* m_names;
     HistoryRangePanel* m_range;
+    QLabel* m_found;
     TextGrid* m_grid;
 };
 
