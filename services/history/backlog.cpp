@@ -28,7 +28,7 @@ Backlog::Backlog(size_t maxRows)
     : m_maxRows(maxRows)
 {}
 
-void Backlog::Add(std::deque<Sample> samples)
+void Backlog::Add(std::vector<Sample> samples)
 {
     const std::lock_guard lock(m_mutex);
     std::ranges::move(samples, std::back_inserter(m_waiting.samples));

@@ -14,7 +14,7 @@ public:
     /// them.
     explicit Backlog(size_t maxRows);
 
-    void Add(std::deque<Sample> samples);
+    void Add(std::vector<Sample> samples);
     void Add(const CSaveEvent& event);
     void Add(DeviceEntry device);
     Batch Take();

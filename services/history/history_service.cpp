@@ -25,7 +25,7 @@ HistoryService::~HistoryService()
     Stop();
 }
 
-void HistoryService::Save(std::deque<Sample> samples)
+void HistoryService::Save(std::vector<Sample> samples)
 {
     m_backlog.Add(std::move(samples));
     if (m_backlog.RowCount() >= kRowsWorthACommit)

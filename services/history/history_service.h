@@ -23,7 +23,7 @@ public:
     ~HistoryService();
 
     /// None of these waits for the store.
-    void Save(std::deque<Sample> samples);
+    void Save(std::vector<Sample> samples);
     void Save(const CSaveEvent& event);
     void Save(DeviceEntry device);
     std::optional<CSaveEvent> TakeNotice() { return m_backlog.TakeNotice(); }

@@ -12,7 +12,7 @@
 namespace vexo {
 namespace {
 
-constexpr qint64 kIdsPerReservation = 65'536;
+constexpr qint64 kIdsPerReservation = 1 << 20;
 constexpr qint64 kEarliest = std::numeric_limits<qint64>::min();
 constexpr qint64 kLatest = std::numeric_limits<qint64>::max();
 
@@ -51,11 +51,11 @@ HistoryStore::HistoryStore(const StoreSettings& settings)
 
 void HistoryStore::Write(Batch& batch)
 {
-    AddMissingSeries(batch.samples);
+    const std::vector<qint64> series = SeriesOf(batch.samples);
     if (!batch.firstId)
         batch.firstId = ReserveIds(std::ssize(batch.samples) + std::ssize(batch.events));
     m_connection.InTransaction([&] {
-        WriteSamples(batch.samples, *batch.firstId);
+        WriteSamples(batch.samples, series, *batch.firstId);
         WriteEvents(batch.events, *batch.firstId + std::ssize(batch.samples));
         WriteDevices(batch.devices);
     });
@@ -123,23 +123,37 @@ void HistoryStore::LoadSeries()
     });
 }
 
-void HistoryStore::AddMissingSeries(const std::deque<Sample>& samples)
+std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
 {
+    // In the order of the batch: sorting by series gained nothing that could be measured, and cost a tenth.
+    std::vector<qint64> series;
+    series.reserve(samples.size());
     QSet<SeriesKey> missing;
     for (const Sample& sample : samples) {
-        if (!m_series.contains(sample.series))
+        const auto found = m_series.constFind(sample.series);
+        if (found == m_series.cend())
             missing.insert(sample.series);
+        series.push_back(found == m_series.cend() ? -1 : *found);
     }
     if (missing.isEmpty())
-        return;
+        return series;
+    AddSeries(missing);
+    for (size_t i = 0; i < series.size(); ++i) {
+        if (series[i] < 0)
+            series[i] = m_series.value(samples[i].series);
+    }
+    return series;
+}
 
+void HistoryStore::AddSeries(const QSet<SeriesKey>& missing)
+{
     qint64 id = ReserveIds(missing.size());
     m_connection.InTransaction([&] {
         // Holding the counter keeps another station from adding the same series meanwhile.
         m_connection.Execute("UPDATE counters SET next_id = next_id + 1");
         LoadSeries();
         RowWriter writer(m_connection, "INSERT INTO series (id, kind, table_name, name)", 4);
-        for (const SeriesKey& key : std::as_const(missing)) {
+        for (const SeriesKey& key : missing) {
             if (m_series.contains(key))
                 continue;
             writer.Add(id, static_cast<int>(key.kind), key.table, key.name);
@@ -149,19 +163,13 @@ void HistoryStore::AddMissingSeries(const std::deque<Sample>& samples)
     });
 }
 
-void HistoryStore::WriteSamples(const std::deque<Sample>& samples, qint64 firstId)
+void HistoryStore::WriteSamples(const std::deque<Sample>& samples, const std::vector<qint64>& series,
+                                qint64 firstId)
 {
-    // Series by series, so that each page of the table is visited once.
-    std::vector<std::pair<qint64, size_t>> order;
-    order.reserve(samples.size());
-    for (const Sample& sample : samples)
-        order.emplace_back(m_series.value(sample.series), order.size());
-    std::ranges::sort(order);
-
     RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, data)", 6);
-    for (const auto& [series, index] : order) {
-        const Sample& sample = samples[index];
-        writer.Add(series, ToStamp(sample.stamp), RecordId(sample, firstId + static_cast<qint64>(index)),
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const Sample& sample = samples[i];
+        writer.Add(series[i], ToStamp(sample.stamp), RecordId(sample, firstId + static_cast<qint64>(i)),
                    sample.milliseconds, sample.value, sample.data);
     }
     writer.Flush();

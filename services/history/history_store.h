@@ -4,6 +4,7 @@
 #include "services/history/sql_connection.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <vector>
 
@@ -31,8 +32,10 @@ private:
 
     qint64 ReserveIds(qint64 count);
     void LoadSeries();
-    void AddMissingSeries(const std::deque<Sample>& samples);
-    void WriteSamples(const std::deque<Sample>& samples, qint64 firstId);
+    /// The series of each sample, after adding those that are missing.
+    std::vector<qint64> SeriesOf(const std::deque<Sample>& samples);
+    void AddSeries(const QSet<SeriesKey>& missing);
+    void WriteSamples(const std::deque<Sample>& samples, const std::vector<qint64>& series, qint64 firstId);
     void WriteEvents(const std::deque<CSaveEvent>& events, qint64 firstId);
     void WriteDevices(const std::deque<DeviceEntry>& devices);
     /// Appends to `rows`, and tells whether it found any.

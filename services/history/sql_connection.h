@@ -2,12 +2,17 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringEncoder>
 #include <QVariantList>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace vexo {
 
@@ -40,6 +45,12 @@ public:
     QVariant Scalar(const QString& sql, const QVariantList& values = {});
     void InTransaction(const std::function<void()>& work);
 
+    /// SQLite's own statement on the connection that Qt opened, prepared once and kept; null on a server.
+    /// Binding through it spares the conversions of Qt's values, which cost more than the writing.
+    sqlite3_stmt* NativeStatement(const QString& sql);
+    /// Runs a statement of `NativeStatement` whose values are bound, and resets it.
+    void Step(sqlite3_stmt* statement);
+
     /// Qt keeps each connection in a global list, which it must leave after all that refers to it.
     struct Registration {
         Registration();
@@ -56,9 +67,16 @@ private:
     QSqlQuery& Prepared(const QString& sql);
     void Prepare(QSqlQuery& query, const QString& sql);
 
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
     Registration m_registration;
     QSqlDatabase m_database;
     std::map<QString, QSqlQuery> m_statements;
+    sqlite3* m_native = nullptr;
+    // SQLite refuses to close a connection that still has statements, so these go before it.
+    std::map<QString, std::unique_ptr<sqlite3_stmt, Finalize>> m_nativeStatements;
 };
 
 /// Keeps a server's client library loaded while it lives. Qt loads the library with the first connection and
@@ -73,16 +91,24 @@ private:
     std::optional<SqlConnection::Registration> m_registration;
 };
 
-/// Writes rows many to a statement, which spares a server most of its round trips.
+/// Writes rows: many to a statement on a server, which spares it most of its round trips, and one at a time
+/// through SQLite's own binding into a file.
 class RowWriter
 {
 public:
     /// `head` is the statement up to its word VALUES.
     RowWriter(SqlConnection& connection, const QString& head, int columns);
 
+    /// Texts must live until the next `Add` or `Flush`.
     template <class... Values>
     void Add(const Values&... values)
     {
+        if (m_native) {
+            int column = 0;
+            (Bind(++column, values), ...);
+            m_connection.Step(m_native);
+            return;
+        }
         (m_values.emplace_back(values), ...);
         if (m_values.size() == m_columns * kRowsPerStatement)
             Flush();
@@ -93,9 +119,18 @@ public:
 private:
     static constexpr int kRowsPerStatement = 64;
 
+    void Bind(int column, qint64 value);
+    void Bind(int column, int value) { Bind(column, qint64{value}); }
+    void Bind(int column, double value);
+    void Bind(int column, const QString& value);
+
     SqlConnection& m_connection;
     QString m_head;
     int m_columns;
+    sqlite3_stmt* m_native;
+    /// The texts of the row being written, in the file's encoding.
+    std::vector<QByteArray> m_texts;
+    QStringEncoder m_toUtf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QVariantList m_values;
 };
 
