@@ -61,13 +61,16 @@ size_t Backlog::RowCount() const
     return m_waiting.samples.size();
 }
 
-void Backlog::NoteFailure(const QString& reason)
+void Backlog::NoteFailure(const QString& reason, bool lostFile)
 {
     const std::lock_guard lock(m_mutex);
+    if (lostFile)
+        m_losses.append(reason);
     if (m_outageStart)
         return;
     m_outageStart = GetLocalTime();
-    Notify(Report("The history database can't be reached: " + reason));
+    Notify(Report((lostFile ? "The history database was lost: " : "The history database can't be reached: ") +
+                  reason));
 }
 
 bool Backlog::NoteSuccess()
@@ -78,10 +81,14 @@ bool Backlog::NoteSuccess()
     const QString cause = m_outageStart
                               ? "The history database is back; it was lost at " + m_outageStart->ToString()
                               : QString("The history database could not keep up");
-    const CSaveEvent event = Report(QString("%1. Rows dropped: %2.").arg(cause).arg(m_dropped));
+    QString text = cause + ". ";
+    for (const QString& loss : std::as_const(m_losses))
+        text += loss + ". ";
+    const CSaveEvent event = Report(text + QString("Rows dropped: %1.").arg(m_dropped));
     m_waiting.events.push_back(event);
     Notify(event);
     m_outageStart.reset();
+    m_losses.clear();
     m_dropped = 0;
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "services/history/batch.h"
 
+#include <QStringList>
+
 #include <mutex>
 
 namespace vexo {
@@ -20,7 +22,8 @@ public:
     Batch Take();
     size_t RowCount() const;
 
-    void NoteFailure(const QString& reason);
+    /// A lost file is told of again in the event that ends the outage, since what it held is gone.
+    void NoteFailure(const QString& reason, bool lostFile = false);
     /// After an outage or a loss, adds the one event that tells of it, and then returns true.
     bool NoteSuccess();
     bool IsInOutage() const;
@@ -35,6 +38,7 @@ private:
     Batch m_waiting;
     size_t m_dropped = 0;
     std::optional<SYSTEMTIME> m_outageStart;
+    QStringList m_losses;
     std::deque<CSaveEvent> m_notices;
 };
 

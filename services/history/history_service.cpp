@@ -100,6 +100,7 @@ bool HistoryService::Commit(StoreLink& link)
 {
     // Rows leave the backlog only once there is a connection, and only after those of a failed commit.
     const auto writeAll = [this](HistoryStore& store) {
+        store.CheckFile();
         if (!m_unwritten.IsEmpty())
             store.Write(m_unwritten);
         m_unwritten = m_backlog.Take();
@@ -115,9 +116,9 @@ bool HistoryService::Commit(StoreLink& link)
 
 bool HistoryService::Attempt(StoreLink& link, const std::function<void(HistoryStore&)>& work)
 {
-    const std::optional<QString> failure = link.Attempt(work);
+    const std::optional<StoreFailure> failure = link.Attempt(work);
     if (failure)
-        m_backlog.NoteFailure(*failure);
+        m_backlog.NoteFailure(failure->reason, failure->lostFile);
     return !failure;
 }
 

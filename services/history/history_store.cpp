@@ -4,6 +4,7 @@
 #include "services/history/schema.h"
 #include "services/history/store_settings.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <algorithm>
@@ -47,6 +48,24 @@ HistoryStore::HistoryStore(const StoreSettings& settings)
         m_connection.Execute(statement);
     if (!m_connection.Scalar("SELECT next_id FROM counters").isValid())
         m_connection.Execute("INSERT INTO counters (id, next_id) VALUES (1, 1)");
+}
+
+void HistoryStore::CheckFile()
+{
+    if (m_connection.IsOnItsFile())
+        return;
+    // The file that is still open tells what it held.
+    const qint64 rows = m_connection.Scalar("SELECT COUNT(*) FROM samples").toLongLong();
+    const qint64 events = m_connection.Scalar("SELECT COUNT(*) FROM events").toLongLong();
+    // SQLite keeps the log of a file that is gone, and would lay it over the file that takes its name.
+    // Emptied, it lays nothing.
+    m_connection.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    throw StoreFileLost(
+        QString("The file %1 was removed or replaced; the %2 rows and %3 events that it held are "
+                "not in the new one")
+            .arg(QDir::toNativeSeparators(m_connection.File()))
+            .arg(rows)
+            .arg(events));
 }
 
 void HistoryStore::Write(Batch& batch)

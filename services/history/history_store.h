@@ -19,6 +19,9 @@ public:
     /// Connects, and creates what is missing.
     explicit HistoryStore(const StoreSettings& settings);
 
+    /// Throws `StoreFileLost` when the file is no longer the one open. It tells what the file held, which is
+    /// gone for this program.
+    void CheckFile();
     /// Writes all of the batch or nothing.
     void Write(Batch& batch);
     /// At most `limit` rows, in order of time and id.

@@ -12,6 +12,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 namespace vexo {
 namespace {
 
@@ -99,6 +101,10 @@ void SqlConnection::OpenFile(const QString& file)
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = FULL");
     Execute("PRAGMA cache_size = -32768");
+    m_file = file;
+    m_fileId = IdOf(file);
+    if (!m_fileId)
+        throw StoreError("The history file can't be found after opening it: " + file);
     const QVariant handle = m_database.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
         m_native = *static_cast<sqlite3* const*>(handle.constData());
@@ -121,6 +127,20 @@ void SqlConnection::Open()
 {
     if (!m_database.open())
         Fail(m_database.lastError());
+}
+
+std::optional<SqlConnection::FileId> SqlConnection::IdOf(const QString& file)
+{
+    struct stat status {
+    };
+    if (stat(QFile::encodeName(file).constData(), &status) != 0)
+        return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
+}
+
+bool SqlConnection::IsOnItsFile() const
+{
+    return m_file.isEmpty() || IdOf(m_file) == m_fileId;
 }
 
 void SqlConnection::Execute(const QString& sql)

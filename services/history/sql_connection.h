@@ -11,6 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include <sys/types.h>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -23,6 +25,13 @@ class StoreError : public std::runtime_error
 {
 public:
     explicit StoreError(const QString& reason);
+};
+
+/// The file of the store was removed or replaced, and with it what was written to it.
+class StoreFileLost : public StoreError
+{
+public:
+    using StoreError::StoreError;
 };
 
 /// A connection to SQLite or a MySQL server, for the thread that made it. Every failure throws `StoreError`;
@@ -44,6 +53,11 @@ public:
     /// The first column of the result; invalid when there is no row.
     QVariant Scalar(const QString& sql, const QVariantList& values = {});
     void InTransaction(const std::function<void()>& work);
+    /// The file that was opened, or empty on a server.
+    const QString& File() const { return m_file; }
+    /// False when the file on disk is no longer the one open: it was removed or replaced, and what is
+    /// written now reaches nobody. True on a server.
+    bool IsOnItsFile() const;
 
     /// SQLite's own statement on the connection that Qt opened, prepared once and kept; null on a server.
     /// Binding through it spares the conversions of Qt's values, which cost more than the writing.
@@ -71,7 +85,16 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    struct FileId {
+        dev_t device;
+        ino_t inode;
+        friend bool operator==(const FileId&, const FileId&) = default;
+    };
+    static std::optional<FileId> IdOf(const QString& file);
+
     Registration m_registration;
+    QString m_file;
+    std::optional<FileId> m_fileId;
     QSqlDatabase m_database;
     std::map<QString, QSqlQuery> m_statements;
     sqlite3* m_native = nullptr;

@@ -1,6 +1,9 @@
 #include "core/engine/database_dll.h"
 #include "tests/services/history/test_store.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <cmath>
 
 namespace vexo {
@@ -211,6 +214,65 @@ TEST_P(History, RowsWaitOutAnOutageAndWhatIsDroppedIsReported)
         "The history database is back; it was lost at 2024-01-02 03:04:05. Rows dropped: 30.";
     EXPECT_EQ(store.Select("SELECT text FROM events ORDER BY stamp"), (QStringList{report, "meanwhile"}));
     EXPECT_EQ(NoticeTexts().sliced(1), QStringList{report});
+}
+
+/// A store in a file, which a user or a tool may remove or replace behind the program's back.
+class HistoryFile : public History
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HistoryFile, testing::Values(false), [](const auto&) { return "SQLite"; });
+
+TEST_P(HistoryFile, ARemovedOrReplacedFileIsAnOutageThatCountsWhatItHeld)
+{
+    const ManualClock clock;
+    const QString file = store.Folder().Path("Project/Data/history.db");
+    const auto replace = [&] {
+        const QString other = store.Folder().Path("other.db");
+        {
+            QSqlDatabase replacement = QSqlDatabase::addDatabase("QSQLITE", "replacement");
+            replacement.setDatabaseName(other);
+            EXPECT_TRUE(replacement.open() && QSqlQuery(replacement).exec("CREATE TABLE kept (x)"));
+        }
+        QSqlDatabase::removeDatabase("replacement");
+        EXPECT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+    };
+    // Each round begins with what the one before left in the new file.
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* held;
+    } cases[] = {
+        {"removed",
+         [&] {
+             EXPECT_EQ(QProcess::execute("sh", {"-c", "rm '" + file + "'*"}), 0);
+         },
+         "the 10 rows and 1 events"},
+        {"replaced", replace, "the 15 rows and 2 events"},
+    };
+    for (int round = 1; const auto& c : cases) {
+        SaveValues("before", Sequence(0, 10));
+        EXPECT_EQ(database.SaveEvent({At(0), 0, "kept"}), 1);
+        ASSERT_EQ(Stored("before").size(), 10U) << c.what;
+        c.act();
+
+        SaveValues("after", Sequence(0, 5));
+        ASSERT_TRUE(WaitForNotices(2 * round)) << c.what;
+        EXPECT_TRUE(
+            NoticeTexts()[2 * round - 2].startsWith("The history database was lost: The file " + file))
+            << NoticeTexts().join('\n').toStdString();
+        EXPECT_EQ(Stored("after"), Sequence(0, 5)) << c.what;
+        EXPECT_EQ(Stored("before"), Values{}) << c.what;
+        EXPECT_EQ(
+            store.Select("SELECT text FROM events WHERE type = 14"),
+            QStringList{QString("The history database is back; it was lost at 2024-01-02 03:04:05. The file "
+                                "%1 was removed or replaced; %2 that it held are not in the new one. Rows "
+                                "dropped: 0.")
+                            .arg(file, c.held)})
+            << c.what;
+        ++round;
+    }
+    EXPECT_EQ(store.Select("SELECT COUNT(*) FROM kept"), QStringList{"0"});
 }
 
 TEST_P(History, AnInterruptionThatNoRowNoticedIsNoOutage)
