@@ -128,10 +128,7 @@ int CloseDatabase()
         std::unique_lock lock(serviceMutex);
         const std::shared_ptr<HistoryService> service = std::exchange(openService, nullptr);
         lock.unlock();
-        if (!service || service->Stop())
-            return 1;
-        qWarning("History: the database can't be reached; the rows that waited for it are lost.");
-        return 0;
+        return !service || service->Stop() ? 1 : 0;
     });
 }
 

@@ -40,6 +40,7 @@ StoreSettings StoreSettings::Load()
         .user = ini.GetString("User"),
         .passwordFile = OptionalPath(ini.GetString("PasswordFile")),
         .queueRows = static_cast<size_t>(queueRows > 0 ? queueRows : kDefaultQueueRows),
+        .waitingFile = ProgramPath("Project/Data/history-waiting.db"),
     };
 }
 

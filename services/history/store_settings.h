@@ -22,6 +22,8 @@ struct StoreSettings {
 
     /// How many rows may wait to be written.
     size_t queueRows = 0;
+    /// Where the rows that still wait when the program ends are kept for the next start.
+    QString waitingFile;
 };
 
 }  // namespace vexo

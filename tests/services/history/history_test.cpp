@@ -1,6 +1,7 @@
 #include "core/engine/database_dll.h"
 #include "tests/services/history/test_store.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -210,8 +211,8 @@ TEST_P(History, RowsWaitOutAnOutageAndWhatIsDroppedIsReported)
     EXPECT_EQ(Stored("before"), Sequence(0, 10));
     EXPECT_EQ(Stored("failing"), Sequence(0, 10));
     EXPECT_EQ(Stored("during"), Sequence(30, 100));
-    const QString report =
-        "The history database is back; it was lost at 2024-01-02 03:04:05. Rows dropped: 30.";
+    const QString report = "The history database is back; it was lost at 2024-01-02 03:04:05. Rows dropped: "
+                           "30, stamped from 2024-02-28 00:00:00 to 2024-02-28 00:00:29.";
     EXPECT_EQ(store.Select("SELECT text FROM events ORDER BY stamp"), (QStringList{report, "meanwhile"}));
     EXPECT_EQ(NoticeTexts().sliced(1), QStringList{report});
 }
@@ -310,6 +311,94 @@ TEST_P(History, AnotherStationSharesTheStoreAndMayBeKilled)
     }
 }
 
+/// A writer of its own, which prints each value that it saves.
+class Filler
+{
+public:
+    Filler(const QString& folder, int first)
+    {
+        m_process.start(QCoreApplication::applicationDirPath() + "/history_filler",
+                        {folder, QString::number(first)});
+    }
+    ~Filler()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    /// The last value saved, or -1.
+    int LastSaved()
+    {
+        m_output += m_process.readAllStandardOutput();
+        const qsizetype end = m_output.lastIndexOf('\n');
+        return end < 0 ? -1 : m_output.first(end).split('\n').back().toInt();
+    }
+    [[nodiscard]] bool WaitForValues(int count)
+    {
+        const int first = LastSaved();
+        return WaitFor([&] { return LastSaved() >= first + count; }, 120'000);
+    }
+    /// Ends it as the system ends a program, and returns its exit status.
+    int End()
+    {
+        m_process.terminate();
+        EXPECT_TRUE(m_process.waitForFinished(120'000));
+        m_errors = m_process.readAllStandardError();
+        LastSaved();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+    const QByteArray& Errors() const { return m_errors; }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+    QByteArray m_errors;
+};
+
+TEST_P(History, RowsThatWaitWhenTheProgramEndsAreDeliveredAtItsNextStart)
+{
+    Reopen("QueueRows=2000\n");
+    const QString waiting = store.Folder().Path("Project/Data/history-waiting.db");
+    int last = 0;
+    {
+        Filler writer(store.Folder().Path(), 0);
+        ASSERT_TRUE(WaitFor([&] { return Stored("count").size() > 200; }, 120'000));
+        store.Interrupt();
+        ASSERT_TRUE(writer.WaitForValues(3000));
+        EXPECT_EQ(writer.End(), 2);
+        EXPECT_TRUE(writer.Errors().contains("delivered at the next start")) << writer.Errors().constData();
+        last = writer.LastSaved();
+        ASSERT_TRUE(QFile::exists(waiting));
+    }
+    store.Resume();
+    {
+        Filler writer(store.Folder().Path(), last + 1);
+        ASSERT_TRUE(WaitFor(
+            [&] { return Stored("count").size() > 250 && Stored("count").back() > last + 50; }, 120'000));
+        EXPECT_EQ(writer.End(), 0) << writer.Errors().constData();
+    }
+    EXPECT_FALSE(QFile::exists(waiting));
+
+    // The oldest of those that waited were dropped, in one run, and the event of the outage counts them.
+    const Values stored = Stored("count");
+    Values missing;
+    std::ranges::set_difference(Sequence(0, static_cast<int>(stored.back())), stored,
+                                std::back_inserter(missing));
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(missing, Sequence(static_cast<int>(missing[0]), static_cast<int>(missing.size())));
+    EXPECT_TRUE(std::ranges::is_sorted(stored) && std::ranges::adjacent_find(stored) == stored.end());
+    EXPECT_TRUE(std::ranges::includes(stored, Sequence(last - 1999, 2000)));
+    const QStringList events = store.Select("SELECT text FROM events WHERE type = 14");
+    ASSERT_EQ(events.size(), 1) << events.join('\n').toStdString();
+    const QRegularExpressionMatch match =
+        QRegularExpression("^The program ended while the history database was lost, since [-0-9: ]+\\. Rows "
+                           "dropped: (\\d+), stamped from ([-0-9: ]+) to ([-0-9: ]+)\\.$")
+            .match(events[0]);
+    ASSERT_TRUE(match.hasMatch()) << events[0].toStdString();
+    EXPECT_EQ(match.captured(1).toULongLong(), missing.size());
+    EXPECT_LE(match.captured(2), match.captured(3));
+}
+
 TEST(HistorySettings, AStoreThatCannotBeUsedIsNamedAndNotReplaced)
 {
     const struct {
@@ -330,7 +419,8 @@ TEST(HistorySettings, AStoreThatCannotBeUsedIsNamedAndNotReplaced)
         EXPECT_TRUE(notices[0].text.contains(c.reason)) << notices[0].text;
         EXPECT_EQ(database.SaveEvent({}), 1);
         EXPECT_EQ(database.CloseDatabase(), 0);
-        EXPECT_FALSE(QFile::exists(folder.Path("Project")));
+        EXPECT_FALSE(QFile::exists(folder.Path("Project/Data/history.db")));
+        EXPECT_TRUE(QFile::exists(folder.Path("Project/Data/history-waiting.db")));
     }
 }
 
