@@ -87,9 +87,15 @@ int ReadRows(DataUnitKind kind, const char* table, const char* name, const Histo
              const HistoryBound& end, CDataUnit* rows, int room)
 {
     return WithService(kFailed, [&](HistoryService& service) {
-        const SeriesKey key = SeriesKey::Of(kind, DecodeText(table), DecodeText(name));
-        auto found = service.Ask<std::vector<CDataUnit>>(
-            [key, start, end, room](HistoryStore& store) { return store.Read(key, start, end, room); });
+        // "table@station" asks for the rows of another station.
+        const QString asked = DecodeText(table);
+        const qsizetype at = asked.lastIndexOf(u'@');
+        const QString station = at < 0 ? QString() : asked.sliced(at + 1);
+        const SeriesKey key = SeriesKey::Of(kind, at < 0 ? asked : asked.first(at), DecodeText(name));
+        auto found =
+            service.Ask<std::vector<CDataUnit>>([key, station, start, end, room](HistoryStore& store) {
+                return store.Read(key, station, start, end, room);
+            });
         if (!found || !rows)
             return kFailed;
         std::ranges::move(*found, rows);

@@ -115,6 +115,23 @@ TEST_F(HistoryDialog, SaysSoWhenNothingIsFoundAndThereIsNothingToExport)
     EXPECT_FALSE(QFile::exists(folder.Path("out.csv")));
 }
 
+TEST_F(HistoryDialog, ShowsAnotherStationsRowsWhenItIsNamed)
+{
+    SaveValues("Level", {1});
+    ASSERT_EQ(database.CloseDatabase(), 1);
+    folder.Write("vexodraft.ini", "[Database]\nStation=south\n");
+    ASSERT_EQ(database.OpenDatabase(), 1);
+    SaveValues("Level", {2});
+    SaveValues("Gone", {3});
+    ASSERT_EQ(database.CloseDatabase(), 1);
+    folder.Write("vexodraft.ini", "");
+    ASSERT_EQ(database.OpenDatabase(), 1);
+
+    EXPECT_EQ(SearchValues({"Level", "Gone"}), QStringList{"1"});
+    Type(dialog, "station", "south");
+    EXPECT_EQ(SearchValues({"Level", "Gone"}), (QStringList{"2", "3"}));
+}
+
 TEST_F(HistoryDialog, ShowsEveryRecordOnceThoughPagesEndInsideASecond)
 {
     std::vector<double> values;

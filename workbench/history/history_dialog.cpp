@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +21,8 @@ namespace {
 /// Well below the period of the station's scan.
 constexpr int kLongestPauseMs = 20;
 constexpr int kNamesInFileName = 3;
+/// What the store keeps of a name.
+constexpr int kStationNameLength = 99;
 
 using Look = TextGrid::Column::Look;
 
@@ -32,6 +35,8 @@ CDatabaseDialog::CDatabaseDialog(const CProjectObj& project, HistorySource sourc
     , m_controls(MakeWidget<QWidget>("controls", {}))
     , m_names(MakeWidget<QPlainTextEdit>("chosen variables", tr("The variables to search for")))
     , m_range(new HistoryRangePanel)
+    , m_station(MakeWidget<QLineEdit>("station", tr("Another station's name, to search its rows on a shared "
+                                                    "server; empty for this station's")))
     , m_found(MakeWidget<QLabel>("found", tr("How many rows the last search found")))
     , m_grid(new TextGrid("values",
                           {{tr("Index"), 80, Look::Index},
@@ -69,6 +74,16 @@ void CDatabaseDialog::BuildControls()
     layout->setColumnMinimumWidth(1, 12);
     layout->addWidget(search, 1, 2);
     layout->addWidget(save, 2, 2);
+
+    // Stations that share a server each see their own rows, unless the user names another.
+    auto* stationRow = new QHBoxLayout;
+    auto* stationLabel = new QLabel(tr("S&tation"));
+    stationLabel->setBuddy(m_station);
+    m_station->setPlaceholderText(tr("this station"));
+    m_station->setMaxLength(kStationNameLength);
+    stationRow->addWidget(stationLabel);
+    stationRow->addWidget(m_station, 1);
+    layout->addLayout(stationRow, 3, 0);
 
     connect(choose, &QPushButton::clicked, this, &CDatabaseDialog::ChooseVariables);
     connect(search, &QPushButton::clicked, this, &CDatabaseDialog::Search);
@@ -110,10 +125,12 @@ void CDatabaseDialog::Search()
     m_table = {};
 
     const HistoryQuery range = m_range->GetRange();
+    HistorySource source = m_source;
+    source.station = m_station->text().trimmed();
     bool complete = true;
     WhileBusy([&](const HistoryTable::KeepGoing& keepGoing) {
         for (qsizetype i = 0; complete && i < m_variables.size(); ++i) {
-            complete = m_table.Append(m_project, m_variables[i], range, m_source, keepGoing);
+            complete = m_table.Append(m_project, m_variables[i], range, source, keepGoing);
             m_grid->GrowTo(m_table.GetRowCount());
         }
     });

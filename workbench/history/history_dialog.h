@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace vexo {
@@ -48,6 +49,7 @@ private:
     QWidget* m_controls;
     QPlainTextEdit* m_names;
     HistoryRangePanel* m_range;
+    QLineEdit* m_station;
     QLabel* m_found;
     TextGrid* m_grid;
 };

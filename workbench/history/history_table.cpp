@@ -44,6 +44,8 @@ bool HistoryTable::Append(const CProjectObj& project, const QString& variable, H
         range.table.clear();
         range.name = variable;
     }
+    if (!source.station.isEmpty())
+        range.table += '@' + source.station;  // the library's way of asking for another station's rows
     const size_t series = m_series.size();
     m_series.push_back({variable, history->IsDigital()});
 

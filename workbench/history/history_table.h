@@ -20,6 +20,8 @@ struct HistorySource {
     /// The table of a device, or for an empty id that of the global variables.
     std::function<QString(const QString& deviceId)> tableName;
     HistoryPageReader readPage;
+    /// Another station whose rows are wanted; empty for this one's.
+    QString station;
 };
 
 /// The stored values of some variables, one variable after the other, as the history dialog shows them.

@@ -1,4 +1,5 @@
 #include "core/engine/database_dll.h"
+#include "core/platform/paths.h"
 #include "tests/services/history/test_store.h"
 
 #include <QRegularExpression>
@@ -397,6 +398,95 @@ TEST_P(History, RowsThatWaitWhenTheProgramEndsAreDeliveredAtItsNextStart)
     ASSERT_TRUE(match.hasMatch()) << events[0].toStdString();
     EXPECT_EQ(match.captured(1).toULongLong(), missing.size());
     EXPECT_LE(match.captured(2), match.captured(3));
+}
+
+TEST_P(History, AnOlderStoreKeepsItsRowsForEveryStation)
+{
+    ASSERT_EQ(database.CloseDatabase(), 1);
+    const QString key = GetParam() ? "VARBINARY(260)" : "TEXT";
+    const QString options = GetParam() ? " ENGINE = InnoDB CHARACTER SET utf8mb4" : " WITHOUT ROWID";
+    for (const QString table : {"counters", "devices", "series", "samples", "events"})
+        store.Select("DROP TABLE " + table);
+    // The tables as they were before stations were told apart.
+    for (const QString table :
+         {"counters (id INTEGER NOT NULL PRIMARY KEY, next_id BIGINT NOT NULL)",
+          "devices (table_name <KEY> NOT NULL PRIMARY KEY, name TEXT NOT NULL, address INTEGER NOT NULL)",
+          "series (id BIGINT NOT NULL PRIMARY KEY, kind INTEGER NOT NULL, table_name <KEY> NOT NULL,"
+          " name <KEY> NOT NULL, UNIQUE (kind, table_name, name))",
+          "samples (series BIGINT NOT NULL, stamp BIGINT NOT NULL, id INTEGER NOT NULL, ms INTEGER NOT NULL,"
+          " value DOUBLE NOT NULL, data TEXT NOT NULL, PRIMARY KEY (series, stamp, id))",
+          "events (stamp BIGINT NOT NULL, id BIGINT NOT NULL, ms INTEGER NOT NULL, type INTEGER NOT NULL,"
+          " text TEXT NOT NULL, PRIMARY KEY (stamp, id))"})
+        store.Select("CREATE TABLE " + QString(table).replace("<KEY>", key) + options);
+    for (const char* row :
+         {"counters VALUES (1, 100)", "series VALUES (1, 3, 'globalvar', 'level')",
+          "samples VALUES (1, 1709078400, 1, 0, 5.5, '')", "devices VALUES ('device_pump', 'Old pump', 7)",
+          "events VALUES (1709078400, 2, 0, 11, 'old event')"})
+        store.Select(QString("INSERT INTO ") + row);
+
+    Reopen("Station=north\n");
+    SaveValues("level", {1});
+    database.CreateDeviceTable(8, "pump", "North pump");
+    EXPECT_EQ(database.SaveEvent({At(2), 11, "north event"}), 1);
+    EXPECT_EQ(Stored("level"), (Values{5.5, 1}));
+    Reopen("Station=south\n");
+    EXPECT_EQ(Stored("level"), Values{5.5});
+    Reopen("Station=north\n");
+    EXPECT_EQ(Stored("level"), (Values{5.5, 1}));
+    EXPECT_EQ(store.Select("SELECT station FROM devices ORDER BY station"), (QStringList{"", "north"}));
+    EXPECT_EQ(store.Select("SELECT name FROM devices ORDER BY station"),
+              (QStringList{"Old pump", "North pump"}));
+    EXPECT_EQ(store.Select("SELECT station FROM events ORDER BY stamp"), (QStringList{"", "north"}));
+    EXPECT_EQ(store.Select("SELECT text FROM events ORDER BY stamp"),
+              (QStringList{"old event", "north event"}));
+}
+
+/// Stations that share a server.
+class HistoryServer : public History
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HistoryServer, testing::Values(true), [](const auto&) { return "MariaDB"; });
+
+TEST_P(HistoryServer, StationsKeepTheirRowsApart)
+{
+    using enum DataUnitKind;
+    for (const auto& [station, value] : {std::pair("north", 1), std::pair("south", 2)}) {
+        Reopen(QByteArray("Station=") + station + '\n');
+        database.CreateDeviceTable(value, "pump", station + QString(" pump"));
+        Save({Row("flow", 3600, value, Day), Row("flow", 0, value, Month)});
+        EXPECT_EQ(database.SaveEvent({At(value), 11, station}), 1);
+        EXPECT_EQ(ValuesOf(database.GetDayData("flow", 2024, 2, 28)), Values{double(value)}) << station;
+    }
+    EXPECT_EQ(ValuesOf(database.GetMonthData("flow", 2024, 2)), Values{2});
+    Reopen("Station=north\n");
+    EXPECT_EQ(ValuesOf(database.GetDayData("flow", 2024, 2, 28)), Values{1});
+    EXPECT_EQ(store.Select("SELECT CONCAT(station, ':', name, ':', address) FROM devices ORDER BY station"),
+              (QStringList{"north:north pump:1", "south:south pump:2"}));
+    EXPECT_EQ(store.Select("SELECT CONCAT(station, ':', text) FROM events WHERE type = 11 ORDER BY stamp"),
+              (QStringList{"north:north", "south:south"}));
+
+    // Meanwhile another station, a program of its own, writes a series of the same name.
+    const ScratchProgramFolder south;
+    SetProgramFolder(store.Folder().Path());
+    south.Write("vexodraft.ini",
+                "[Database]\nType=MariaDB\nName=plant\nUser=station\nStation=south\nSocket=" +
+                    store.Folder().Path("socket").toUtf8() +
+                    "\nPasswordFile=" + store.Folder().Path("password").toUtf8() + '\n');
+    Filler writer(south.Path(), 0);
+    int ownRows = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            SaveValues("count", Sequence(10'000 + ownRows++, 1));
+            return database.Query({kGlobalTableName + QString("@south"), "count"}).rows.size() > 500;
+        },
+        120'000));
+    EXPECT_EQ(writer.End(), 0) << writer.Errors().constData();
+
+    EXPECT_EQ(Stored("count"), Sequence(10'000, ownRows));
+    const Values theirs = ValuesOf(database.Query({kGlobalTableName + QString("@south"), "count"}));
+    EXPECT_EQ(theirs, Sequence(0, static_cast<int>(theirs.size())));
+    EXPECT_EQ(theirs.size(), static_cast<size_t>(writer.LastSaved() + 1));
 }
 
 TEST(HistorySettings, AStoreThatCannotBeUsedIsNamedAndNotReplaced)
