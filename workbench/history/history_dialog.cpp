@@ -77,7 +77,7 @@ void CDatabaseDialog::BuildControls()
 
     // Stations that share a server each see their own rows, unless the user names another.
     auto* stationRow = new QHBoxLayout;
-    auto* stationLabel = new QLabel(tr("S&tation"));
+    auto* stationLabel = new QLabel(tr("St&ation"));
     stationLabel->setBuddy(m_station);
     m_station->setPlaceholderText(tr("this station"));
     m_station->setMaxLength(kStationNameLength);
