@@ -1,5 +1,6 @@
 #include "services/history/backlog.h"
 
+#include "core/device/history_query.h"
 #include "core/engine/database_exports.h"
 
 namespace vexo {
@@ -8,13 +9,18 @@ namespace {
 constexpr size_t kMaxEvents = 50'000;
 constexpr size_t kMaxNotices = 100;
 
-/// Returns how many were dropped.
-template <class T>
-size_t DropOldest(std::deque<T>& queue, size_t keep)
+/// Calls `drop` with each that is dropped.
+template <class T, class Drop>
+void DropOldest(std::deque<T>& queue, size_t keep, Drop drop)
 {
-    const size_t excess = queue.size() - std::min(queue.size(), keep);
-    queue.erase(queue.begin(), queue.begin() + static_cast<ptrdiff_t>(excess));
-    return excess;
+    const auto end = queue.begin() + static_cast<ptrdiff_t>(queue.size() - std::min(queue.size(), keep));
+    std::for_each(queue.begin(), end, drop);
+    queue.erase(queue.begin(), end);
+}
+
+QString TimeText(std::chrono::local_seconds stamp)
+{
+    return FromWallSeconds(stamp).ToString();
 }
 
 CSaveEvent Report(const QString& text)
@@ -28,18 +34,48 @@ Backlog::Backlog(size_t maxRows)
     : m_maxRows(maxRows)
 {}
 
-void Backlog::Add(std::deque<Sample> samples)
+void Backlog::Add(std::vector<Sample> samples)
 {
     const std::lock_guard lock(m_mutex);
     std::ranges::move(samples, std::back_inserter(m_waiting.samples));
-    m_dropped += DropOldest(m_waiting.samples, m_maxRows);
+    KeepWithinBounds();
 }
 
 void Backlog::Add(const CSaveEvent& event)
 {
     const std::lock_guard lock(m_mutex);
     m_waiting.events.push_back(event);
-    m_dropped += DropOldest(m_waiting.events, kMaxEvents);
+    KeepWithinBounds();
+}
+
+void Backlog::Restore(Batch batch)
+{
+    const std::lock_guard lock(m_mutex);
+    std::ranges::move(m_waiting.samples, std::back_inserter(batch.samples));
+    std::ranges::move(m_waiting.events, std::back_inserter(batch.events));
+    for (DeviceEntry& device : m_waiting.devices) {
+        std::erase_if(batch.devices, [&](const DeviceEntry& older) { return older.table == device.table; });
+        batch.devices.push_back(std::move(device));
+    }
+    batch.firstId.reset();
+    m_waiting = std::move(batch);
+    KeepWithinBounds();
+}
+
+void Backlog::KeepWithinBounds()
+{
+    DropOldest(m_waiting.samples, m_maxRows, [this](const Sample& sample) { NoteDropped(sample.stamp); });
+    DropOldest(m_waiting.events, kMaxEvents,
+               [this](const CSaveEvent& event) { NoteDropped(ToWallSeconds(event.time)); });
+}
+
+void Backlog::NoteDropped(std::chrono::local_seconds stamp)
+{
+    ++m_dropped;
+    if (!m_droppedSpan)
+        m_droppedSpan.emplace(stamp, stamp);
+    m_droppedSpan->first = std::min(m_droppedSpan->first, stamp);
+    m_droppedSpan->second = std::max(m_droppedSpan->second, stamp);
 }
 
 void Backlog::Add(DeviceEntry device)
@@ -55,19 +91,30 @@ Batch Backlog::Take()
     return std::exchange(m_waiting, {});
 }
 
+Batch Backlog::TakeAtEnd()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_outageStart || m_dropped > 0)
+        m_waiting.events.push_back(Account("The program ended while the history database was lost, since"));
+    return std::exchange(m_waiting, {});
+}
+
 size_t Backlog::RowCount() const
 {
     const std::lock_guard lock(m_mutex);
     return m_waiting.samples.size();
 }
 
-void Backlog::NoteFailure(const QString& reason)
+void Backlog::NoteFailure(const QString& reason, bool lostFile)
 {
     const std::lock_guard lock(m_mutex);
+    if (lostFile)
+        m_losses.append(reason);
     if (m_outageStart)
         return;
     m_outageStart = GetLocalTime();
-    Notify(Report("The history database can't be reached: " + reason));
+    Notify(Report((lostFile ? "The history database was lost: " : "The history database can't be reached: ") +
+                  reason));
 }
 
 bool Backlog::NoteSuccess()
@@ -75,15 +122,27 @@ bool Backlog::NoteSuccess()
     const std::lock_guard lock(m_mutex);
     if (!m_outageStart && m_dropped == 0)
         return false;
-    const QString cause = m_outageStart
-                              ? "The history database is back; it was lost at " + m_outageStart->ToString()
-                              : QString("The history database could not keep up");
-    const CSaveEvent event = Report(QString("%1. Rows dropped: %2.").arg(cause).arg(m_dropped));
+    const CSaveEvent event = Account("The history database is back; it was lost at");
     m_waiting.events.push_back(event);
     Notify(event);
     m_outageStart.reset();
+    m_losses.clear();
     m_dropped = 0;
+    m_droppedSpan.reset();
     return true;
+}
+
+CSaveEvent Backlog::Account(const QString& opening) const
+{
+    QString text = m_outageStart ? opening + ' ' + m_outageStart->ToString() + ". "
+                                 : QString("The history database could not keep up. ");
+    for (const QString& loss : m_losses)
+        text += loss + ". ";
+    text += QString("Rows dropped: %1").arg(m_dropped);
+    if (m_droppedSpan)
+        text += QString(", stamped from %1 to %2")
+                    .arg(TimeText(m_droppedSpan->first), TimeText(m_droppedSpan->second));
+    return Report(text + '.');
 }
 
 bool Backlog::IsInOutage() const
@@ -105,7 +164,7 @@ std::optional<CSaveEvent> Backlog::TakeNotice()
 void Backlog::Notify(const CSaveEvent& notice)
 {
     m_notices.push_back(notice);
-    DropOldest(m_notices, kMaxNotices);
+    DropOldest(m_notices, kMaxNotices, [](const CSaveEvent&) {});
 }
 
 }  // namespace vexo

@@ -21,8 +21,8 @@ SeriesKey SeriesKey::Of(DataUnitKind kind, const QString& table, const QString& 
     SeriesKey key{kind, ToColumn(table, kMaxTextBytes), ToColumn(name, kMaxNameBytes)};
     if (kind != DataUnitKind::Value)
         key.table = ToColumn({}, 0);  // reports ask by the variable alone
-    else if (EqualsNoCase(table, kGlobalTableName))
-        key.table = kGlobalTableName;
+    else if (table.isEmpty() || EqualsNoCase(table, kGlobalTableName))
+        key.table = kGlobalTableName;  // a name asked for without a table is taken as a global variable
     return key;
 }
 

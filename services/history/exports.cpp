@@ -87,9 +87,15 @@ int ReadRows(DataUnitKind kind, const char* table, const char* name, const Histo
              const HistoryBound& end, CDataUnit* rows, int room)
 {
     return WithService(kFailed, [&](HistoryService& service) {
-        const SeriesKey key = SeriesKey::Of(kind, DecodeText(table), DecodeText(name));
-        auto found = service.Ask<std::vector<CDataUnit>>(
-            [key, start, end, room](HistoryStore& store) { return store.Read(key, start, end, room); });
+        // "table@station" asks for the rows of another station.
+        const QString asked = DecodeText(table);
+        const qsizetype at = asked.lastIndexOf(u'@');
+        const QString station = at < 0 ? QString() : asked.sliced(at + 1);
+        const SeriesKey key = SeriesKey::Of(kind, at < 0 ? asked : asked.first(at), DecodeText(name));
+        auto found =
+            service.Ask<std::vector<CDataUnit>>([key, station, start, end, room](HistoryStore& store) {
+                return store.Read(key, station, start, end, room);
+            });
         if (!found || !rows)
             return kFailed;
         std::ranges::move(*found, rows);
@@ -128,10 +134,7 @@ int CloseDatabase()
         std::unique_lock lock(serviceMutex);
         const std::shared_ptr<HistoryService> service = std::exchange(openService, nullptr);
         lock.unlock();
-        if (!service || service->Stop())
-            return 1;
-        qWarning("History: the database can't be reached; the rows that waited for it are lost.");
-        return 0;
+        return !service || service->Stop() ? 1 : 0;
     });
 }
 
@@ -183,7 +186,8 @@ int SaveDeviceData(const CDataUnit* rows, int count)
     if (!rows || count <= 0)
         return 0;
     return WithService(0, [&](HistoryService& service) {
-        std::deque<Sample> samples;
+        std::vector<Sample> samples;
+        samples.reserve(count);
         std::transform(rows, rows + count, std::back_inserter(samples), Sample::From);
         service.Save(std::move(samples));
         return count;

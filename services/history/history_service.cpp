@@ -1,6 +1,9 @@
 #include "services/history/history_service.h"
 
 #include "services/history/store_link.h"
+#include "services/history/waiting_file.h"
+
+#include <ranges>
 
 namespace vexo {
 namespace {
@@ -25,7 +28,7 @@ HistoryService::~HistoryService()
     Stop();
 }
 
-void HistoryService::Save(std::deque<Sample> samples)
+void HistoryService::Save(std::vector<Sample> samples)
 {
     m_backlog.Add(std::move(samples));
     if (m_backlog.RowCount() >= kRowsWorthACommit)
@@ -80,6 +83,8 @@ void HistoryService::Wake()
 void HistoryService::Run(const StoreSettings& settings)
 {
     StoreLink link(settings);
+    WaitingFile waiting(settings.waitingFile);
+    bool isWaitingKept = Restore(waiting);
     auto nextCommit = std::chrono::steady_clock::now() + kCommitPeriod;
     for (bool isLastRound = false; !isLastRound;) {
         std::unique_lock lock(m_mutex);
@@ -91,15 +96,52 @@ void HistoryService::Run(const StoreSettings& settings)
 
         nextCommit = std::chrono::steady_clock::now() + kCommitPeriod;
         m_allWritten = Commit(link);
+        if (m_allWritten && isWaitingKept) {
+            waiting.Forget();
+            isWaitingKept = false;
+        }
+        if (isLastRound && !m_allWritten)
+            Keep(waiting);
         for (Job& job : jobs)
             job.succeeded.set_value(m_allWritten && Attempt(link, job.work));
     }
+}
+
+bool HistoryService::Restore(WaitingFile& waiting)
+{
+    std::vector<Batch> batches = waiting.Read();
+    // Only rows of a failed commit have ids, and they are written first.
+    for (Batch& batch : batches | std::views::reverse) {
+        if (batch.firstId && m_unwritten.IsEmpty())
+            m_unwritten = std::move(batch);
+        else
+            m_backlog.Restore(std::move(batch));
+    }
+    return !batches.empty();
+}
+
+void HistoryService::Keep(WaitingFile& waiting)
+{
+    std::vector<Batch> batches;
+    batches.push_back(std::exchange(m_unwritten, {}));
+    batches.push_back(m_backlog.TakeAtEnd());
+    std::erase_if(batches, [](const Batch& batch) { return batch.IsEmpty(); });
+    QString reason;
+    if (!waiting.Keep(batches, &reason)) {
+        qWarning("History: the database can't be reached, and the rows that wait for it are lost, since they "
+                 "can't be kept for the next start: %s",
+                 qUtf8Printable(reason));
+        return;
+    }
+    qWarning(
+        "History: the database can't be reached; the rows that wait for it are delivered at the next start.");
 }
 
 bool HistoryService::Commit(StoreLink& link)
 {
     // Rows leave the backlog only once there is a connection, and only after those of a failed commit.
     const auto writeAll = [this](HistoryStore& store) {
+        store.CheckFile();
         if (!m_unwritten.IsEmpty())
             store.Write(m_unwritten);
         m_unwritten = m_backlog.Take();
@@ -115,9 +157,9 @@ bool HistoryService::Commit(StoreLink& link)
 
 bool HistoryService::Attempt(StoreLink& link, const std::function<void(HistoryStore&)>& work)
 {
-    const std::optional<QString> failure = link.Attempt(work);
+    const std::optional<StoreFailure> failure = link.Attempt(work);
     if (failure)
-        m_backlog.NoteFailure(*failure);
+        m_backlog.NoteFailure(failure->reason, failure->lostFile);
     return !failure;
 }
 

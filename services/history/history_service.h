@@ -13,6 +13,7 @@ namespace vexo {
 
 class HistoryStore;
 class StoreLink;
+class WaitingFile;
 
 /// The thread that alone talks to the store. It commits what was saved in batches, and answers queries in
 /// between. Safe from any thread.
@@ -23,7 +24,7 @@ public:
     ~HistoryService();
 
     /// None of these waits for the store.
-    void Save(std::deque<Sample> samples);
+    void Save(std::vector<Sample> samples);
     void Save(const CSaveEvent& event);
     void Save(DeviceEntry device);
     std::optional<CSaveEvent> TakeNotice() { return m_backlog.TakeNotice(); }
@@ -39,7 +40,8 @@ public:
         return std::move(*result);
     }
 
-    /// Makes a last attempt to write, ends the thread, and tells whether everything is written.
+    /// Makes a last attempt to write, keeps what is left for the next start, ends the thread, and tells
+    /// whether everything is written.
     bool Stop();
 
 private:
@@ -52,6 +54,10 @@ private:
     void Wake();
     void Run(const StoreSettings& settings);
     bool Commit(StoreLink& link);
+    /// Takes up what waited when the program last ended, and tells whether there was any.
+    bool Restore(WaitingFile& waiting);
+    /// Puts what still waits into the file, and says so.
+    void Keep(WaitingFile& waiting);
     bool Attempt(StoreLink& link, const std::function<void(HistoryStore&)>& work);
 
     Backlog m_backlog;

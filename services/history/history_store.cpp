@@ -4,6 +4,7 @@
 #include "services/history/schema.h"
 #include "services/history/store_settings.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 namespace vexo {
 namespace {
 
-constexpr qint64 kIdsPerReservation = 65'536;
+constexpr qint64 kIdsPerReservation = 1 << 20;
 constexpr qint64 kEarliest = std::numeric_limits<qint64>::min();
 constexpr qint64 kLatest = std::numeric_limits<qint64>::max();
 
@@ -32,7 +33,6 @@ int RecordId(const Sample& sample, qint64 id)
 }  // namespace
 
 struct HistoryStore::Range {
-    qint64 series = 0;
     qint64 first = kEarliest;
     qint64 last = kLatest;
     /// Rows with a smaller id are left out, up to and including the second `firstIdUntil`.
@@ -42,57 +42,142 @@ struct HistoryStore::Range {
 
 HistoryStore::HistoryStore(const StoreSettings& settings)
     : m_connection(settings)
+    , m_station(ToColumn(settings.station, kMaxNameBytes))
 {
-    for (const QString& statement : SchemaStatements(settings.type == StoreSettings::Type::MySql))
+    const bool onServer = settings.type == StoreSettings::Type::MySql;
+    for (const QString& statement : SchemaStatements(onServer))
         m_connection.Execute(statement);
+    AddStations(onServer);
     if (!m_connection.Scalar("SELECT next_id FROM counters").isValid())
         m_connection.Execute("INSERT INTO counters (id, next_id) VALUES (1, 1)");
 }
 
+bool HistoryStore::HasColumn(const QString& table, const QString& column)
+{
+    try {
+        m_connection.Execute(QString("SELECT %1 FROM %2 WHERE 1 = 0").arg(column, table));
+        return true;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
+void HistoryStore::AddStations(bool onServer)
+{
+    // What was written before stations were told apart has the empty station, which belongs to every
+    // station. Each table is mended in one step, so that an end halfway leaves each whole.
+    const bool hasSeries = HasColumn("series", "station");
+    const bool hasDevices = HasColumn("devices", "station");
+    const bool hasEvents = HasColumn("events", "station");
+    if (hasSeries && hasDevices && hasEvents)
+        return;
+    if (onServer) {
+        if (!hasSeries) {
+            QString unique;
+            m_connection.Run("SHOW INDEX FROM series WHERE Non_unique = 0 AND Key_name <> 'PRIMARY'", {},
+                             [&](const QSqlQuery& row) { unique = row.value(2).toString(); });
+            m_connection.Execute(
+                "ALTER TABLE series ADD COLUMN station VARBINARY(260) NOT NULL DEFAULT '', " +
+                (unique.isEmpty() ? QString() : "DROP INDEX `" + unique + "`, ") +
+                "ADD UNIQUE (station, kind, table_name, name)");
+        }
+        if (!hasDevices)
+            m_connection.Execute("ALTER TABLE devices ADD COLUMN station VARBINARY(260) NOT NULL DEFAULT '', "
+                                 "DROP PRIMARY KEY, ADD PRIMARY KEY (station, table_name)");
+        if (!hasEvents)
+            m_connection.Execute("ALTER TABLE events ADD COLUMN station VARBINARY(260) NOT NULL DEFAULT ''");
+        return;
+    }
+    // SQLite changes no key of a table, but it changes tables within a transaction.
+    m_connection.InTransaction([&] {
+        const auto rebuild = [&](const QString& table, const QString& columns) {
+            m_connection.Execute("ALTER TABLE " + table + " RENAME TO old_" + table);
+            for (const QString& statement : SchemaStatements(false)) {
+                if (statement.startsWith("CREATE TABLE IF NOT EXISTS " + table + ' '))
+                    m_connection.Execute(statement);
+            }
+            m_connection.Execute(
+                QString("INSERT INTO %1 (station, %2) SELECT '', %2 FROM old_%1").arg(table, columns));
+            m_connection.Execute("DROP TABLE old_" + table);
+        };
+        if (!hasSeries)
+            rebuild("series", "id, kind, table_name, name");
+        if (!hasDevices)
+            rebuild("devices", "table_name, name, address");
+        if (!hasEvents)
+            m_connection.Execute("ALTER TABLE events ADD COLUMN station TEXT NOT NULL DEFAULT ''");
+    });
+}
+
+void HistoryStore::CheckFile()
+{
+    if (m_connection.IsOnItsFile())
+        return;
+    // The file that is still open tells what it held.
+    const qint64 rows = m_connection.Scalar("SELECT COUNT(*) FROM samples").toLongLong();
+    const qint64 events = m_connection.Scalar("SELECT COUNT(*) FROM events").toLongLong();
+    // SQLite keeps the log of a file that is gone, and would lay it over the file that takes its name.
+    // Emptied, it lays nothing.
+    m_connection.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    throw StoreFileLost(
+        QString("The file %1 was removed or replaced; the %2 rows and %3 events that it held are "
+                "not in the new one")
+            .arg(QDir::toNativeSeparators(m_connection.File()))
+            .arg(rows)
+            .arg(events));
+}
+
 void HistoryStore::Write(Batch& batch)
 {
-    AddMissingSeries(batch.samples);
+    const std::vector<qint64> series = SeriesOf(batch.samples);
     if (!batch.firstId)
         batch.firstId = ReserveIds(std::ssize(batch.samples) + std::ssize(batch.events));
     m_connection.InTransaction([&] {
-        WriteSamples(batch.samples, *batch.firstId);
+        WriteSamples(batch.samples, series, *batch.firstId);
         WriteEvents(batch.events, *batch.firstId + std::ssize(batch.samples));
         WriteDevices(batch.devices);
     });
 }
 
-std::vector<CDataUnit> HistoryStore::Read(const SeriesKey& key, const HistoryBound& start,
-                                          const HistoryBound& end, int limit)
+std::vector<CDataUnit> HistoryStore::Read(const SeriesKey& key, const QString& station,
+                                          const HistoryBound& start, const HistoryBound& end, int limit)
 {
-    const QVariant series =
-        m_connection.Scalar("SELECT id FROM series WHERE kind = ? AND table_name = ? AND name = ?",
-                            {static_cast<int>(key.kind), key.table, key.name});
+    std::vector<qint64> series;
+    m_connection.Run(
+        "SELECT id FROM series WHERE station IN (?, '') AND kind = ? AND table_name = ? AND name = ?",
+        {StationOrOwn(station), static_cast<int>(key.kind), key.table, key.name},
+        [&](const QSqlQuery& row) { series.push_back(row.value(0).toLongLong()); });
     std::vector<CDataUnit> rows;
-    if (!series.isValid())
+    if (series.empty())
         return rows;
 
-    Range range{.series = series.toLongLong(), .firstId = start.firstId};
+    Range range{.firstId = start.firstId};
     if (!start.IsOpen())
         range.first = range.firstIdUntil = ToStamp(start.Time());
     if (!end.IsOpen())
         range.last = ToStamp(end.Time());
 
     if (start.Step().count() == 0) {
-        ReadRange(key, range, limit, rows);
+        ReadRanges(key, series, range, limit, rows);
         return rows;
     }
     // One look-up for each row, however many lie between two steps.
-    while (std::ssize(rows) < limit && ReadRange(key, range, 1, rows))
+    while (std::ssize(rows) < limit && ReadRanges(key, series, range, 1, rows))
         range.first = ToStamp(ToWallSeconds(rows.back().time) + start.Step());
     return rows;
+}
+
+QString HistoryStore::StationOrOwn(const QString& station) const
+{
+    return station.isEmpty() ? m_station : ToColumn(station, kMaxNameBytes);
 }
 
 qint64 HistoryStore::CountRows(const QString& table)
 {
     const QString sql = "SELECT COUNT(*) FROM samples WHERE series IN"
-                        " (SELECT id FROM series WHERE kind = ? AND table_name = ?)";
+                        " (SELECT id FROM series WHERE station IN (?, '') AND kind = ? AND table_name = ?)";
     const SeriesKey key = SeriesKey::Of(DataUnitKind::Value, table, {});
-    return m_connection.Scalar(sql, {static_cast<int>(key.kind), key.table}).toLongLong();
+    return m_connection.Scalar(sql, {m_station, static_cast<int>(key.kind), key.table}).toLongLong();
 }
 
 void HistoryStore::Ping()
@@ -116,52 +201,61 @@ qint64 HistoryStore::ReserveIds(qint64 count)
 
 void HistoryStore::LoadSeries()
 {
-    m_connection.Run("SELECT kind, table_name, name, id FROM series", {}, [&](const QSqlQuery& row) {
-        const SeriesKey key{static_cast<DataUnitKind>(row.value(0).toInt()), row.value(1).toString(),
-                            row.value(2).toString()};
-        m_series.insert(key, row.value(3).toLongLong());
-    });
+    m_connection.Run("SELECT kind, table_name, name, id FROM series WHERE station = ?", {m_station},
+                     [&](const QSqlQuery& row) {
+                         const SeriesKey key{static_cast<DataUnitKind>(row.value(0).toInt()),
+                                             row.value(1).toString(), row.value(2).toString()};
+                         m_series.insert(key, row.value(3).toLongLong());
+                     });
 }
 
-void HistoryStore::AddMissingSeries(const std::deque<Sample>& samples)
+std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
 {
+    // In the order of the batch: sorting by series gained nothing that could be measured, and cost a tenth.
+    std::vector<qint64> series;
+    series.reserve(samples.size());
     QSet<SeriesKey> missing;
     for (const Sample& sample : samples) {
-        if (!m_series.contains(sample.series))
+        const auto found = m_series.constFind(sample.series);
+        if (found == m_series.cend())
             missing.insert(sample.series);
+        series.push_back(found == m_series.cend() ? -1 : *found);
     }
     if (missing.isEmpty())
-        return;
+        return series;
+    AddSeries(missing);
+    for (size_t i = 0; i < series.size(); ++i) {
+        if (series[i] < 0)
+            series[i] = m_series.value(samples[i].series);
+    }
+    return series;
+}
 
+void HistoryStore::AddSeries(const QSet<SeriesKey>& missing)
+{
     qint64 id = ReserveIds(missing.size());
     m_connection.InTransaction([&] {
         // Holding the counter keeps another station from adding the same series meanwhile.
         m_connection.Execute("UPDATE counters SET next_id = next_id + 1");
         LoadSeries();
-        RowWriter writer(m_connection, "INSERT INTO series (id, kind, table_name, name)", 4);
-        for (const SeriesKey& key : std::as_const(missing)) {
+        RowWriter writer(m_connection, "INSERT INTO series (id, station, kind, table_name, name)", 5);
+        for (const SeriesKey& key : missing) {
             if (m_series.contains(key))
                 continue;
-            writer.Add(id, static_cast<int>(key.kind), key.table, key.name);
+            writer.Add(id, m_station, static_cast<int>(key.kind), key.table, key.name);
             m_series.insert(key, id++);
         }
         writer.Flush();
     });
 }
 
-void HistoryStore::WriteSamples(const std::deque<Sample>& samples, qint64 firstId)
+void HistoryStore::WriteSamples(const std::deque<Sample>& samples, const std::vector<qint64>& series,
+                                qint64 firstId)
 {
-    // Series by series, so that each page of the table is visited once.
-    std::vector<std::pair<qint64, size_t>> order;
-    order.reserve(samples.size());
-    for (const Sample& sample : samples)
-        order.emplace_back(m_series.value(sample.series), order.size());
-    std::ranges::sort(order);
-
     RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, data)", 6);
-    for (const auto& [series, index] : order) {
-        const Sample& sample = samples[index];
-        writer.Add(series, ToStamp(sample.stamp), RecordId(sample, firstId + static_cast<qint64>(index)),
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const Sample& sample = samples[i];
+        writer.Add(series[i], ToStamp(sample.stamp), RecordId(sample, firstId + static_cast<qint64>(i)),
                    sample.milliseconds, sample.value, sample.data);
     }
     writer.Flush();
@@ -169,32 +263,45 @@ void HistoryStore::WriteSamples(const std::deque<Sample>& samples, qint64 firstI
 
 void HistoryStore::WriteEvents(const std::deque<CSaveEvent>& events, qint64 firstId)
 {
-    RowWriter writer(m_connection, "REPLACE INTO events (stamp, id, ms, type, text)", 5);
+    RowWriter writer(m_connection, "REPLACE INTO events (stamp, id, station, ms, type, text)", 6);
     for (const CSaveEvent& event : events) {
-        writer.Add(ToStamp(ToWallSeconds(event.time)), firstId++, int{event.time.milliseconds}, event.type,
-                   ToColumn(event.text, kMaxTextBytes));
+        writer.Add(ToStamp(ToWallSeconds(event.time)), firstId++, m_station, int{event.time.milliseconds},
+                   event.type, ToColumn(event.text, kMaxTextBytes));
     }
     writer.Flush();
 }
 
 void HistoryStore::WriteDevices(const std::deque<DeviceEntry>& devices)
 {
-    RowWriter writer(m_connection, "REPLACE INTO devices (table_name, name, address)", 3);
+    RowWriter writer(m_connection, "REPLACE INTO devices (station, table_name, name, address)", 4);
     for (const DeviceEntry& device : devices)
-        writer.Add(ToColumn(device.table, kMaxTextBytes), ToColumn(device.name, kMaxTextBytes),
+        writer.Add(m_station, ToColumn(device.table, kMaxTextBytes), ToColumn(device.name, kMaxTextBytes),
                    device.address);
     writer.Flush();
 }
 
-bool HistoryStore::ReadRange(const SeriesKey& key, const Range& range, int limit,
+bool HistoryStore::ReadRanges(const SeriesKey& key, const std::vector<qint64>& series, const Range& range,
+                              int limit, std::vector<CDataUnit>& rows)
+{
+    const auto before = std::ssize(rows);
+    for (const qint64 id : series)
+        ReadRange(key, id, range, limit, rows);
+    if (series.size() > 1) {
+        const auto order = [](const CDataUnit& row) { return std::pair(ToWallSeconds(row.time), row.id); };
+        std::ranges::stable_sort(rows.begin() + before, rows.end(), {}, order);
+        rows.resize(std::min(rows.size(), static_cast<size_t>(before + limit)));
+    }
+    return std::ssize(rows) > before;
+}
+
+bool HistoryStore::ReadRange(const SeriesKey& key, qint64 series, const Range& range, int limit,
                              std::vector<CDataUnit>& rows)
 {
     const QString sql = "SELECT stamp, id, ms, value, data FROM samples"
                         " WHERE series = ? AND stamp >= ? AND stamp <= ? AND (stamp > ? OR id >= ?)"
                         " ORDER BY stamp, id LIMIT ?";
     const size_t before = rows.size();
-    const QVariantList values{range.series,       range.first,   range.last,
-                              range.firstIdUntil, range.firstId, limit};
+    const QVariantList values{series, range.first, range.last, range.firstIdUntil, range.firstId, limit};
     m_connection.Run(sql, values, [&](const QSqlQuery& found) {
         CDataUnit& row = rows.emplace_back();
         row.kind = key.kind;

@@ -4,6 +4,7 @@
 #include "services/history/sql_connection.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <vector>
 
@@ -18,27 +19,42 @@ public:
     /// Connects, and creates what is missing.
     explicit HistoryStore(const StoreSettings& settings);
 
+    /// Throws `StoreFileLost` when the file is no longer the one open. It tells what the file held, which is
+    /// gone for this program.
+    void CheckFile();
     /// Writes all of the batch or nothing.
     void Write(Batch& batch);
-    /// At most `limit` rows, in order of time and id.
-    std::vector<CDataUnit> Read(const SeriesKey& key, const HistoryBound& start, const HistoryBound& end,
-                                int limit);
+    /// At most `limit` rows of `station`, or of this one when it is empty, in order of time and id.
+    std::vector<CDataUnit> Read(const SeriesKey& key, const QString& station, const HistoryBound& start,
+                                const HistoryBound& end, int limit);
     qint64 CountRows(const QString& table);
     void Ping();
 
 private:
     struct Range;
 
+    bool HasColumn(const QString& table, const QString& column);
+    /// Gives the tables of an older store their column `station`.
+    void AddStations(bool onServer);
+    QString StationOrOwn(const QString& station) const;
     qint64 ReserveIds(qint64 count);
     void LoadSeries();
-    void AddMissingSeries(const std::deque<Sample>& samples);
-    void WriteSamples(const std::deque<Sample>& samples, qint64 firstId);
+    /// The series of each sample, after adding those that are missing.
+    std::vector<qint64> SeriesOf(const std::deque<Sample>& samples);
+    void AddSeries(const QSet<SeriesKey>& missing);
+    void WriteSamples(const std::deque<Sample>& samples, const std::vector<qint64>& series, qint64 firstId);
     void WriteEvents(const std::deque<CSaveEvent>& events, qint64 firstId);
     void WriteDevices(const std::deque<DeviceEntry>& devices);
-    /// Appends to `rows`, and tells whether it found any.
-    bool ReadRange(const SeriesKey& key, const Range& range, int limit, std::vector<CDataUnit>& rows);
+    /// These append to `rows`, and tell whether they found any. A station may have a series of its own and
+    /// one from before stations were told apart.
+    bool ReadRanges(const SeriesKey& key, const std::vector<qint64>& series, const Range& range, int limit,
+                    std::vector<CDataUnit>& rows);
+    bool ReadRange(const SeriesKey& key, qint64 series, const Range& range, int limit,
+                   std::vector<CDataUnit>& rows);
 
     SqlConnection m_connection;
+    const QString m_station;
+    /// This station's series.
     QHash<SeriesKey, qint64> m_series;
     qint64 m_nextId = 0;
     qint64 m_endOfIds = 0;

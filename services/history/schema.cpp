@@ -6,16 +6,18 @@ namespace {
 constexpr const char* kTables[] = {
     "counters (id INTEGER NOT NULL PRIMARY KEY, next_id BIGINT NOT NULL)",
 
-    "devices (table_name <KEY> NOT NULL PRIMARY KEY, name TEXT NOT NULL, address INTEGER NOT NULL)",
+    "devices (station <KEY> NOT NULL, table_name <KEY> NOT NULL, name TEXT NOT NULL, address INTEGER NOT "
+    "NULL,"
+    " PRIMARY KEY (station, table_name))",
 
-    "series (id BIGINT NOT NULL PRIMARY KEY, kind INTEGER NOT NULL, table_name <KEY> NOT NULL,"
-    " name <KEY> NOT NULL, UNIQUE (kind, table_name, name))",
+    "series (id BIGINT NOT NULL PRIMARY KEY, station <KEY> NOT NULL, kind INTEGER NOT NULL,"
+    " table_name <KEY> NOT NULL, name <KEY> NOT NULL, UNIQUE (station, kind, table_name, name))",
 
     "samples (series BIGINT NOT NULL, stamp BIGINT NOT NULL, id INTEGER NOT NULL, ms INTEGER NOT NULL,"
     " value DOUBLE NOT NULL, data TEXT NOT NULL, PRIMARY KEY (series, stamp, id))",
 
     "events (stamp BIGINT NOT NULL, id BIGINT NOT NULL, ms INTEGER NOT NULL, type INTEGER NOT NULL,"
-    " text TEXT NOT NULL, PRIMARY KEY (stamp, id))",
+    " text TEXT NOT NULL, station <KEY> NOT NULL DEFAULT '', PRIMARY KEY (stamp, id))",
 };
 
 }  // namespace

@@ -5,9 +5,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 
+#include <sqlite3.h>
+
 #include <atomic>
+
+#include <sys/stat.h>
 
 namespace vexo {
 namespace {
@@ -96,6 +101,13 @@ void SqlConnection::OpenFile(const QString& file)
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = FULL");
     Execute("PRAGMA cache_size = -32768");
+    m_file = file;
+    m_fileId = IdOf(file);
+    if (!m_fileId)
+        throw StoreError("The history file can't be found after opening it: " + file);
+    const QVariant handle = m_database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_native = *static_cast<sqlite3* const*>(handle.constData());
 }
 
 void SqlConnection::OpenServer(const StoreSettings& settings)
@@ -115,6 +127,20 @@ void SqlConnection::Open()
 {
     if (!m_database.open())
         Fail(m_database.lastError());
+}
+
+std::optional<SqlConnection::FileId> SqlConnection::IdOf(const QString& file)
+{
+    struct stat status {
+    };
+    if (stat(QFile::encodeName(file).constData(), &status) != 0)
+        return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
+}
+
+bool SqlConnection::IsOnItsFile() const
+{
+    return m_file.isEmpty() || IdOf(m_file) == m_fileId;
 }
 
 void SqlConnection::Execute(const QString& sql)
@@ -151,6 +177,35 @@ void SqlConnection::InTransaction(const std::function<void()>& work)
     Execute("COMMIT");
 }
 
+sqlite3_stmt* SqlConnection::NativeStatement(const QString& sql)
+{
+    if (!m_native)
+        return nullptr;
+    auto& statement = m_nativeStatements[sql];
+    if (!statement) {
+        sqlite3_stmt* prepared = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(m_native, text.constData(), static_cast<int>(text.size()),
+                               SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) != SQLITE_OK)
+            throw StoreError(QString::fromUtf8(sqlite3_errmsg(m_native)));
+        statement.reset(prepared);
+    }
+    return statement.get();
+}
+
+void SqlConnection::Step(sqlite3_stmt* statement)
+{
+    const int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (result != SQLITE_DONE)
+        throw StoreError(QString::fromUtf8(sqlite3_errmsg(m_native)));
+}
+
+void SqlConnection::Finalize::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
 QSqlQuery& SqlConnection::Prepared(const QString& sql)
 {
     const auto [entry, isNew] = m_statements.try_emplace(sql, m_database);
@@ -170,7 +225,29 @@ RowWriter::RowWriter(SqlConnection& connection, const QString& head, int columns
     : m_connection(connection)
     , m_head(head)
     , m_columns(columns)
+    , m_native(connection.NativeStatement(head + " VALUES (" + Repeat("?", columns) + ')'))
+    , m_texts(m_native ? columns : 0)
 {}
+
+void RowWriter::Bind(int column, qint64 value)
+{
+    sqlite3_bind_int64(m_native, column, value);
+}
+
+void RowWriter::Bind(int column, double value)
+{
+    sqlite3_bind_double(m_native, column, value);
+}
+
+void RowWriter::Bind(int column, const QString& value)
+{
+    // Converted here into a buffer that is kept, SQLite would convert them into one of its own each time.
+    QByteArray& text = m_texts[column - 1];
+    text.resize(m_toUtf8.requiredSpace(value.size()));
+    const char* end = m_toUtf8.appendToBuffer(text.data(), value);
+    sqlite3_bind_text(m_native, column, text.constData(), static_cast<int>(end - text.constData()),
+                      SQLITE_STATIC);
+}
 
 void RowWriter::Flush()
 {

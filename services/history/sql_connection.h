@@ -2,12 +2,19 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringEncoder>
 #include <QVariantList>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+
+#include <sys/types.h>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace vexo {
 
@@ -18,6 +25,13 @@ class StoreError : public std::runtime_error
 {
 public:
     explicit StoreError(const QString& reason);
+};
+
+/// The file of the store was removed or replaced, and with it what was written to it.
+class StoreFileLost : public StoreError
+{
+public:
+    using StoreError::StoreError;
 };
 
 /// A connection to SQLite or a MySQL server, for the thread that made it. Every failure throws `StoreError`;
@@ -39,6 +53,17 @@ public:
     /// The first column of the result; invalid when there is no row.
     QVariant Scalar(const QString& sql, const QVariantList& values = {});
     void InTransaction(const std::function<void()>& work);
+    /// The file that was opened, or empty on a server.
+    const QString& File() const { return m_file; }
+    /// False when the file on disk is no longer the one open: it was removed or replaced, and what is
+    /// written now reaches nobody. True on a server.
+    bool IsOnItsFile() const;
+
+    /// SQLite's own statement on the connection that Qt opened, prepared once and kept; null on a server.
+    /// Binding through it spares the conversions of Qt's values, which cost more than the writing.
+    sqlite3_stmt* NativeStatement(const QString& sql);
+    /// Runs a statement of `NativeStatement` whose values are bound, and resets it.
+    void Step(sqlite3_stmt* statement);
 
     /// Qt keeps each connection in a global list, which it must leave after all that refers to it.
     struct Registration {
@@ -56,9 +81,25 @@ private:
     QSqlQuery& Prepared(const QString& sql);
     void Prepare(QSqlQuery& query, const QString& sql);
 
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    struct FileId {
+        dev_t device;
+        ino_t inode;
+        friend bool operator==(const FileId&, const FileId&) = default;
+    };
+    static std::optional<FileId> IdOf(const QString& file);
+
     Registration m_registration;
+    QString m_file;
+    std::optional<FileId> m_fileId;
     QSqlDatabase m_database;
     std::map<QString, QSqlQuery> m_statements;
+    sqlite3* m_native = nullptr;
+    // SQLite refuses to close a connection that still has statements, so these go before it.
+    std::map<QString, std::unique_ptr<sqlite3_stmt, Finalize>> m_nativeStatements;
 };
 
 /// Keeps a server's client library loaded while it lives. Qt loads the library with the first connection and
@@ -73,16 +114,24 @@ private:
     std::optional<SqlConnection::Registration> m_registration;
 };
 
-/// Writes rows many to a statement, which spares a server most of its round trips.
+/// Writes rows: many to a statement on a server, which spares it most of its round trips, and one at a time
+/// through SQLite's own binding into a file.
 class RowWriter
 {
 public:
     /// `head` is the statement up to its word VALUES.
     RowWriter(SqlConnection& connection, const QString& head, int columns);
 
+    /// Texts must live until the next `Add` or `Flush`.
     template <class... Values>
     void Add(const Values&... values)
     {
+        if (m_native) {
+            int column = 0;
+            (Bind(++column, values), ...);
+            m_connection.Step(m_native);
+            return;
+        }
         (m_values.emplace_back(values), ...);
         if (m_values.size() == m_columns * kRowsPerStatement)
             Flush();
@@ -93,9 +142,18 @@ public:
 private:
     static constexpr int kRowsPerStatement = 64;
 
+    void Bind(int column, qint64 value);
+    void Bind(int column, int value) { Bind(column, qint64{value}); }
+    void Bind(int column, double value);
+    void Bind(int column, const QString& value);
+
     SqlConnection& m_connection;
     QString m_head;
     int m_columns;
+    sqlite3_stmt* m_native;
+    /// The texts of the row being written, in the file's encoding.
+    std::vector<QByteArray> m_texts;
+    QStringEncoder m_toUtf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QVariantList m_values;
 };
 

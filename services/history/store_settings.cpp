@@ -4,6 +4,8 @@
 #include "core/platform/paths.h"
 #include "core/platform/text.h"
 
+#include <QSysInfo>
+
 namespace vexo {
 namespace {
 
@@ -17,6 +19,12 @@ StoreSettings::Type ParseType(const QString& name)
         return StoreSettings::Type::Sqlite;
     const bool isServer = EqualsNoCase(name, u"MySQL") || EqualsNoCase(name, u"MariaDB");
     return isServer ? StoreSettings::Type::MySql : StoreSettings::Type::Unknown;
+}
+
+QString StationName(const QString& setting)
+{
+    const QString name = setting.trimmed().isEmpty() ? QSysInfo::machineHostName() : setting.trimmed();
+    return name.isEmpty() ? QString("station") : name;
 }
 
 QString OptionalPath(const QString& name)
@@ -39,7 +47,9 @@ StoreSettings StoreSettings::Load()
         .database = ini.GetString("Name", "vexo"),
         .user = ini.GetString("User"),
         .passwordFile = OptionalPath(ini.GetString("PasswordFile")),
+        .station = StationName(ini.GetString("Station")),
         .queueRows = static_cast<size_t>(queueRows > 0 ? queueRows : kDefaultQueueRows),
+        .waitingFile = ProgramPath("Project/Data/history-waiting.db"),
     };
 }
 

@@ -20,8 +20,12 @@ struct StoreSettings {
     QString user;
     QString passwordFile;
 
+    /// The name that tells this station's rows from those of others on a shared server.
+    QString station;
     /// How many rows may wait to be written.
     size_t queueRows = 0;
+    /// Where the rows that still wait when the program ends are kept for the next start.
+    QString waitingFile;
 };
 
 }  // namespace vexo

@@ -5,6 +5,7 @@
 #include "workbench/history/history_dialog.h"
 
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QSpinBox>
 
 #include <future>
@@ -87,14 +88,48 @@ TEST_F(HistoryDialog, ListsTheChosenVariablesOneAfterTheOther)
 {
     SaveValues("Level", {2.5, 30});
     SaveValues("Run", {1});
+    // A variable that was deleted from the project after its values were stored.
+    SaveValues("Gone", {4});
     EXPECT_EQ(Search({"Level", "Gone", "Run"}),
               QStringList({"1|Level|2024-01-02 03:00:00|2.5", "2|Level|2024-01-02 03:00:01|30",
-                           "3|Run|2024-01-02 03:00:00|1"}));
+                           "3|Gone|2024-01-02 03:00:00|4", "4|Run|2024-01-02 03:00:00|1"}));
+    EXPECT_EQ(Find<QLabel>(dialog, "found").text(), "Rows found: 4");
     EXPECT_EQ(Search({"Run"}).size(), 1);
+    EXPECT_EQ(Find<QLabel>(dialog, "found").text(), "Rows found: 1");
 
     Search({});
     Click(dialog, "export");
     EXPECT_EQ(prompter.Texts(), QStringList(2, "Please select at least one variable!"));
+}
+
+TEST_F(HistoryDialog, SaysSoWhenNothingIsFoundAndThereIsNothingToExport)
+{
+    SaveValues("Level", {1});
+    EXPECT_EQ(Search({"Run", "Unknown"}), QStringList());
+    EXPECT_EQ(Find<QLabel>(dialog, "found").text(), "No rows were found.");
+
+    prompter.files = {folder.Path("out.csv")};
+    Click(dialog, "export");
+    EXPECT_EQ(prompter.Texts(),
+              QStringList{"There is nothing to export: search first, for rows that have values."});
+    EXPECT_FALSE(QFile::exists(folder.Path("out.csv")));
+}
+
+TEST_F(HistoryDialog, ShowsAnotherStationsRowsWhenItIsNamed)
+{
+    SaveValues("Level", {1});
+    ASSERT_EQ(database.CloseDatabase(), 1);
+    folder.Write("vexodraft.ini", "[Database]\nStation=south\n");
+    ASSERT_EQ(database.OpenDatabase(), 1);
+    SaveValues("Level", {2});
+    SaveValues("Gone", {3});
+    ASSERT_EQ(database.CloseDatabase(), 1);
+    folder.Write("vexodraft.ini", "");
+    ASSERT_EQ(database.OpenDatabase(), 1);
+
+    EXPECT_EQ(SearchValues({"Level", "Gone"}), QStringList{"1"});
+    Type(dialog, "station", "south");
+    EXPECT_EQ(SearchValues({"Level", "Gone"}), (QStringList{"2", "3"}));
 }
 
 TEST_F(HistoryDialog, ShowsEveryRecordOnceThoughPagesEndInsideASecond)

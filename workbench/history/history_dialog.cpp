@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +21,8 @@ namespace {
 /// Well below the period of the station's scan.
 constexpr int kLongestPauseMs = 20;
 constexpr int kNamesInFileName = 3;
+/// What the store keeps of a name.
+constexpr int kStationNameLength = 99;
 
 using Look = TextGrid::Column::Look;
 
@@ -31,6 +35,9 @@ CDatabaseDialog::CDatabaseDialog(const CProjectObj& project, HistorySource sourc
     , m_controls(MakeWidget<QWidget>("controls", {}))
     , m_names(MakeWidget<QPlainTextEdit>("chosen variables", tr("The variables to search for")))
     , m_range(new HistoryRangePanel)
+    , m_station(MakeWidget<QLineEdit>("station", tr("Another station's name, to search its rows on a shared "
+                                                    "server; empty for this station's")))
+    , m_found(MakeWidget<QLabel>("found", tr("How many rows the last search found")))
     , m_grid(new TextGrid("values",
                           {{tr("Index"), 80, Look::Index},
                            {tr("Variable"), 200, Look::Centered},
@@ -42,6 +49,7 @@ CDatabaseDialog::CDatabaseDialog(const CProjectObj& project, HistorySource sourc
     BuildControls();
     Body().addWidget(m_controls);
     Body().addWidget(m_grid, 1);
+    Body().addWidget(m_found);
 
     // Enter in a field of the range searches, instead of closing the dialog.
     findChild<QPushButton*>("search")->setDefault(true);
@@ -66,6 +74,16 @@ void CDatabaseDialog::BuildControls()
     layout->setColumnMinimumWidth(1, 12);
     layout->addWidget(search, 1, 2);
     layout->addWidget(save, 2, 2);
+
+    // Stations that share a server each see their own rows, unless the user names another.
+    auto* stationRow = new QHBoxLayout;
+    auto* stationLabel = new QLabel(tr("St&ation"));
+    stationLabel->setBuddy(m_station);
+    m_station->setPlaceholderText(tr("this station"));
+    m_station->setMaxLength(kStationNameLength);
+    stationRow->addWidget(stationLabel);
+    stationRow->addWidget(m_station, 1);
+    layout->addLayout(stationRow, 3, 0);
 
     connect(choose, &QPushButton::clicked, this, &CDatabaseDialog::ChooseVariables);
     connect(search, &QPushButton::clicked, this, &CDatabaseDialog::Search);
@@ -107,20 +125,31 @@ void CDatabaseDialog::Search()
     m_table = {};
 
     const HistoryQuery range = m_range->GetRange();
+    HistorySource source = m_source;
+    source.station = m_station->text().trimmed();
     bool complete = true;
     WhileBusy([&](const HistoryTable::KeepGoing& keepGoing) {
         for (qsizetype i = 0; complete && i < m_variables.size(); ++i) {
-            complete = m_table.Append(m_project, m_variables[i], range, m_source, keepGoing);
+            complete = m_table.Append(m_project, m_variables[i], range, source, keepGoing);
             m_grid->GrowTo(m_table.GetRowCount());
         }
     });
+    const int found = m_table.GetRowCount();
+    m_found->setText(found == 0 ? tr("No rows were found.") : tr("Rows found: %1").arg(found));
     if (!complete && !m_isGivenUp)
         ShowError(tr("The history could not be read to its end, so rows are missing."), kRefusalCaption);
 }
 
 void CDatabaseDialog::Export()
 {
-    const QString path = RequireVariables() ? AskForExportPath() : QString();
+    if (!RequireVariables())
+        return;
+    if (!m_table.HasValues()) {
+        ShowInformation(tr("There is nothing to export: search first, for rows that have values."),
+                        windowTitle());
+        return;
+    }
+    const QString path = AskForExportPath();
     if (path.isEmpty())
         return;
 

@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace vexo {
@@ -47,6 +49,8 @@ private:
     QWidget* m_controls;
     QPlainTextEdit* m_names;
     HistoryRangePanel* m_range;
+    QLineEdit* m_station;
+    QLabel* m_found;
     TextGrid* m_grid;
 };
 

@@ -4,6 +4,7 @@
 #include "core/engine/background_work.h"
 #include "core/engine/database_dll.h"
 #include "core/engine/variable_history.h"
+#include "core/model/project.h"
 #include "core/platform/numbers.h"
 #include "core/platform/text.h"
 #include "core/platform/value_text.h"
@@ -33,8 +34,18 @@ bool HistoryTable::Append(const CProjectObj& project, const QString& variable, H
                           const HistorySource& source, const KeepGoing& keepGoing)
 {
     const auto history = std::make_shared<VariableHistory>(project, variable);
-    if (!history->Exists())
-        return true;
+    // A name that is no variable is still asked for, by that name alone.
+    if (project.IsVariableExist(variable)) {
+        if (!history->Exists())
+            return true;
+        range.table = source.tableName(history->GetDeviceID());
+        range.name = history->GetStoredName();
+    } else {
+        range.table.clear();
+        range.name = variable;
+    }
+    if (!source.station.isEmpty())
+        range.table += '@' + source.station;  // the library's way of asking for another station's rows
     const size_t series = m_series.size();
     m_series.push_back({variable, history->IsDigital()});
 
@@ -54,11 +65,9 @@ bool HistoryTable::Append(const CProjectObj& project, const QString& variable, H
     return found.complete;
 }
 
-HistoryTable::Found HistoryTable::Read(VariableHistory& history, size_t series, HistoryQuery range,
+HistoryTable::Found HistoryTable::Read(VariableHistory& history, size_t series, const HistoryQuery& range,
                                        const HistorySource& source, const std::stop_token& givenUp)
 {
-    range.table = source.tableName(history.GetDeviceID());
-    range.name = history.GetStoredName();
     const HistoryResult result = QueryHistory(range, [&](const auto&... request) {
         return givenUp.stop_requested() ? -1 : source.readPage(request...);
     });
@@ -86,6 +95,11 @@ QString HistoryTable::CellText(int row, int column) const
         return series.isDigital ? QString::number(Truncate(*shown.value))
                                 : FormatStringDot(FormatFixed(*shown.value));
     }
+}
+
+bool HistoryTable::HasValues() const
+{
+    return std::ranges::any_of(m_rows, [](const Row& row) { return row.value.has_value(); });
 }
 
 std::optional<QByteArray> HistoryTable::ToCsv(const KeepGoing& keepGoing) const

@@ -1,13 +1,15 @@
-// history_filler FOLDER: saves the values 0, 1, 2 ... of the global variable "count" as the program in FOLDER
-// would, and prints each, until it is killed.
+// history_filler FOLDER [FIRST]: saves the values FIRST, FIRST + 1 ... (from 0) of the global variable
+// "count" as the program in FOLDER would, each with the time of saving, and prints each. SIGTERM ends it as a
+// program ends, by closing the database.
 
 #include "core/engine/database_dll.h"
+#include "core/platform/end_signals.h"
 #include "core/platform/paths.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
-#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -19,11 +21,19 @@ int main(int argc, char** argv)
     vexo::CDataUnit row;
     row.table = vexo::kGlobalTableName;
     row.name = "count";
-    row.time = vexo::GetLocalTime();
-    for (; database.SaveDeviceData({&row, 1}) == 1; ++row.value) {
-        std::printf("%.0f\n", row.value);
+    row.value = QCoreApplication::arguments().value(2).toDouble();
+    QTimer saving;
+    QObject::connect(&saving, &QTimer::timeout, [&] {
+        row.time = vexo::GetLocalTime();
+        if (database.SaveDeviceData({&row, 1}) != 1)
+            QCoreApplication::exit(1);
+        std::printf("%.0f\n", row.value++);
         std::fflush(stdout);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return 1;
+    });
+    saving.start(1);
+
+    const vexo::EndSignals endSignals;
+    QObject::connect(&endSignals, &vexo::EndSignals::Received, [] { QCoreApplication::quit(); });
+    const int status = QCoreApplication::exec();
+    return database.CloseDatabase() == 1 ? status : 2;
 }

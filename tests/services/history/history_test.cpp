@@ -1,5 +1,10 @@
 #include "core/engine/database_dll.h"
+#include "core/platform/paths.h"
 #include "tests/services/history/test_store.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <cmath>
 
@@ -207,10 +212,69 @@ TEST_P(History, RowsWaitOutAnOutageAndWhatIsDroppedIsReported)
     EXPECT_EQ(Stored("before"), Sequence(0, 10));
     EXPECT_EQ(Stored("failing"), Sequence(0, 10));
     EXPECT_EQ(Stored("during"), Sequence(30, 100));
-    const QString report =
-        "The history database is back; it was lost at 2024-01-02 03:04:05. Rows dropped: 30.";
+    const QString report = "The history database is back; it was lost at 2024-01-02 03:04:05. Rows dropped: "
+                           "30, stamped from 2024-02-28 00:00:00 to 2024-02-28 00:00:29.";
     EXPECT_EQ(store.Select("SELECT text FROM events ORDER BY stamp"), (QStringList{report, "meanwhile"}));
     EXPECT_EQ(NoticeTexts().sliced(1), QStringList{report});
+}
+
+/// A store in a file, which a user or a tool may remove or replace behind the program's back.
+class HistoryFile : public History
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HistoryFile, testing::Values(false), [](const auto&) { return "SQLite"; });
+
+TEST_P(HistoryFile, ARemovedOrReplacedFileIsAnOutageThatCountsWhatItHeld)
+{
+    const ManualClock clock;
+    const QString file = store.Folder().Path("Project/Data/history.db");
+    const auto replace = [&] {
+        const QString other = store.Folder().Path("other.db");
+        {
+            QSqlDatabase replacement = QSqlDatabase::addDatabase("QSQLITE", "replacement");
+            replacement.setDatabaseName(other);
+            EXPECT_TRUE(replacement.open() && QSqlQuery(replacement).exec("CREATE TABLE kept (x)"));
+        }
+        QSqlDatabase::removeDatabase("replacement");
+        EXPECT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+    };
+    // Each round begins with what the one before left in the new file.
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* held;
+    } cases[] = {
+        {"removed",
+         [&] {
+             EXPECT_EQ(QProcess::execute("sh", {"-c", "rm '" + file + "'*"}), 0);
+         },
+         "the 10 rows and 1 events"},
+        {"replaced", replace, "the 15 rows and 2 events"},
+    };
+    for (int round = 1; const auto& c : cases) {
+        SaveValues("before", Sequence(0, 10));
+        EXPECT_EQ(database.SaveEvent({At(0), 0, "kept"}), 1);
+        ASSERT_EQ(Stored("before").size(), 10U) << c.what;
+        c.act();
+
+        SaveValues("after", Sequence(0, 5));
+        ASSERT_TRUE(WaitForNotices(2 * round)) << c.what;
+        EXPECT_TRUE(
+            NoticeTexts()[2 * round - 2].startsWith("The history database was lost: The file " + file))
+            << NoticeTexts().join('\n').toStdString();
+        EXPECT_EQ(Stored("after"), Sequence(0, 5)) << c.what;
+        EXPECT_EQ(Stored("before"), Values{}) << c.what;
+        EXPECT_EQ(
+            store.Select("SELECT text FROM events WHERE type = 14"),
+            QStringList{QString("The history database is back; it was lost at 2024-01-02 03:04:05. The file "
+                                "%1 was removed or replaced; %2 that it held are not in the new one. Rows "
+                                "dropped: 0.")
+                            .arg(file, c.held)})
+            << c.what;
+        ++round;
+    }
+    EXPECT_EQ(store.Select("SELECT COUNT(*) FROM kept"), QStringList{"0"});
 }
 
 TEST_P(History, AnInterruptionThatNoRowNoticedIsNoOutage)
@@ -248,6 +312,183 @@ TEST_P(History, AnotherStationSharesTheStoreAndMayBeKilled)
     }
 }
 
+/// A writer of its own, which prints each value that it saves.
+class Filler
+{
+public:
+    Filler(const QString& folder, int first)
+    {
+        m_process.start(QCoreApplication::applicationDirPath() + "/history_filler",
+                        {folder, QString::number(first)});
+    }
+    ~Filler()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    /// The last value saved, or -1.
+    int LastSaved()
+    {
+        m_output += m_process.readAllStandardOutput();
+        const qsizetype end = m_output.lastIndexOf('\n');
+        return end < 0 ? -1 : m_output.first(end).split('\n').back().toInt();
+    }
+    [[nodiscard]] bool WaitForValues(int count)
+    {
+        const int first = LastSaved();
+        return WaitFor([&] { return LastSaved() >= first + count; }, 120'000);
+    }
+    /// Ends it as the system ends a program, and returns its exit status.
+    int End()
+    {
+        m_process.terminate();
+        EXPECT_TRUE(m_process.waitForFinished(120'000));
+        m_errors = m_process.readAllStandardError();
+        LastSaved();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+    const QByteArray& Errors() const { return m_errors; }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+    QByteArray m_errors;
+};
+
+TEST_P(History, RowsThatWaitWhenTheProgramEndsAreDeliveredAtItsNextStart)
+{
+    Reopen("QueueRows=2000\n");
+    const QString waiting = store.Folder().Path("Project/Data/history-waiting.db");
+    int last = 0;
+    {
+        Filler writer(store.Folder().Path(), 0);
+        ASSERT_TRUE(WaitFor([&] { return Stored("count").size() > 200; }, 120'000));
+        store.Interrupt();
+        ASSERT_TRUE(writer.WaitForValues(3000));
+        EXPECT_EQ(writer.End(), 2);
+        EXPECT_TRUE(writer.Errors().contains("delivered at the next start")) << writer.Errors().constData();
+        last = writer.LastSaved();
+        ASSERT_TRUE(QFile::exists(waiting));
+    }
+    store.Resume();
+    {
+        Filler writer(store.Folder().Path(), last + 1);
+        ASSERT_TRUE(WaitFor(
+            [&] { return Stored("count").size() > 250 && Stored("count").back() > last + 50; }, 120'000));
+        EXPECT_EQ(writer.End(), 0) << writer.Errors().constData();
+    }
+    EXPECT_FALSE(QFile::exists(waiting));
+
+    // The oldest of those that waited were dropped, in one run, and the event of the outage counts them.
+    const Values stored = Stored("count");
+    Values missing;
+    std::ranges::set_difference(Sequence(0, static_cast<int>(stored.back())), stored,
+                                std::back_inserter(missing));
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(missing, Sequence(static_cast<int>(missing[0]), static_cast<int>(missing.size())));
+    EXPECT_TRUE(std::ranges::is_sorted(stored) && std::ranges::adjacent_find(stored) == stored.end());
+    EXPECT_TRUE(std::ranges::includes(stored, Sequence(last - 1999, 2000)));
+    const QStringList events = store.Select("SELECT text FROM events WHERE type = 14");
+    ASSERT_EQ(events.size(), 1) << events.join('\n').toStdString();
+    const QRegularExpressionMatch match =
+        QRegularExpression("^The program ended while the history database was lost, since [-0-9: ]+\\. Rows "
+                           "dropped: (\\d+), stamped from ([-0-9: ]+) to ([-0-9: ]+)\\.$")
+            .match(events[0]);
+    ASSERT_TRUE(match.hasMatch()) << events[0].toStdString();
+    EXPECT_EQ(match.captured(1).toULongLong(), missing.size());
+    EXPECT_LE(match.captured(2), match.captured(3));
+}
+
+TEST_P(History, AnOlderStoreKeepsItsRowsForEveryStation)
+{
+    ASSERT_EQ(database.CloseDatabase(), 1);
+    const QString key = GetParam() ? "VARBINARY(260)" : "TEXT";
+    const QString options = GetParam() ? " ENGINE = InnoDB CHARACTER SET utf8mb4" : " WITHOUT ROWID";
+    for (const QString table : {"counters", "devices", "series", "samples", "events"})
+        store.Select("DROP TABLE " + table);
+    // The tables as they were before stations were told apart.
+    for (const QString table :
+         {"counters (id INTEGER NOT NULL PRIMARY KEY, next_id BIGINT NOT NULL)",
+          "devices (table_name <KEY> NOT NULL PRIMARY KEY, name TEXT NOT NULL, address INTEGER NOT NULL)",
+          "series (id BIGINT NOT NULL PRIMARY KEY, kind INTEGER NOT NULL, table_name <KEY> NOT NULL,"
+          " name <KEY> NOT NULL, UNIQUE (kind, table_name, name))",
+          "samples (series BIGINT NOT NULL, stamp BIGINT NOT NULL, id INTEGER NOT NULL, ms INTEGER NOT NULL,"
+          " value DOUBLE NOT NULL, data TEXT NOT NULL, PRIMARY KEY (series, stamp, id))",
+          "events (stamp BIGINT NOT NULL, id BIGINT NOT NULL, ms INTEGER NOT NULL, type INTEGER NOT NULL,"
+          " text TEXT NOT NULL, PRIMARY KEY (stamp, id))"})
+        store.Select("CREATE TABLE " + QString(table).replace("<KEY>", key) + options);
+    for (const char* row :
+         {"counters VALUES (1, 100)", "series VALUES (1, 3, 'globalvar', 'level')",
+          "samples VALUES (1, 1709078400, 1, 0, 5.5, '')", "devices VALUES ('device_pump', 'Old pump', 7)",
+          "events VALUES (1709078400, 2, 0, 11, 'old event')"})
+        store.Select(QString("INSERT INTO ") + row);
+
+    Reopen("Station=north\n");
+    SaveValues("level", {1});
+    database.CreateDeviceTable(8, "pump", "North pump");
+    EXPECT_EQ(database.SaveEvent({At(2), 11, "north event"}), 1);
+    EXPECT_EQ(Stored("level"), (Values{5.5, 1}));
+    Reopen("Station=south\n");
+    EXPECT_EQ(Stored("level"), Values{5.5});
+    Reopen("Station=north\n");
+    EXPECT_EQ(Stored("level"), (Values{5.5, 1}));
+    EXPECT_EQ(store.Select("SELECT station FROM devices ORDER BY station"), (QStringList{"", "north"}));
+    EXPECT_EQ(store.Select("SELECT name FROM devices ORDER BY station"),
+              (QStringList{"Old pump", "North pump"}));
+    EXPECT_EQ(store.Select("SELECT station FROM events ORDER BY stamp"), (QStringList{"", "north"}));
+    EXPECT_EQ(store.Select("SELECT text FROM events ORDER BY stamp"),
+              (QStringList{"old event", "north event"}));
+}
+
+/// Stations that share a server.
+class HistoryServer : public History
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HistoryServer, testing::Values(true), [](const auto&) { return "MariaDB"; });
+
+TEST_P(HistoryServer, StationsKeepTheirRowsApart)
+{
+    using enum DataUnitKind;
+    for (const auto& [station, value] : {std::pair("north", 1), std::pair("south", 2)}) {
+        Reopen(QByteArray("Station=") + station + '\n');
+        database.CreateDeviceTable(value, "pump", station + QString(" pump"));
+        Save({Row("flow", 3600, value, Day), Row("flow", 0, value, Month)});
+        EXPECT_EQ(database.SaveEvent({At(value), 11, station}), 1);
+        EXPECT_EQ(ValuesOf(database.GetDayData("flow", 2024, 2, 28)), Values{double(value)}) << station;
+    }
+    EXPECT_EQ(ValuesOf(database.GetMonthData("flow", 2024, 2)), Values{2});
+    Reopen("Station=north\n");
+    EXPECT_EQ(ValuesOf(database.GetDayData("flow", 2024, 2, 28)), Values{1});
+    EXPECT_EQ(store.Select("SELECT CONCAT(station, ':', name, ':', address) FROM devices ORDER BY station"),
+              (QStringList{"north:north pump:1", "south:south pump:2"}));
+    EXPECT_EQ(store.Select("SELECT CONCAT(station, ':', text) FROM events WHERE type = 11 ORDER BY stamp"),
+              (QStringList{"north:north", "south:south"}));
+
+    // Meanwhile another station, a program of its own, writes a series of the same name.
+    const ScratchProgramFolder south;
+    SetProgramFolder(store.Folder().Path());
+    south.Write("vexodraft.ini",
+                "[Database]\nType=MariaDB\nName=plant\nUser=station\nStation=south\nSocket=" +
+                    store.Folder().Path("socket").toUtf8() +
+                    "\nPasswordFile=" + store.Folder().Path("password").toUtf8() + '\n');
+    Filler writer(south.Path(), 0);
+    int ownRows = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            SaveValues("count", Sequence(10'000 + ownRows++, 1));
+            return database.Query({kGlobalTableName + QString("@south"), "count"}).rows.size() > 500;
+        },
+        120'000));
+    EXPECT_EQ(writer.End(), 0) << writer.Errors().constData();
+
+    EXPECT_EQ(Stored("count"), Sequence(10'000, ownRows));
+    const Values theirs = ValuesOf(database.Query({kGlobalTableName + QString("@south"), "count"}));
+    EXPECT_EQ(theirs, Sequence(0, static_cast<int>(theirs.size())));
+    EXPECT_EQ(theirs.size(), static_cast<size_t>(writer.LastSaved() + 1));
+}
+
 TEST(HistorySettings, AStoreThatCannotBeUsedIsNamedAndNotReplaced)
 {
     const struct {
@@ -268,7 +509,8 @@ TEST(HistorySettings, AStoreThatCannotBeUsedIsNamedAndNotReplaced)
         EXPECT_TRUE(notices[0].text.contains(c.reason)) << notices[0].text;
         EXPECT_EQ(database.SaveEvent({}), 1);
         EXPECT_EQ(database.CloseDatabase(), 0);
-        EXPECT_FALSE(QFile::exists(folder.Path("Project")));
+        EXPECT_FALSE(QFile::exists(folder.Path("Project/Data/history.db")));
+        EXPECT_TRUE(QFile::exists(folder.Path("Project/Data/history-waiting.db")));
     }
 }
 

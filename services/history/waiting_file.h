@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/history/batch.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace vexo {
+
+/// A local file that keeps the rows which wait for the store when the program ends, so that the next start
+/// delivers them. Only the store's thread uses it.
+class WaitingFile
+{
+public:
+    explicit WaitingFile(QString file);
+
+    /// Replaces what the file held. False, with the reason, when it can't be written.
+    bool Keep(const std::vector<Batch>& batches, QString* reason);
+    /// What the file holds, in the order kept; nothing when there is no file. The file stays until `Forget`,
+    /// so that an end before the rows are delivered loses nothing.
+    std::vector<Batch> Read();
+    void Forget();
+
+private:
+    QString m_file;
+};
+
+}  // namespace vexo
