@@ -41,7 +41,7 @@ QStringList MissingPieces(std::span<const ElementKind> registry, std::span<const
 
 TEST(KindRows, EveryKindHasEachPiece)
 {
-    EXPECT_EQ(MissingPieces(AllElementKinds(), DesignerKinds()).join('\n'), "");
+    EXPECT_EQ(MissingPieces(AllElementKinds(), DesignerKinds()).join('\n').toStdString(), "");
 }
 
 /// Kinds that nothing makes, to carry the faults below.
@@ -69,14 +69,13 @@ TEST(KindRows, AMissingPieceIsNamedWithItsKind)
         DesignerRow<Drawn>({{}, kWithVariable, kNoTool}),
         DesignerRow<Unknown>({{}, kWithVariable, {ToolGroup::Meter, "", "valve"}}),
     };
-    EXPECT_EQ(MissingPieces(registry, rows), QStringList({
-                                                 "kind 1101 has 2 designer rows",
-                                                 "kind 1103 has no designer row",
-                                                 "kind 1100 has no palette row",
-                                                 "kind 1101 has no icon tool-no-such-icon.svg",
-                                                 "kind 1102 has no row in the registry",
-                                                 "kind 1102 has no palette caption",
-                                             }));
+    EXPECT_EQ(MissingPieces(registry, rows).join('\n').toStdString(),
+              "kind 1101 has 2 designer rows\n"
+              "kind 1103 has no designer row\n"
+              "kind 1100 has no palette row\n"
+              "kind 1101 has no icon tool-no-such-icon.svg\n"
+              "kind 1102 has no row in the registry\n"
+              "kind 1102 has no palette caption");
 }
 
 }  // namespace
