@@ -39,7 +39,7 @@ struct KindLook {
     ToolRow tool;
 };
 
-/// One row per kind of element: the only place in the designer that names a kind.
+/// One row per kind of element: what the designer shows of it and where the palette places it.
 struct DesignerKind {
     KindInfo info;
     KindLook look;
