@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 namespace vexo::designer {
 
@@ -15,9 +16,10 @@ struct PaletteTool {
 /// One tab of the palette.
 struct PaletteGroup {
     const char* title;
-    std::span<const PaletteTool> tools;
+    std::vector<PaletteTool> tools;
 };
 
+/// Gathered from the designer's rows of the kinds, in their order.
 std::span<const PaletteGroup> GetPaletteGroups();
 
 }  // namespace vexo::designer

@@ -1,5 +1,6 @@
 #include "core/diagram/element_kinds.h"
 #include "core/diagram/flowchart_container.h"
+#include "designer/pages/kind_rows.h"
 #include "tests/designer/pages/field_driver.h"
 #include "tests/workbench/form_driver.h"
 
@@ -12,33 +13,28 @@ namespace {
 constexpr int kBlockParamId = 524;
 
 struct Tabs {
-    std::vector<int> graphIds;
     QString stopped;
     QString running;
 };
 
-const Tabs kTabs[] = {
-    {{100, 101, 306, 503, 504, 518, 519, 1000, 1039, 1040}, "Variable Action Color", ""},
-    {{300, 301, 302, 303, 304, 305, 307, 502, 505, 512, 517, 1001, 1032}, "Title Action Color", "Title"},
-    {{500}, "Property Action Color", "Property"},
-    {{501}, "Title Color Action Color", "Title Color"},
-    {{506, 507, 513, 514, 515, 524, 1014, 1021, 1022, 1023, 1030, 1037, 1046}, "Property Action", "Property"},
-    {{508, 510, 520}, "Variable Color", ""},
-    {{509, 1004, 1005, 1006, 1011, 1012, 1015, 1025, 1026, 1035}, "Color Variable Action", "Color"},
-    {{511, 1034}, "Color Variable", "Color"},
-    {{516, 522, 1033, 1042}, "Property Variable Action", "Property"},
-    {{521, 1008, 1009, 1038, 1048}, "Property Color", "Property Color"},
-    {{523, 1016, 1017, 1019, 1024, 1028, 1036, 1044}, "Color Action", "Color"},
-    {{525, 526, 1010}, "Variable Action", ""},
-    {{1002, 1003, 1027, 1041}, "Title Color Action", "Title Color"},
-    {{1007}, "Property Color Action", "Property Color"},
-    {{1013, 1047}, "Property", "Property"},
-    {{1018, 1043}, "Color Logic Action", "Color Logic"},
-    {{1020}, "Color Action Color", "Color"},
-    {{1029}, "Logic Color Action", "Logic Color"},
-    {{1031}, "Property Data Color Action", "Property Data Color"},
-    {{1045}, "Property Variable", "Property"},
-};
+/// The kind's own tabs from its row, after the title and before the general tabs, which stay away during a
+/// run.
+Tabs TabsOfKind(const CDiagramEntity& element, const KindLook& kind)
+{
+    QStringList running;
+    if (element.IsHaveTitle())
+        running << "Title";
+    for (const PageRow& page : kind.pages)
+        running << page.caption;
+    QStringList stopped = running;
+    if (kind.wantsVariablePage && !element.IsHaveTitle())
+        stopped << "Variable";
+    if (element.GetAllowActionType() != AllowedActions::None)
+        stopped << "Action";
+    if (element.IsHaveColor())
+        stopped << "Color";
+    return {stopped.join(' '), running.join(' ')};
+}
 
 std::vector<int> AllGraphIds()
 {
@@ -102,14 +98,14 @@ protected:
 
 TEST_P(EverySheet, HasItsTabsAndChangesNothingUnasked)
 {
-    const auto tabs = std::ranges::find_if(
-        kTabs, [](const Tabs& row) { return std::ranges::count(row.graphIds, GetParam()) > 0; });
-    ASSERT_NE(tabs, std::end(kTabs));
+    const DesignerKind* kind = FindDesignerKind(*element);
+    ASSERT_TRUE(kind) << "kind " << GetParam() << " has no designer row";
+    const Tabs tabs = TabsOfKind(*element, kind->look);
     const QByteArray before = StoreRecord(*element);
-    EXPECT_EQ(TabsOf(*OpenSheet(project, *element, true)), tabs->running);
+    EXPECT_EQ(TabsOf(*OpenSheet(project, *element, true)), tabs.running);
 
     auto sheet = OpenSheet(project, *element);
-    EXPECT_EQ(TabsOf(*sheet), tabs->stopped);
+    EXPECT_EQ(TabsOf(*sheet), tabs.stopped);
     for (Field* field : sheet->findChildren<Field*>()) {
         if (field->isEnabled() && CountEdits(*field) > 0)
             EditField(*field, 0, prompter);

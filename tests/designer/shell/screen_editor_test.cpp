@@ -20,8 +20,10 @@ namespace {
 TEST_F(Designer, EveryToolPlacesItsElement)
 {
     std::set<int> kinds;
+    std::size_t tools = 0;
     for (const PaletteGroup& group : GetPaletteGroups()) {
         for (const PaletteTool& tool : group.tools) {
+            ++tools;
             const QString name = QString(tool.text).toLower() + " tool";
             Do(name);
             EXPECT_TRUE(form::Find<QAction>(frame, name).isChecked()) << name;
@@ -38,7 +40,7 @@ TEST_F(Designer, EveryToolPlacesItsElement)
             Do("undo");
         }
     }
-    EXPECT_EQ(kinds.size(), 56u);
+    EXPECT_EQ(kinds.size(), tools) << "two tools place the same kind";
 }
 
 TEST_F(Designer, DrawsAPlainPolylinePointByPoint)
