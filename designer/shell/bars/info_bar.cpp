@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -118,6 +119,9 @@ CWorkspaceBarDebug::CWorkspaceBarDebug(QWidget* parent, CLinquevardDll* comm)
     tabs->setObjectName("info tabs");
     tabs->setDocumentMode(true);
     tabs->setTabPosition(QTabWidget::South);
+    // The alarm window of a run docks beside the log: the log keeps the width that shows both tabs whole.
+    tabs->tabBar()->setUsesScrollButtons(false);
+    tabs->tabBar()->setElideMode(Qt::ElideNone);
     tabs->addTab(m_log, Icon("log"), tr("Actions"));
     tabs->addTab(new CCommTraceView(comm), Icon("device"), tr("Communication"));
     setWidget(tabs);

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTabBar>
 
 #include <csignal>
 
@@ -393,6 +394,8 @@ TEST_F(Designer, ShowsTheExampleWholeOnADesktopOf1366By768)
         return alarms && alarms->isVisible() &&
                !QRect(alarms->mapToGlobal(QPoint()), alarms->size()).intersects(logArea);
     }));
+    const auto& logTabs = *log.findChild<QTabBar*>();
+    EXPECT_GE(logTabs.width(), logTabs.sizeHint().width()) << "the log's tabs are cut";
     Do("toggle run");
 }
 
