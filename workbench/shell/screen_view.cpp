@@ -76,7 +76,7 @@ bool ScreenView::ProcessAction(const std::shared_ptr<CAction>& action)
 
 void ScreenView::SayLastExportNotOpened(const CDrawButtonDbSearch& button)
 {
-    const QString file = button.GetLastFile();
+    const QString& file = button.GetLastFile();
     const QString shown = QFileInfo(file).isFile() ? file : button.GetExportFolder();
     ShowWarning(tr("%1 cannot be opened: it is missing, or no program on this desktop opens it.")
                     .arg(QDir::toNativeSeparators(shown)));
