@@ -1,9 +1,11 @@
 #pragma once
 
-#include "core/net/sockets/event_thread.h"
 #include "server/relay/relay_status.h"
 
 #include <QObject>
+
+#include <mutex>
+#include <thread>
 
 namespace vexo {
 
@@ -18,6 +20,9 @@ struct RelayOptions {
 };
 
 /// Runs a `Relay` on TCP sockets in a thread of its own, so that no window can hold up a frame.
+///
+/// The thread waits on the sockets' descriptors itself and reads and writes them without waiting, as
+/// nothing else runs there: an event loop would cost more for each frame than the relay's rules do.
 class CSocketThread : public QObject
 {
     Q_OBJECT
@@ -48,8 +53,8 @@ private:
 
     TraceLog& m_log;
     RelayOptions m_options;
-    EventThread m_thread;
     std::unique_ptr<Service> m_service;
+    std::thread m_thread;
 
     mutable std::mutex m_mutex;
     RelayStatus m_status;

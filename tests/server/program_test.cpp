@@ -93,6 +93,44 @@ TEST_F(RunningServer, ConnectionsThatSendNothingCannotLockAStationOut)
     }
 }
 
+TEST_F(RunningServer, LetsGoOfAClientThatStopsReadingWhileAnotherGetsEveryUploadInOrder)
+{
+    Peer stalled(m_server.scadaPort);
+    stalled.LimitReceiveBuffer(4096);
+    Peer reader(m_server.scadaPort);
+    Peer controller = Peer::DialIn(m_server.controllerPort, 7);
+    ASSERT_EQ(reader.Receive(), (Frame{7, Function::Upload}));
+
+    // More than the system and the relay together keep for a client that does not read.
+    constexpr int kUploads = 32'000;
+    constexpr int kBatch = 100;
+    const auto upload = [](int number) {
+        return Frame{7, Function::Upload, QByteArray::number(number).leftJustified(190, '.')};
+    };
+    std::thread reading([&] {
+        for (int number = 0; number < kUploads; ++number) {
+            if (reader.Receive() != upload(number)) {
+                ADD_FAILURE() << "upload " << number;
+                return;
+            }
+        }
+    });
+    for (int first = 0; first < kUploads; first += kBatch) {
+        for (int number = first; number < first + kBatch; ++number)
+            controller.Send(upload(number));
+        for (int number = first; number < first + kBatch; ++number)
+            ASSERT_TRUE(controller.Receive());
+    }
+    reading.join();
+
+    int received = 0;
+    while (stalled.Receive())
+        ++received;
+    EXPECT_LT(received, kUploads);
+    EXPECT_FALSE(stalled.IsOpen());
+    EXPECT_TRUE(IsServed(reader));
+}
+
 TEST_F(RunningServer, RandomBytesAndAbruptClosesDisturbNobodyAndLeakNoSlot)
 {
     Peer client(m_server.scadaPort);

@@ -2,6 +2,7 @@
 
 #include "core/platform/streams/tcp_stream.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -49,6 +50,11 @@ std::optional<modbus::Frame> Peer::Receive(const WaitSignal* stop)
             return std::nullopt;
         m_reader.Append(bytes);
     }
+}
+
+void Peer::LimitReceiveBuffer(int bytes)
+{
+    setsockopt(m_stream.Handle().Number(), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
 }
 
 void Peer::Echo(const WaitSignal& stop)

@@ -22,6 +22,8 @@ public:
     /// Answers each request with the request itself, until `Receive` gives nothing.
     void Echo(const WaitSignal& stop);
     void Reset() { m_stream.Abort("reset"); }
+    /// Has the system keep about this much for it, so that a peer which does not read soon has its fill.
+    void LimitReceiveBuffer(int bytes);
 
 private:
     ByteStream m_stream;
