@@ -179,7 +179,10 @@ std::optional<Place> Evaluator::FindPlace(const Expression& argument)
     if (!reference)
         return std::nullopt;
     const Binding& binding = m_frame.Bind(reference->name);
-    if (IsCall(binding, *reference) || binding.place->IsConstant())
+    if (IsCall(binding, *reference) || !binding.place || binding.place->IsConstant())
+        return std::nullopt;
+    // f(1) calls the procedure that f holds, whose result is passed as a value.
+    if (!reference->lists.empty() && ReferencedProcedure(binding.place->Read()))
         return std::nullopt;
     Place place = ElementOf(*binding.place, *reference);
     if (!reference->lists.empty())

@@ -109,6 +109,9 @@ TEST(ScriptClasses, ErrorsOfObjects)
         {"Set t = 5", "error 424 in 1"},
         {"x = Nothing", "error 91 in 1"},
         {"Set t = New Pump", "error 506 in 1"},
+        {"Class C : Property Let P(v) : End Property : Sub M : Show P : End Sub : End Class\n"
+         "Sub Show(v) : End Sub : Set c = New C\nc.M",
+         "error 438 in 1"},
         {"Set t = Nothing : Echo t Is Nothing : Echo TypeName(t)", "True|Nothing"},
     });
 }
@@ -193,6 +196,10 @@ TEST(ScriptCode, GetRefCallsTheProcedure)
          "TypeName(f)",
          "3|5|6|Object"},
         {"Sub Bump(v) : v = v + 1 : End Sub : Set b = GetRef(\"Bump\") : n = 1 : b n : Echo n", "2"},
+        // What the variable gives, passed on to a procedure, is a value and no element of an array.
+        {"Function Add(a, b) : Add = a + b : End Function : Sub Show(v) : Echo v : End Sub\n"
+         "Set f = GetRef(\"Add\") : Set s = GetRef(\"Show\") : Show f(1, 2) : s f(3, 4) : Show (f(5, 6))",
+         "3|7|11"},
         {"Set f = GetRef(\"Nowhere\")", "error 5 in 1"},
         {"Sub S : End Sub : Set f = GetRef(\"S\")\nx = f()", "error 13 in 2"},
         {"Sub S : End Sub : Set f = GetRef(\"S\")\nf.Run", "error 438 in 2"},
