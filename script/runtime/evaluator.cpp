@@ -60,7 +60,9 @@ void Evaluator::Call(const Reference& callee)
 {
     const Binding& binding = m_frame.Bind(callee.name);
     if (callee.lists.size() <= 1 && !binding.IsCallable() && binding.place) {
-        if (const Routine* procedure = ReferencedProcedure(binding.place->Read())) {
+        // Held while the procedure runs, which may empty the variable.
+        const Value held = binding.place->Read();
+        if (const Routine* procedure = ReferencedProcedure(held)) {
             static const Arguments none;
             CallProcedure(*procedure, callee.lists.empty() ? none : callee.lists.front(),
                           NameAt(callee.name).text);

@@ -188,6 +188,22 @@ TEST(ScriptCode, EvalAndExecuteRunTextInTheCallersScope)
     });
 }
 
+TEST(ScriptCode, AProcedureOrVariableThatTextReplacesLivesOnWhileInUse)
+{
+    ExpectScripts({
+        {R"(Execute "Sub A : Execute ""Sub A : Echo 2 : End Sub"" : Echo 1 : End Sub" : A : Set g = GetRef("A") : g)",
+         "1|2"},
+        {R"(Execute "Sub A : Set f = Nothing : ExecuteGlobal ""Dim A"" : Echo 1 : End Sub")"
+         "\nSet f = GetRef(\"A\") : f : Echo IsEmpty(A)",
+         "1|True"},
+        {"For i = 1 To 2 : Execute \"Sub A : Echo \" & i & \" : End Sub\" : A : Next", "1|1"},
+        // A frame keeps what a name meant when it was first used there.
+        {"x = 1\nSub S : ExecuteGlobal \"Sub x : Echo 2 : End Sub\" : x : End Sub\nS : Echo x : x = 3 : Echo "
+         "x",
+         "2|1|3"},
+    });
+}
+
 TEST(ScriptCode, GetRefCallsTheProcedure)
 {
     ExpectScripts({
