@@ -34,6 +34,7 @@ std::optional<ScriptError> Interpreter::Run(const Program& program, std::stop_to
         } catch (const ScriptError& error) {
             failure = error;
         }
+        m_environment->replacedVariables.clear();
         Evaluator(frame).FinishReleased();
     } catch (const ScriptError& error) {
         failure = error;
@@ -41,6 +42,7 @@ std::optional<ScriptError> Interpreter::Run(const Program& program, std::stop_to
         const int number = static_cast<int>(Fault::OutOfMemory);
         failure = ScriptError{number, DescribeError(number), {}, program.main.script};
     } catch (const Cancelled&) {
+        m_environment->replacedVariables.clear();
         m_environment->FreeReleased();
         return std::nullopt;
     }

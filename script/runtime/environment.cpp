@@ -26,6 +26,7 @@ Environment::~Environment()
     for (Instance* instance : instances)
         instance->MoveFieldsTo(contents);
     variables.clear();
+    replacedVariables.clear();
     contents.clear();
     FreeReleased();
 }
@@ -63,6 +64,12 @@ void Environment::FreeReleased()
         delete instance;
     }
     isFreeing = false;
+}
+
+void Environment::ReplaceVariable(const QString& key)
+{
+    if (auto node = variables.extract(key))
+        replacedVariables.push_back(std::move(node));
 }
 
 RunGuard::RunGuard(std::stop_token stop)

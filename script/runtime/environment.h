@@ -34,8 +34,13 @@ struct Environment {
     void Release(Instance* instance) noexcept;
     /// Frees the released objects without running their Class_Terminate.
     void FreeReleased();
+    /// When a global variable gives way to a procedure of its name.
+    void ReplaceVariable(const QString& key);
 
     std::unordered_map<QString, Variable> variables;
+    /// Globals that a procedure of their name has replaced. Frames of the run may still refer to them, so
+    /// they are freed when it ends.
+    std::vector<std::unordered_map<QString, Variable>::node_type> replacedVariables;
     std::unordered_map<QString, std::shared_ptr<const Routine>> procedures;
     std::unordered_map<QString, std::shared_ptr<const ClassDefinition>> classes;
     std::unordered_map<QString, Builtin> extensions;

@@ -60,7 +60,9 @@ void Evaluator::Call(const Reference& callee)
 {
     const Binding& binding = m_frame.Bind(callee.name);
     if (callee.lists.size() <= 1 && !binding.IsCallable() && binding.place) {
-        if (const Routine* procedure = ReferencedProcedure(binding.place->Read())) {
+        // Held while the procedure runs, which may empty the variable.
+        const Value held = binding.place->Read();
+        if (const Routine* procedure = ReferencedProcedure(held)) {
             static const Arguments none;
             CallProcedure(*procedure, callee.lists.empty() ? none : callee.lists.front(),
                           NameAt(callee.name).text);
@@ -179,7 +181,10 @@ std::optional<Place> Evaluator::FindPlace(const Expression& argument)
     if (!reference)
         return std::nullopt;
     const Binding& binding = m_frame.Bind(reference->name);
-    if (IsCall(binding, *reference) || binding.place->IsConstant())
+    if (IsCall(binding, *reference) || !binding.place || binding.place->IsConstant())
+        return std::nullopt;
+    // f(1) calls the procedure that f holds, whose result is passed as a value.
+    if (!reference->lists.empty() && ReferencedProcedure(binding.place->Read()))
         return std::nullopt;
     Place place = ElementOf(*binding.place, *reference);
     if (!reference->lists.empty())

@@ -112,7 +112,7 @@ void Frame::DeclareGlobal(const Name& name)
         if (name.role != Role::Variable || name.upperBounds)
             Raise(Fault::NameRedefined, name.text);
     } else if (name.role == Role::Procedure) {
-        m_environment.variables.erase(name.key);
+        m_environment.ReplaceVariable(name.key);
     } else {
         m_environment.procedures.erase(name.key);
         InitializeVariable(m_environment.variables[name.key], name);
@@ -146,7 +146,7 @@ Binding Frame::FindOutside(const Name& name, Variable& spare) const
     if (const auto found = m_environment.variables.find(name.key); found != m_environment.variables.end())
         return {Place(found->second)};
     if (const auto found = m_environment.procedures.find(name.key); found != m_environment.procedures.end())
-        return {std::nullopt, found->second.get()};
+        return {std::nullopt, found->second.get(), nullptr, nullptr, found->second};
     if (const Value* constant = FindConstant(name.key)) {
         spare = {*constant, true};
         return {Place(spare)};

@@ -16,6 +16,8 @@ struct Binding {
     const Routine* procedure = nullptr;
     const Builtin* builtin = nullptr;
     const ClassDefinition::Member* member = nullptr;  ///< a procedure of the class, called on Me
+    /// Keeps a global procedure while it runs, which Execute can define anew or a Dim replace meanwhile.
+    std::shared_ptr<const Routine> owner;
 };
 
 /// Gives the variable its declared value: empty, an array of the declared bounds, or the constant.

@@ -109,6 +109,9 @@ TEST(ScriptClasses, ErrorsOfObjects)
         {"Set t = 5", "error 424 in 1"},
         {"x = Nothing", "error 91 in 1"},
         {"Set t = New Pump", "error 506 in 1"},
+        {"Class C : Property Let P(v) : End Property : Sub M : Show P : End Sub : End Class\n"
+         "Sub Show(v) : End Sub : Set c = New C\nc.M",
+         "error 438 in 1"},
         {"Set t = Nothing : Echo t Is Nothing : Echo TypeName(t)", "True|Nothing"},
     });
 }
@@ -185,6 +188,22 @@ TEST(ScriptCode, EvalAndExecuteRunTextInTheCallersScope)
     });
 }
 
+TEST(ScriptCode, AProcedureOrVariableThatTextReplacesLivesOnWhileInUse)
+{
+    ExpectScripts({
+        {R"(Execute "Sub A : Execute ""Sub A : Echo 2 : End Sub"" : Echo 1 : End Sub" : A : Set g = GetRef("A") : g)",
+         "1|2"},
+        {R"(Execute "Sub A : Set f = Nothing : ExecuteGlobal ""Dim A"" : Echo 1 : End Sub")"
+         "\nSet f = GetRef(\"A\") : f : Echo IsEmpty(A)",
+         "1|True"},
+        {"For i = 1 To 2 : Execute \"Sub A : Echo \" & i & \" : End Sub\" : A : Next", "1|1"},
+        // A frame keeps what a name meant when it was first used there.
+        {"x = 1\nSub S : ExecuteGlobal \"Sub x : Echo 2 : End Sub\" : x : End Sub\nS : Echo x : x = 3 : Echo "
+         "x",
+         "2|1|3"},
+    });
+}
+
 TEST(ScriptCode, GetRefCallsTheProcedure)
 {
     ExpectScripts({
@@ -193,6 +212,10 @@ TEST(ScriptCode, GetRefCallsTheProcedure)
          "TypeName(f)",
          "3|5|6|Object"},
         {"Sub Bump(v) : v = v + 1 : End Sub : Set b = GetRef(\"Bump\") : n = 1 : b n : Echo n", "2"},
+        // What the variable gives, passed on to a procedure, is a value and no element of an array.
+        {"Function Add(a, b) : Add = a + b : End Function : Sub Show(v) : Echo v : End Sub\n"
+         "Set f = GetRef(\"Add\") : Set s = GetRef(\"Show\") : Show f(1, 2) : s f(3, 4) : Show (f(5, 6))",
+         "3|7|11"},
         {"Set f = GetRef(\"Nowhere\")", "error 5 in 1"},
         {"Sub S : End Sub : Set f = GetRef(\"S\")\nx = f()", "error 13 in 2"},
         {"Sub S : End Sub : Set f = GetRef(\"S\")\nf.Run", "error 438 in 2"},
