@@ -3,6 +3,7 @@
 #include "core/diagram/entity.h"
 #include "core/platform/application.h"
 #include "core/platform/painter.h"
+#include "core/widgets/scroll_bars.h"
 #include "server/server_app.h"
 
 #include <QPagedPaintDevice>
@@ -33,6 +34,7 @@ CGraphServerView::CGraphServerView(CVexoRelaydApp& app, const QString& title)
     setObjectName("topology");
     setWindowTitle(title);
     setWindowIcon(Icon("relay"));
+    ShowWhereTheViewIs(*this);
     m_animation.setInterval(kAnimationPeriodMs);
     connect(&m_animation, &QTimer::timeout, this, &CGraphServerView::Animate);
     connect(&app, &CVexoRelaydApp::StateChanged, this, &CGraphServerView::FollowRelay);

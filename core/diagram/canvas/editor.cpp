@@ -4,6 +4,7 @@
 
 #include "core/diagram/container.h"
 #include "core/platform/painter.h"
+#include "core/widgets/scroll_bars.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,20 +19,6 @@ constexpr int kAnimationMs = 50;
 constexpr int kScrollStep = 20;
 /// Beyond this many changed elements, keeping their region costs more than painting everything.
 constexpr int kMostSeparateFlashes = 100;
-
-/// The style's own handle is paler than its groove on the suite's light palette, and reads as the groove.
-/// A dark handle on a pale track shows at a glance which part of the screen is in view.
-constexpr char kScrollBarLook[] = R"(
-    QScrollBar { background: #E3E6EA; border: none; }
-    QScrollBar:horizontal { height: 14px; }
-    QScrollBar:vertical { width: 14px; }
-    QScrollBar::handle { background: #9AA3AD; border-radius: 4px; }
-    QScrollBar::handle:hover, QScrollBar::handle:pressed { background: #7D8792; }
-    QScrollBar::handle:horizontal { min-width: 24px; margin: 3px 0; }
-    QScrollBar::handle:vertical { min-height: 24px; margin: 0 3px; }
-    QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
-    QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-)";
 
 void SetScrollRange(QScrollBar& bar, int content, int visible)
 {
@@ -52,8 +39,7 @@ CDiagramEditor::CDiagramEditor(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    horizontalScrollBar()->setStyleSheet(kScrollBarLook);
-    verticalScrollBar()->setStyleSheet(kScrollBarLook);
+    ShowWhereTheViewIs(*this);
     m_container->SetContainerView(this);
     connect(&m_animation, &QTimer::timeout, this, &CDiagramEditor::Animate);
 }
