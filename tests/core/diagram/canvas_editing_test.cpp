@@ -1,6 +1,7 @@
 #include "core/diagram/flowchart_shapes.h"
 #include "core/diagram/multi_line.h"
 #include "tests/core/diagram/canvas_fixture.h"
+#include "tests/core/widgets/handle_position.h"
 
 #include <QMenu>
 #include <QScrollBar>
@@ -319,22 +320,11 @@ TEST(CanvasView, FitsScrollsAndPans)
 
 TEST(CanvasView, ScrollHandlesStandWhereTheViewIs)
 {
-    // The handle is drawn darker than its track, so a glance at a bar tells which part is in view.
     ShownScreen shown;
     CFlowchartEditor& canvas = shown.canvas;
     canvas.SetZoom(2);
-    const auto shade = [](QScrollBar* bar, double along) {
-        const QImage image = bar->grab().toImage();
-        const bool level = bar->orientation() == Qt::Horizontal;
-        const QPoint at = level ? QPoint(Truncate(along * image.width()), image.height() / 2)
-                                : QPoint(image.width() / 2, Truncate(along * image.height()));
-        return qGray(image.pixel(at));
-    };
-    for (QScrollBar* bar : {canvas.horizontalScrollBar(), canvas.verticalScrollBar()}) {
-        EXPECT_LT(shade(bar, 0.1) + 40, shade(bar, 0.9)) << "the view is at its origin";
-        bar->setValue(bar->maximum());
-        EXPECT_GT(shade(bar, 0.1), shade(bar, 0.9) + 40) << "the view is at its far end";
-    }
+    for (QScrollBar* bar : {canvas.horizontalScrollBar(), canvas.verticalScrollBar()})
+        ExpectHandleWhereTheViewIs(*bar);
 }
 
 TEST(CanvasView, OutlivesItsContainerEvenInMidDrag)
