@@ -111,11 +111,12 @@ bool HistoryService::Restore(WaitingFile& waiting)
 {
     std::vector<Batch> batches = waiting.Read();
     // Only rows of a failed commit have ids, and they are written first.
-    for (Batch& batch : batches | std::views::reverse) {
-        if (batch.firstId && m_unwritten.IsEmpty())
-            m_unwritten = std::move(batch);
+    // Newest first, by iterators: the compiler under clang-tidy does not take the library's views.
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (batch->firstId && m_unwritten.IsEmpty())
+            m_unwritten = std::move(*batch);
         else
-            m_backlog.Restore(std::move(batch));
+            m_backlog.Restore(std::move(*batch));
     }
     return !batches.empty();
 }
