@@ -165,6 +165,22 @@ TEST_F(Schedule, AWriteIsReadBackAtOnceAndThePeriodKeepsItsGrid)
     EXPECT_EQ(m_turns[&device.polls[0]], 0) << "a read or a refused write changes nothing";
 }
 
+TEST_F(Schedule, AWriteIsReadBackAheadOfTheOtherDevices)
+{
+    for (const char* name : {"a", "b", "c"})
+        Add(name, {0, 0});
+    Play(1s);
+    // The device asked last would otherwise wait for a round of the others.
+    Device& written = *std::ranges::max_element(
+        m_schedule.Devices(), {}, [this](const Device& device) { return m_lastTurn[&device.polls[1]]; });
+    m_schedule.NoteCommand(written, {.kind = Command::Kind::Write}, {}, m_now);
+    for (int i = 0; i < 2; ++i) {
+        const PollSchedule::Turn turn = m_schedule.Next(m_now);
+        ASSERT_EQ(turn.device, &written) << i;
+        m_schedule.NotePoll(*turn.device, *turn.poll, {}, m_now += 10ms);
+    }
+}
+
 TEST_F(Schedule, OneLostReplyIsForgivenButStaleValuesAreNot)
 {
     const Device& device = Add("plc", {0, 0}, 1h);
