@@ -70,6 +70,7 @@ PollSchedule::Turn PollSchedule::Next(Deadline now)
     FindWhoMayJoin();
     const bool hasAnsweringDevice =
         std::ranges::any_of(m_devices, [](const Device& d) { return !d.silences; });
+    Turn readBack;
     Turn periodic;
     Turn fastest;
     Deadline nextAt = kNever;
@@ -84,12 +85,17 @@ PollSchedule::Turn PollSchedule::Next(Deadline now)
                 readyAt = now + 2 * (device.settings.line.timeout - m_credit);
             if (readyAt > now)
                 nextAt = std::min(nextAt, readyAt);
+            else if (poll.isReadBack && !readBack.poll)
+                readBack = {&device, &poll};
             else if (IsPeriodic(device) && (!periodic.poll || poll.due < periodic.poll->due))
                 periodic = {&device, &poll};
             else if (!IsPeriodic(device) && (!fastest.poll || poll.ticket < fastest.poll->ticket))
                 fastest = {&device, &poll};
         }
     }
+    // The operator waits for the value that a write has changed, and clicks again only once it shows.
+    if (readBack.poll)
+        return readBack;
     if (!periodic.poll && !fastest.poll)
         return {.nextAt = nextAt};
     return Choose(periodic, fastest, periodicCount);

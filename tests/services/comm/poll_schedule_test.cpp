@@ -101,14 +101,16 @@ TEST_F(Schedule, DevicesThatFallSilentTogetherTakeAThirdOfTheLineFromTheFirstSil
     constexpr auto kTimeout = 100ms;
     constexpr auto kUsualCycle = kDevices * 10ms;
     // Neighbours that fail together would be asked one after the other. Scattered among the working ones,
-    // each of them is found only by asking it, and at a third of the line each costs three time-outs.
+    // each of them is found only by asking it, and at a third of the line each costs three time-outs; a
+    // working device that none has asked since may wait that long. Once all are found, the working devices
+    // keep three times their usual cycle.
     const struct {
         const char* name;
         int firstSilent;
         int step;
-        milliseconds longestGap;
+        milliseconds foundWithin;
     } cases[] = {
-        {"the last ones", kDevices - kSilentDevices, 1, 3 * kUsualCycle},
+        {"the last ones", kDevices - kSilentDevices, 1, 0ms},
         {"every third", 0, 3, kSilentDevices * 3 * kTimeout + kUsualCycle},
     };
     for (const auto& c : cases) {
@@ -129,8 +131,10 @@ TEST_F(Schedule, DevicesThatFallSilentTogetherTakeAThirdOfTheLineFromTheFirstSil
         for (int second = 0; second < 20; ++second) {
             Play(1s);
             EXPECT_LE(m_silentTime, 1000ms / 3 + kTimeout) << c.name << ", second " << second;
+            const bool isFound = second * 1s >= c.foundWithin;
             for (const Poll* poll : working)
-                EXPECT_LE(m_longestGap[poll], c.longestGap) << c.name << ", second " << second;
+                EXPECT_LE(m_longestGap[poll], isFound ? 3 * kUsualCycle : c.foundWithin)
+                    << c.name << ", second " << second;
         }
         m_outcomes.clear();
         Play(10s);
@@ -159,6 +163,22 @@ TEST_F(Schedule, AWriteIsReadBackAtOnceAndThePeriodKeepsItsGrid)
     m_schedule.NoteCommand(m_schedule.Devices().front(), write, {Outcome::Kind::Refused}, m_now);
     Play(400ms);
     EXPECT_EQ(m_turns[&device.polls[0]], 0) << "a read or a refused write changes nothing";
+}
+
+TEST_F(Schedule, AWriteIsReadBackAheadOfTheOtherDevices)
+{
+    for (const char* name : {"a", "b", "c"})
+        Add(name, {0, 0});
+    Play(1s);
+    // The device asked last would otherwise wait for a round of the others.
+    Device& written = *std::ranges::max_element(
+        m_schedule.Devices(), {}, [this](const Device& device) { return m_lastTurn[&device.polls[1]]; });
+    m_schedule.NoteCommand(written, {.kind = Command::Kind::Write}, {}, m_now);
+    for (int i = 0; i < 2; ++i) {
+        const PollSchedule::Turn turn = m_schedule.Next(m_now);
+        ASSERT_EQ(turn.device, &written) << i;
+        m_schedule.NotePoll(*turn.device, *turn.poll, {}, m_now += 10ms);
+    }
 }
 
 TEST_F(Schedule, OneLostReplyIsForgivenButStaleValuesAreNot)

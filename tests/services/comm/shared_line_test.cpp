@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <numeric>
+
 namespace vexo {
 namespace {
 
@@ -53,11 +55,11 @@ public:
 
     /// The longest time between two requests to any of these stations, or from the last one until `until`,
     /// counting only the gaps that reach past `from`.
-    WaitClock::duration LongestGap(int firstStation, int lastStation, Deadline from, Deadline until)
+    WaitClock::duration LongestGap(const std::vector<int>& stations, Deadline from, Deadline until)
     {
         const std::scoped_lock lock(m_mutex);
         WaitClock::duration longest = {};
-        for (int station = firstStation; station <= lastStation; ++station) {
+        for (const int station : stations) {
             Deadline previous = from;
             for (const Deadline time : m_times[static_cast<std::uint8_t>(station)]) {
                 if (time > until)
@@ -87,10 +89,35 @@ double Milliseconds(WaitClock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// Thirty-two stations share one RTU line at the fastest speed; a third of them, neighbours on the cable, fall
-// silent at once.
-TEST(CommSharedLine, StationsThatFallSilentLeaveTheOthersTheirCycleAndTheirValuesFresh)
+/// Which stations fall silent at once, and by when all of them are found. Neighbours on the cable are found
+/// one after the other. Every third station, scattered among the working ones, is found only by asking it,
+/// and at a third of the line each costs three of its waits (its time-out and its request on the wire, 150 ms
+/// at most here); until then a working station that none has asked since may wait as long.
+struct Arrangement {
+    const char* name;
+    bool (*fallsSilent)(int station);
+    WaitClock::duration foundWithin;
+};
+
+void PrintTo(const Arrangement& arrangement, std::ostream* out)
 {
+    *out << arrangement.name;
+}
+
+class CommSharedLine : public testing::TestWithParam<Arrangement>
+{
+};
+
+// Thirty-two stations share one RTU line at the fastest speed, and a third of them fall silent at once.
+TEST_P(CommSharedLine, StationsThatFallSilentLeaveTheOthersTheirCycleAndTheirValuesFresh)
+{
+    std::vector<int> working;
+    std::vector<int> silent;
+    for (int station = 1; station <= kStations; ++station)
+        (GetParam().fallsSilent(station) ? silent : working).push_back(station);
+    ASSERT_EQ(silent.size(), kStations - kWorkingStations);
+    const int written = working.back();
+
     SocatPair line;
     RequestLog requests;  // outlives the stations, which note each request
     Simulator stations(modbus::Framing::Rtu);
@@ -108,11 +135,13 @@ TEST(CommSharedLine, StationsThatFallSilentLeaveTheOthersTheirCycleAndTheirValue
     for (int station = 1; station <= kStations; ++station)
         ASSERT_TRUE(run.Becomes(LinkOf(station), "OK")) << station;
 
+    std::vector<int> all(kStations);
+    std::iota(all.begin(), all.end(), 1);
     const Deadline healthyFrom = WaitClock::now();
     ASSERT_TRUE(WaitFor([&] { return WaitClock::now() > healthyFrom + 2s; }));
     const Deadline outageFrom = WaitClock::now();
-    const auto usualCycle = requests.LongestGap(1, kStations, healthyFrom, outageFrom);
-    for (int station = kWorkingStations + 1; station <= kStations; ++station)
+    const auto usualCycle = requests.LongestGap(all, healthyFrom, outageFrom);
+    for (const int station : silent)
         stations.SetSilent(static_cast<std::uint8_t>(station), true);
 
     // A toggle sends the opposite of the value on the screen, so that value must follow a write before the
@@ -120,31 +149,45 @@ TEST(CommSharedLine, StationsThatFallSilentLeaveTheOthersTheirCycleAndTheirValue
     // time-out fails unsent, and is clicked again.
     for (int value = 1; value <= 3; ++value) {
         const QString write = "Set,AM,0,0,1,0," + QString::number(100 + value);
-        ASSERT_TRUE(WaitFor([&] { return run.Send(LinkOf(kWorkingStations), write).result == 1; }));
+        ASSERT_TRUE(WaitFor([&] { return run.Send(LinkOf(written), write).result == 1; }));
         const QDeadlineTimer clickAgain(3 *
                                         std::chrono::duration_cast<std::chrono::milliseconds>(usualCycle));
-        EXPECT_TRUE(run.Reads(LinkOf(kWorkingStations), kPoll, QByteArray(1, 0) + char(100 + value)));
-        EXPECT_FALSE(clickAgain.hasExpired()) << value;
+        EXPECT_TRUE(run.Reads(LinkOf(written), kPoll, QByteArray(1, 0) + char(100 + value)));
+        EXPECT_FALSE(clickAgain.hasExpired())
+            << value << ", " << 3 * Milliseconds(usualCycle) - clickAgain.remainingTime() << " ms";
     }
     ASSERT_TRUE(WaitFor([&] { return WaitClock::now() > outageFrom + 10s; }));
     const Deadline outageUntil = WaitClock::now();
-    const auto outageGap = requests.LongestGap(1, kWorkingStations, outageFrom, outageUntil);
+    const auto findingGap = requests.LongestGap(working, outageFrom, outageUntil);
+    const auto outageGap = requests.LongestGap(working, outageFrom + GetParam().foundWithin, outageUntil);
 
-    for (int station = kWorkingStations + 1; station <= kStations; ++station)
+    for (const int station : silent)
         EXPECT_TRUE(run.Becomes(LinkOf(station), "ERROR")) << station;
-    for (int station = 1; station <= kWorkingStations; ++station)
+    for (const int station : working)
         EXPECT_EQ(run.statuses[LinkOf(station).toUtf8()], QByteArrayList{"OK"}) << station;
-    std::cout << "usual cycle " << Milliseconds(usualCycle)
-              << " ms, longest gap of a working station in the outage " << Milliseconds(outageGap) << " ms\n";
+    std::cout << GetParam().name << ": usual cycle " << Milliseconds(usualCycle)
+              << " ms, longest gap of a working station in the outage " << Milliseconds(findingGap)
+              << " ms, once the silent ones are found " << Milliseconds(outageGap) << " ms\n";
     RecordProperty("usual_cycle_ms", QString::number(Milliseconds(usualCycle)).toStdString());
-    RecordProperty("outage_gap_ms", QString::number(Milliseconds(outageGap)).toStdString());
+    RecordProperty("outage_gap_ms", QString::number(Milliseconds(findingGap)).toStdString());
+    RecordProperty("found_outage_gap_ms", QString::number(Milliseconds(outageGap)).toStdString());
+    EXPECT_LE(findingGap, GetParam().foundWithin + 3 * usualCycle);
     EXPECT_LE(outageGap, 3 * usualCycle);
 
-    for (int station = kWorkingStations + 1; station <= kStations; ++station)
+    for (const int station : silent)
         stations.SetSilent(static_cast<std::uint8_t>(station), false);
-    for (int station = kWorkingStations + 1; station <= kStations; ++station)
+    for (const int station : silent)
         EXPECT_TRUE(run.Becomes(LinkOf(station), "OK")) << station;
 }
+
+constexpr auto kSilentStations = kStations - kWorkingStations;
+
+INSTANTIATE_TEST_SUITE_P(
+    , CommSharedLine,
+    testing::Values(Arrangement{"Neighbours", [](int station) { return station > kWorkingStations; }, 0s},
+                    Arrangement{"Scattered", [](int station) { return station % 3 == 1; },
+                                kSilentStations * 3 * 150ms}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vexo
