@@ -6,9 +6,9 @@
 #include "runtime/device_list.h"
 #include "tests/runtime/station_fixture.h"
 #include "tests/support/forged_published.h"
+#include "tests/workbench/floating_alarms.h"
 #include "workbench/shell/view_area.h"
 
-#include <QDockWidget>
 #include <QFile>
 #include <QSpinBox>
 #include <QTest>
@@ -284,18 +284,8 @@ TEST_F(Station, SelectsWindowsAndDevicesAndOpensEachOnce)
 TEST_F(Station, TheMainWindowsKeysWorkWhileTheAlarmWindowHasTheFocus)
 {
     RunAs("Admin");
-    auto* alarms = m_frame->findChild<QDialog*>("alarm sheet");
-    ASSERT_TRUE(alarms && alarms->isVisible());
-    // Floating, as in full screen, the alarm window is a window of its own. The run may still give the main
-    // window its keyboard back once.
-    auto* dock = qobject_cast<QDockWidget*>(alarms->parentWidget());
-    ASSERT_TRUE(dock);
-    dock->setFloating(true);
-    ASSERT_TRUE(WaitFor([alarms] {
-        alarms->activateWindow();
-        alarms->setFocus();
-        return alarms->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == alarms;
-    }));
+    QDialog* alarms = GiveTheFloatingAlarmWindowTheKeyboard(*m_frame);
+    ASSERT_TRUE(alarms);
     // Loading another project asks for the Admin again, then for the file.
     m_prompter.files = {m_folder.Path("other.vxpj")};
     WillEnter("Admin");

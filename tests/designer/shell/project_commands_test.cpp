@@ -6,10 +6,10 @@
 #include "examples/simulator/simulator.h"
 #include "tests/designer/shell/designer_fixture.h"
 #include "tests/support/small_disk.h"
+#include "tests/workbench/floating_alarms.h"
 #include "workbench/shell/view_area.h"
 
 #include <QDir>
-#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QScrollBar>
@@ -354,18 +354,8 @@ TEST_F(Designer, TheMainWindowsKeysWorkWhileTheAlarmWindowHasTheFocus)
     OpenExample(simulator);
     QTest::keyClick(&frame, Qt::Key_F5);
     ASSERT_TRUE(frame.IsRuning());
-    auto* alarms = frame.findChild<QDialog*>("alarm sheet");
-    ASSERT_TRUE(alarms && alarms->isVisible());
-    // Floating, as in full screen, the alarm window is a window of its own. The run may still give the main
-    // window its keyboard back once.
-    auto* dock = qobject_cast<QDockWidget*>(alarms->parentWidget());
-    ASSERT_TRUE(dock);
-    dock->setFloating(true);
-    ASSERT_TRUE(WaitFor([alarms] {
-        alarms->activateWindow();
-        alarms->setFocus();
-        return alarms->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == alarms;
-    }));
+    QDialog* alarms = GiveTheFloatingAlarmWindowTheKeyboard(frame);
+    ASSERT_TRUE(alarms);
 
     QTest::keyClick(alarms, Qt::Key_F5);
     EXPECT_FALSE(frame.IsRuning());
