@@ -3,10 +3,10 @@
 // QPainter alone.
 #include "benchmarks/paint/same_work.h"
 #include "benchmarks/support/measure.h"
+#include "core/diagram/element_kinds.h"
 #include "core/elements/curves/chart.h"
 #include "core/elements/gauges/dial.h"
 #include "core/elements/gauges/single_bar.h"
-#include "core/elements/plant_kinds.h"
 #include "core/elements/reports/panel_report.h"
 #include "core/elements/reports/report.h"
 #include "core/elements/static_layer.h"
@@ -28,6 +28,20 @@ constexpr int kColumns = 40;
 constexpr int kRows = kElements / kColumns;
 constexpr int kRuns = 31;
 constexpr QSize kScreenSize{1920, 1080};
+
+/// The plant graphics and the report elements, in the registry's order.
+const std::vector<ElementKind>& PlantKinds()
+{
+    static const std::vector<ElementKind> kinds = [] {
+        std::vector<ElementKind> plant;
+        std::ranges::copy_if(AllElementKinds(), std::back_inserter(plant), [](const ElementKind& kind) {
+            const ElementFamily family = FamilyOf(kind.info.graphId);
+            return family == ElementFamily::Plant || family == ElementFamily::PanelReport;
+        });
+        return plant;
+    }();
+    return kinds;
+}
 
 /// Large enough for the whole picture: a small chart has no plot, and a small report no texts.
 QSize SizeFor(const CDiagramEntity& element)

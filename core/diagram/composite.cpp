@@ -1,5 +1,6 @@
 #include "core/diagram/composite.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/text_form.h"
 
 namespace vexo {
@@ -131,5 +132,7 @@ Rect CDiagramComposite::GetPaintBounds(double zoom) const
         bounds = bounds.United(child->GetPaintBounds(zoom));
     return bounds;
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramComposite>(kWithTextForm)};
 
 }  // namespace vexo

@@ -2,14 +2,47 @@
 
 #include "core/device/report_column.h"
 #include "core/diagram/composite.h"
-#include "core/diagram/flowchart_lines.h"
-#include "core/diagram/flowchart_shapes.h"
-#include "core/diagram/multi_line.h"
 #include "core/diagram/text_form.h"
 
 namespace vexo {
 
 namespace {
+
+bool IsMadeBy(ElementFamily family, const ElementKind& kind)
+{
+    const bool isBase = kind.info.graphId == CDiagramEntity::kInfo.graphId;
+    return !isBase && (family == ElementFamily::Any || family == FamilyOf(kind.info.graphId));
+}
+
+/// Where a kind stands in the registry: the plant graphics and the report elements, then the dialog-style
+/// elements, then the bases, lines, composite and flowchart shapes.
+int TableOf(const KindInfo& info)
+{
+    switch (FamilyOf(info.graphId)) {
+    case ElementFamily::Plant:
+    case ElementFamily::PanelReport:
+        return 0;
+    case ElementFamily::Dialog:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+/// The rows as they were registered, and whether they have been read since.
+struct Registrations {
+    std::vector<ElementKind> rows;
+    bool isRead = false;
+};
+
+/// Made on first use, since the registrations run among the other initialisations of static objects.
+Registrations& TheRegistrations()
+{
+    static Registrations registrations;
+    return registrations;
+}
+
+}  // namespace
 
 ElementFamily FamilyOf(int graphId)
 {
@@ -23,32 +56,29 @@ ElementFamily FamilyOf(int graphId)
     return Basic;
 }
 
-bool IsMadeBy(ElementFamily family, const ElementKind& kind)
+KindRegistration::KindRegistration(std::initializer_list<ElementKind> rows)
 {
-    const bool isBase = kind.info.graphId == CDiagramEntity::kInfo.graphId;
-    return !isBase && (family == ElementFamily::Any || family == FamilyOf(kind.info.graphId));
+    Registrations& registrations = TheRegistrations();
+    for (const ElementKind& row : rows) {
+        // A static object that read the registry while it was being filled would have seen only part of it.
+        if (registrations.isRead)
+            qFatal("The kind %d registers after the registry was read", row.info.graphId);
+        registrations.rows.push_back(row);
+    }
 }
 
-}  // namespace
-
-std::span<const ElementKind> DiagramKinds()
+std::span<const ElementKind> AllElementKinds()
 {
-    static constexpr ElementKind kKinds[] = {
-        KindRow<CDiagramEntity>(),
-        KindRow<CFlowchartEntity>(),
-        KindRow<CFlowchartEntityBox>(kWithTextForm),
-        KindRow<CFlowchartEntityCondition>(kWithTextForm),
-        KindRow<CFlowchartEntityConnector>(kWithTextForm),
-        KindRow<CFlowchartEntityIO>(kWithTextForm),
-        KindRow<CFlowchartEntityTerminator>(kWithTextForm),
-        KindRow<CFlowchartLabel>(kWithTextForm),
-        KindRow<CFlowchartLineSegment>(kWithTextForm),
-        KindRow<CFlowchartLinkableLineSegment>(kWithTextForm),
-        KindRow<CDiagramLine>(kWithTextForm),
-        KindRow<CDiagramMultiLine>(kWithTextForm),
-        KindRow<CDiagramComposite>(kWithTextForm),
-    };
-    return kKinds;
+    static const std::vector<ElementKind> kinds = [] {
+        Registrations& registrations = TheRegistrations();
+        registrations.isRead = true;
+        std::vector<ElementKind> rows = registrations.rows;
+        std::ranges::stable_sort(rows, {}, [](const ElementKind& kind) {
+            return std::pair(TableOf(kind.info), kind.info.className);
+        });
+        return rows;
+    }();
+    return kinds;
 }
 
 ClassTable& AddElementClasses(ClassTable& classes)
@@ -84,13 +114,16 @@ std::unique_ptr<CDiagramEntity> CreateElement(ElementFamily family, const QStrin
     const std::optional<TextLine> parsed = TextLine::Parse(line);
     if (!parsed)
         return nullptr;
+    const ElementKind* made = nullptr;
     for (const ElementKind& kind : AllElementKinds()) {
-        if (kind.hasTextForm && parsed->type == kind.info.type && IsMadeBy(family, kind)) {
-            std::unique_ptr<CDiagramEntity> element = kind.create();
-            return element->FromString(line) ? std::move(element) : nullptr;
-        }
+        if (kind.hasTextForm && parsed->type == kind.info.type && IsMadeBy(family, kind) &&
+            (!made || kind.info.graphId < made->info.graphId))
+            made = &kind;
     }
-    return nullptr;
+    if (!made)
+        return nullptr;
+    std::unique_ptr<CDiagramEntity> element = made->create();
+    return element->FromString(line) ? std::move(element) : nullptr;
 }
 
 }  // namespace vexo

@@ -25,11 +25,23 @@ constexpr ElementKind KindRow(bool hasTextForm = false)
 }
 constexpr bool kWithTextForm = true;
 
-/// The kinds of this folder: the two bases, lines, the composite and the flowchart shapes.
-std::span<const ElementKind> DiagramKinds();
+/// Puts kinds in the registry. The source file of a kind's class defines one beside the class's code, at
+/// namespace scope:
+///
+///     const KindRegistration kRegistration{KindRow<CDrawBeacon>()};
+///
+/// The layers are object libraries, and the core library takes every object of them, so no registration is
+/// left out by the linker. The registry is complete before `main`; it is read only after that.
+class KindRegistration
+{
+public:
+    KindRegistration(std::initializer_list<ElementKind> rows);
+    Q_DISABLE_COPY_MOVE(KindRegistration)
+};
 
-/// The rows of all families; of two with the same type text the earlier one is made from text.
-/// core/model/element_catalog.cpp defines it, because only there are all families known.
+/// Every registered kind, in an order that does not depend on which registration ran first: the plant
+/// graphics and the report elements, then the dialog-style elements, then the bases, lines, composite and
+/// flowchart shapes, each by class name.
 std::span<const ElementKind> AllElementKinds();
 
 /// Lets an archive name every kind of element, and the columns of a report.
@@ -40,7 +52,11 @@ const ClassTable& ElementClasses();
 /// The families of kinds, each with its own range of graph identifiers.
 enum class ElementFamily { Any, Basic, Flowchart, Dialog, PanelReport, Plant };
 
-/// Both answer null when no kind of the family fits; the bases are never made.
+/// The family whose range holds `graphId`; never `Any`.
+ElementFamily FamilyOf(int graphId);
+
+/// Both answer null when no kind of the family fits; the bases are never made. Of the kinds that share a type
+/// text, the one with the lowest graph identifier is made from a line.
 std::unique_ptr<CDiagramEntity> CreateElement(ElementFamily family, int graphId);
 std::unique_ptr<CDiagramEntity> CreateElement(ElementFamily family, const QString& line);
 

@@ -3,6 +3,7 @@
 #include "core/device/unique_id.h"
 #include "core/diagram/container.h"
 #include "core/diagram/element_host.h"
+#include "core/diagram/element_kinds.h"
 
 namespace vexo {
 
@@ -207,5 +208,7 @@ void CDiagramEntity::SetOneColor(Color ElementColors::*which, Color color)
     colors.*which = color;
     SetColor(colors.fore, colors.back, colors.fill, colors.line);
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramEntity>()};
 
 }  // namespace vexo

@@ -1,6 +1,7 @@
 #include "core/diagram/flowchart_entity.h"
 
 #include "core/diagram/counters.h"
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/line_style.h"
 
 namespace vexo {
@@ -71,5 +72,7 @@ void CFlowchartEntity::DrawLine(Painter& painter, Color color, int width, const 
 {
     painter.SmoothLine(from, to, {color, width, GetPenStyle(style)});
 }
+
+const KindRegistration kRegistration{KindRow<CFlowchartEntity>()};
 
 }  // namespace vexo

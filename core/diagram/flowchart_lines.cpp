@@ -1,5 +1,6 @@
 #include "core/diagram/flowchart_lines.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/line_style.h"
 
 #include <numbers>
@@ -125,5 +126,8 @@ void CFlowchartLinkableLineSegment::DrawSelectionMarkers(Painter& painter, const
 {
     DrawMarkers(painter, rect, kEnds, kGreen);
 }
+
+const KindRegistration kRegistration{KindRow<CFlowchartLineSegment>(kWithTextForm),
+                                     KindRow<CFlowchartLinkableLineSegment>(kWithTextForm)};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/diagram/flowchart_shapes.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 
 namespace vexo {
@@ -131,5 +132,10 @@ void CFlowchartLabel::Draw(Painter& painter, const Rect& rect)
     SelectTitleFont(painter, GetZoom());
     painter.DrawText(GetTitle(), rect, Qt::TextWordWrap);
 }
+
+const KindRegistration kRegistration{
+    KindRow<CFlowchartEntityBox>(kWithTextForm),        KindRow<CFlowchartEntityCondition>(kWithTextForm),
+    KindRow<CFlowchartEntityConnector>(kWithTextForm),  KindRow<CFlowchartEntityIO>(kWithTextForm),
+    KindRow<CFlowchartEntityTerminator>(kWithTextForm), KindRow<CFlowchartLabel>(kWithTextForm)};
 
 }  // namespace vexo

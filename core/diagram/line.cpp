@@ -1,5 +1,6 @@
 #include "core/diagram/line.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 
 namespace vexo {
@@ -20,5 +21,7 @@ void CDiagramLine::DrawSelectionMarkers(Painter& painter, const Rect& rect) cons
 {
     DrawMarkers(painter, rect, kEnds, kBlack);
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramLine>(kWithTextForm)};
 
 }  // namespace vexo

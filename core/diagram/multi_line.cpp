@@ -1,5 +1,6 @@
 #include "core/diagram/multi_line.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 
 namespace vexo {
@@ -156,5 +157,7 @@ void CDiagramMultiLine::DrawSelectionMarkers(Painter& painter, const Rect& rect)
     for (const QPoint point : PointsIn(rect, GetZoom()))
         painter.Rectangle(MarkerAround(point, GetMarkerSize()));
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramMultiLine>(kWithTextForm)};
 
 }  // namespace vexo

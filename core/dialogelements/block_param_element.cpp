@@ -1,5 +1,6 @@
 #include "core/dialogelements/block_param_element.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/text.h"
 
 namespace vexo {
@@ -45,5 +46,7 @@ void CDiagramBlockParam::SetBlockTypeNo(int block, int type, int parameter, cons
     m_address = {block, type, parameter, deviceId};
     SetActionEnable(ActionSlot::Press, m_address.IsComplete());
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramBlockParam>()};
 
 }  // namespace vexo

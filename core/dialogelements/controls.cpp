@@ -1,5 +1,6 @@
 #include "core/dialogelements/controls.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/dialogelements/text_bounds.h"
 #include "core/platform/std_grfx.h"
 
@@ -212,5 +213,11 @@ QString CDiagramListbox::Export() const
     return FormatHtml("<select size=2 class='controls' style='%1' "
                       "onchange='JavaScript:listboxHandler(this)' name='%2'></select>");
 }
+
+const KindRegistration kRegistration{
+    KindRow<CDiagramButton>(kWithTextForm),      KindRow<CDiagramCheckbox>(kWithTextForm),
+    KindRow<CDiagramRadiobutton>(kWithTextForm), KindRow<CDiagramGroupbox>(kWithTextForm),
+    KindRow<CDiagramStatic>(kWithTextForm),      KindRow<CDiagramEdit>(kWithTextForm),
+    KindRow<CDiagramCombobox>(kWithTextForm),    KindRow<CDiagramListbox>(kWithTextForm)};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/dialogelements/data_set.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 #include "core/dialogelements/text_bounds.h"
 #include "core/platform/painter.h"
@@ -80,5 +81,7 @@ QString CDEDiagramDataSet::GetVariableShow() const
 {
     return GetRuning() ? m_displayText.value_or(kPlaceholder) : GetVariable();
 }
+
+const KindRegistration kRegistration{KindRow<CDEDiagramDataSet>(kWithTextForm)};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/dialogelements/grid.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/std_grfx.h"
 
 namespace vexo {
@@ -127,5 +128,7 @@ void CDiagramGrid::DeleteAllItems()
     m_rowCount = 0;
     m_columnCount = 0;
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramGrid>(kWithTextForm)};
 
 }  // namespace vexo

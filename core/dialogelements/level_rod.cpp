@@ -1,5 +1,6 @@
 #include "core/dialogelements/level_rod.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/dialogelements/shading.h"
 #include "core/platform/painter.h"
 
@@ -58,5 +59,7 @@ void CDiagramRod::Draw(Painter& painter, const Rect& rect)
         }
     }
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramRod>(kWithTextForm)};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/dialogelements/meters.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/std_grfx.h"
 
 #include <QPainterPath>
@@ -201,5 +202,8 @@ void CDiagramMeter4::Draw(Painter& painter, const Rect& rect)
             painter.Arc(ellipse, {rect.right, ellipse.top}, {ellipse.left, rect.bottom});
     }
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramMeter>(kWithTextForm),
+                                     KindRow<CDiagramMeter4>(kWithTextForm)};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/dialogelements/note.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 #include "core/dialogelements/text_bounds.h"
 #include "core/platform/painter.h"
@@ -179,5 +180,7 @@ Rect CDEDiagramText::GetPaintBounds(double zoom) const
     const int reach = ToCoordinate(glyphs * GlyphExtent(GetTurnedFont()) + GetPaintMargin(zoom));
     return GetEdges().AtZoom(zoom).Normalized().Inflated(reach, reach);
 }
+
+const KindRegistration kRegistration{KindRow<CDEDiagramText>(kWithTextForm)};
 
 }  // namespace vexo

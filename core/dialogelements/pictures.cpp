@@ -1,5 +1,6 @@
 #include "core/dialogelements/pictures.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/elements/pictures/picture_file.h"
 #include "core/platform/clock.h"
 #include "core/platform/painter.h"
@@ -130,5 +131,8 @@ void CDEDiagramGif::Draw(Painter& painter, const Rect& rect)
         painter.FillSolidRect(rect, kWhite);
     painter.DrawImage(rect, m_picture->frames[m_frame].image);
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramBitmap>(kWithTextForm),
+                                     KindRow<CDEDiagramGif>(kWithTextForm)};
 
 }  // namespace vexo

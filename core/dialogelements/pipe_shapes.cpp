@@ -1,5 +1,6 @@
 #include "core/dialogelements/pipe_shapes.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 
 namespace vexo {
@@ -118,5 +119,9 @@ void CDiagramElbow::Draw(Painter& painter, const Rect& rect)
         painter.Arc(ellipse, startsAtSide ? side : pole, startsAtSide ? pole : side);
     }
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramRect>(kWithTextForm),
+                                     KindRow<CDiagramEllipse>(kWithTextForm),
+                                     KindRow<CDiagramElbow>(kWithTextForm)};
 
 }  // namespace vexo

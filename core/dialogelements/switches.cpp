@@ -1,5 +1,6 @@
 #include "core/dialogelements/switches.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 
 #include <QLinearGradient>
@@ -106,5 +107,8 @@ void CDiagramSwitchUpDown::Draw(Painter& painter, const Rect& rect)
 {
     DrawSwitch(painter, rect, kLeverSize, DrawLever, Truncate(GetValue()) != 0);
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramSwitchOnOff>(kWithTextForm),
+                                     KindRow<CDiagramSwitchUpDown>(kWithTextForm)};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/dialogelements/trapezoids.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 
 namespace vexo {
@@ -149,5 +150,8 @@ void CDiagramTrapezoidStandard::Draw(Painter& painter, const Rect& rect)
     DrawOutline(painter, {turned({box.left, wide}), turned({box.right, wide}),
                           turned({box.right - inset, narrow}), turned({box.left + inset, narrow})});
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramTrapezoid>(kWithTextForm),
+                                     KindRow<CDiagramTrapezoidStandard>(kWithTextForm)};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/dialogelements/trend_curve.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/std_grfx.h"
 
 namespace vexo {
@@ -68,5 +69,7 @@ void CDiagramCurve::DrawPlotFrame(Painter& painter) const
     if (m_grid)
         m_plot->Grid(painter);
 }
+
+const KindRegistration kRegistration{KindRow<CDiagramCurve>(kWithTextForm)};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/curves/bar_chart.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/elements/thin_edge.h"
 
 namespace vexo {
@@ -90,5 +91,7 @@ int CDrawBar::GetShownValue(int index) const
     const int top = Truncate(GetRangeHigh());
     return top == 0 ? 0 : kPreviewSeeds[index] % top;
 }
+
+const KindRegistration kRegistration{KindRow<CDrawBar>()};
 
 }  // namespace vexo

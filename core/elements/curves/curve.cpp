@@ -1,5 +1,6 @@
 #include "core/elements/curves/curve.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/clock.h"
 #include "core/platform/painter.h"
 
@@ -71,5 +72,7 @@ void CDrawHisCurve::DrawXCoord(Painter& painter, const Rect& plot, const Rect& r
     }
     painter.TextOut(plot.right, plot.top, "Date:" + m_day->toString(Qt::ISODate));
 }
+
+const KindRegistration kRegistration{KindRow<CDrawCurve>(), KindRow<CDrawHisCurve>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/curves/wide_curve.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/clock.h"
 
 namespace vexo {
@@ -86,5 +87,7 @@ void CDrawWidthTimeCurve::DrawXCoord(Painter& painter, const Rect& plot, const R
 {
     DrawClockLabels(painter, plot, m_hours, kSecondsPerHour);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawWidthTimeCurve>()};
 
 }  // namespace vexo

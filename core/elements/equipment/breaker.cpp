@@ -1,5 +1,6 @@
 #include "core/elements/equipment/breaker.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 #include "core/elements/direction.h"
 #include "core/platform/painter.h"
@@ -76,5 +77,7 @@ void CDrawBreaker::Draw(Painter& painter, const Rect& rect)
         painter.Rectangle(body);
     }
 }
+
+const KindRegistration kRegistration{KindRow<CDrawBreaker>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/equipment/fan.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 
 namespace vexo {
@@ -45,5 +46,7 @@ void CDrawFan::Draw(Painter& painter, const Rect& rect)
         painter.Pie(box, spoke(from), spoke(from + 2));
     }
 }
+
+const KindRegistration kRegistration{KindRow<CDrawFan>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/equipment/knife_switch.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 
 namespace vexo {
@@ -43,5 +44,7 @@ void CDrawSwitch::Draw(Painter& painter, const Rect& rect)
     else
         painter.Line(axes(contact, box.top), axes(hinge, middle));
 }
+
+const KindRegistration kRegistration{KindRow<CDrawSwitch>()};
 
 }  // namespace vexo

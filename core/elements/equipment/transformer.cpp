@@ -1,5 +1,6 @@
 #include "core/elements/equipment/transformer.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/elements/shapes/round.h"
 #include "core/platform/painter.h"
 
@@ -30,5 +31,7 @@ void CDrawTransfer::Draw(Painter& painter, const Rect& rect)
     drawWinding(-0.7, IsValuePositive() ? m_upperOn : m_upperOff);
     drawWinding(0.7, IsValuePositive() ? m_lowerOn : m_lowerOff);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawTransfer>()};
 
 }  // namespace vexo

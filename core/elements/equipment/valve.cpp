@@ -1,5 +1,6 @@
 #include "core/elements/equipment/valve.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/gradient.h"
 #include "core/platform/painter.h"
 
@@ -102,5 +103,7 @@ void CDrawValve::Draw(Painter& painter, const Rect& rect)
     drawBlock(parts.firstFlange, m_firstFlange);
     drawBlock(parts.secondFlange, m_secondFlange);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawValve>()};
 
 }  // namespace vexo

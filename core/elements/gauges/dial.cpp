@@ -1,5 +1,6 @@
 #include "core/elements/gauges/dial.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 #include "core/elements/thin_edge.h"
 #include "core/platform/drawing.h"
@@ -109,5 +110,7 @@ void CDrawWatch::DrawCaption(Painter& painter, const Rect& rect, QPoint centre) 
     painter.TextOut(centre.x(), centre.y() - 3 * painter.GetTextExtent(caption).height() - Scaled(23),
                     caption);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawWatch>()};
 
 }  // namespace vexo

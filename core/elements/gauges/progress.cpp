@@ -1,5 +1,6 @@
 #include "core/elements/gauges/progress.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 #include "core/platform/value_text.h"
 
@@ -108,5 +109,7 @@ void CDrawProgress::DrawPercentage(Painter& painter, const Rect& rect, float rat
     painter.SetTextAlign(Qt::AlignLeft | Qt::AlignTop);
     painter.TextOut(middle.x() - size.height(), middle.y() + size.width() / 4, text);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawProgress>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/gauges/single_bar.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/elements/direction.h"
 #include "core/elements/thin_edge.h"
 
@@ -200,5 +201,7 @@ void CDrawSingleBar::Draw(Painter& painter, const Rect& rect)
     painter.SetFont(GetFont());
     BarPainter(painter, *this).Draw(rect.Normalized());
 }
+
+const KindRegistration kRegistration{KindRow<CDrawSingleBar>()};
 
 }  // namespace vexo

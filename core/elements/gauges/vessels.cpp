@@ -1,5 +1,6 @@
 #include "core/elements/gauges/vessels.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/gradient.h"
 #include "core/platform/painter.h"
 
@@ -105,5 +106,7 @@ void CDrawRod::Draw(Painter& painter, const Rect& rect)
     rod.top = rod.bottom - Truncate(GetFillRate() * static_cast<float>(rod.Height()));
     painter.FillSolidRect(rod, m_currentColors.fill);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawTank>(), KindRow<CDrawRod>()};
 
 }  // namespace vexo

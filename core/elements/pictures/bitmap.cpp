@@ -1,5 +1,6 @@
 #include "core/elements/pictures/bitmap.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 
 namespace vexo {
@@ -88,5 +89,7 @@ void CDrawBitmap::Draw(Painter& painter, const Rect& rect)
         picture.Draw(painter, NaturalRect(picture, box, GetZoom()), GetRuning());
     }
 }
+
+const KindRegistration kRegistration{KindRow<CDrawBitmap>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/pictures/multi_state_bitmap.h"
 
+#include "core/diagram/element_kinds.h"
 namespace vexo {
 
 CDrawBitmapMulti::CDrawBitmapMulti()
@@ -96,5 +97,7 @@ void CDrawBitmapMulti::PutIntoFreeSlot(const MULTILOGICBITMAP& state)
     if (slot != m_slots.end() && !state.logic.isEmpty() && !state.file.isEmpty())
         *slot = state;
 }
+
+const KindRegistration kRegistration{KindRow<CDrawBitmapMulti>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/pipes/flows.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/elements/pipes/dash_walker.h"
 #include "core/platform/painter.h"
 
@@ -162,5 +163,7 @@ void CDrawFlatFlow::DrawFlow(Painter& painter, std::span<const RouteLeg> legs, D
         });
     }
 }
+
+const KindRegistration kRegistration{KindRow<CDrawFlow>(), KindRow<CDrawFlatFlow>()};
 
 }  // namespace vexo

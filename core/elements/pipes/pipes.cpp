@@ -1,5 +1,6 @@
 #include "core/elements/pipes/pipes.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/elements/stripes.h"
 #include "core/platform/painter.h"
 
@@ -141,5 +142,8 @@ void CDrawFreePipe::Draw(Painter& painter, const Rect& rect)
     for (int less = 0; less < thickness; less += kNarrowing)
         DrawLines(painter, {Blend(m_currentColors.line, kWhite, less, thickness), thickness - less}, points);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawPipe>(), KindRow<CDrawZhePipe>(), KindRow<CDrawYPipe>(),
+                                     KindRow<CDrawFreePipe>()};
 
 }  // namespace vexo

@@ -1,6 +1,7 @@
 #include "core/elements/reports/panel_report.h"
 
 #include "core/diagram/element_host.h"
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/text_form.h"
 #include "core/elements/reports/panel_mockup.h"
 #include "core/elements/reports/report_panel.h"
@@ -116,5 +117,8 @@ void CRvmReportEvent::SetRvmReport_Report(const QStringList& lines)
     if (auto* panel = static_cast<CReportEventWnd*>(GetPanel()))
         panel->ShowReport(lines);
 }
+
+const KindRegistration kRegistration{KindRow<CRvmReportBottle>(kWithTextForm),
+                                     KindRow<CRvmReportEvent>(kWithTextForm)};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/reports/query_button.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/elements/switches/bevel_button.h"
 #include "core/platform/painter.h"
 #include "core/platform/paths.h"
@@ -140,5 +141,7 @@ bool CDrawButtonDbSearch::OpenLastExport() const
         QDir().mkpath(folder);
     return QFileInfo(folder).isDir() && OpenInDesktop(folder);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawButtonDbSearch>()};
 
 }  // namespace vexo

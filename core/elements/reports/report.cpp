@@ -1,5 +1,6 @@
 #include "core/elements/reports/report.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 #include "core/platform/painter.h"
 
@@ -301,5 +302,7 @@ void CDrawReport::DrawGround(Painter& painter, const Rect& rect, const LOGFONT& 
     for (int row = 1; m_showRowHead && row < cells.rows; ++row)
         painter.TextOut(cells.X(0) + kTextInset, cells.Y(row) + kTextInset, GetRowCaption(row - 1));
 }
+
+const KindRegistration kRegistration{KindRow<CDrawReport>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/shapes/closed_shapes.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 #include "core/elements/shapes/round.h"
 #include "core/platform/painter.h"
@@ -46,5 +47,8 @@ void CDrawCylinder::DrawFigure(Painter& painter, const Rect& rect) const
         PaintDisc(painter, Rect::FromSize(topLeft, size), m_currentColors.fill);
     }
 }
+
+const KindRegistration kRegistration{KindRow<CDrawRect>(), KindRow<CDrawRoundRect>(), KindRow<CDrawOval>(),
+                                     KindRow<CDrawCylinder>()};
 
 }  // namespace vexo

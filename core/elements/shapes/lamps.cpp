@@ -1,5 +1,6 @@
 #include "core/elements/shapes/lamps.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/elements/shapes/round.h"
 #include "core/platform/painter.h"
 
@@ -82,5 +83,7 @@ void CDrawCommStatus::SetDeviceID(const QString& id)
     m_deviceId = id;
     m_linkVariable = QString("__CommStatus_2016__(%1)").arg(id);
 }
+
+const KindRegistration kRegistration{KindRow<CDraw3dCircle>(), KindRow<CDrawCommStatus>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/shapes/lines.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/elements/direction.h"
 #include "core/platform/painter.h"
 
@@ -149,5 +150,8 @@ void CDrawGrid::Draw(Painter& painter, const Rect& rect)
     for (int i = 0; i <= rows; ++i)
         painter.Line({box.left, box.top + i * height}, {box.left + columns * width, box.top + i * height});
 }
+
+const KindRegistration kRegistration{KindRow<CDrawLine>(), KindRow<CDrawTLine>(), KindRow<CDrawLineEx>(),
+                                     KindRow<CDrawGrid>()};
 
 }  // namespace vexo

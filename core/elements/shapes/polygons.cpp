@@ -1,5 +1,6 @@
 #include "core/elements/shapes/polygons.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 #include "core/platform/painter.h"
 
@@ -115,5 +116,7 @@ bool CDrawMLine::IsHollow() const
     const Rect box = BoundsOf(GetPoints());
     return box.Width() >= kLeastRoom && box.Height() >= kLeastRoom;
 }
+
+const KindRegistration kRegistration{KindRow<CDrawPoly>(), KindRow<CDrawMLine>()};
 
 }  // namespace vexo

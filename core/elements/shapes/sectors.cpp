@@ -1,5 +1,6 @@
 #include "core/elements/shapes/sectors.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 #include "core/elements/shapes/round.h"
 #include "core/platform/painter.h"
@@ -58,5 +59,7 @@ void CDrawPie::Draw(Painter& painter, const Rect& rect)
     painter.SetBrush(fill.IsGradient() ? kNullBrush : fill.ToBrush());
     painter.Pie(box, PointOnRay(box.Center(), 0), PointOnRay(box.Center(), GetSweepAngle()));
 }
+
+const KindRegistration kRegistration{KindRow<CDrawArc>(), KindRow<CDrawPie>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/shapes/tapered_shapes.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 #include "core/elements/stripes.h"
 #include "core/platform/painter.h"
@@ -114,5 +115,7 @@ void CDrawArrow::Draw(Painter& painter, const Rect& rect)
                        : Stripe{Truncate(middle - run), Truncate(middle + run), color};
     });
 }
+
+const KindRegistration kRegistration{KindRow<CDrawTrapezia>(), KindRow<CDrawArrow>()};
 
 }  // namespace vexo

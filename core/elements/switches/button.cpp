@@ -1,5 +1,6 @@
 #include "core/elements/switches/button.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/elements/switches/bevel_button.h"
 #include "core/platform/painter.h"
 
@@ -30,5 +31,7 @@ void CDrawButton::Draw(Painter& painter, const Rect& rect)
     DrawText(painter, BevelCaptionRect(rect, IsButtonDown()), m_currentColors.fore,
              GetVariableShow().left(kLongestCaption));
 }
+
+const KindRegistration kRegistration{KindRow<CDrawButton>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/switches/picture_switches.h"
 
+#include "core/diagram/element_kinds.h"
 namespace vexo {
 
 void PictureSwitch::SerializeSwitch(Archive& archive, std::initializer_list<size_t> announced)
@@ -113,5 +114,8 @@ void CDrawSwitchIndicator::Draw(Painter& painter, const Rect& rect)
     GetShownPicture().Draw(painter, rect.Normalized(), GetRuning(),
                            m_transparent ? std::optional(m_mask) : std::nullopt);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawButtonSwitch>(), KindRow<CDrawInstantSwitch>(),
+                                     KindRow<CDrawSwitchIndicator>()};
 
 }  // namespace vexo

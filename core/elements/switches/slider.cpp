@@ -1,5 +1,6 @@
 #include "core/elements/switches/slider.h"
 
+#include "core/diagram/element_kinds.h"
 namespace vexo {
 
 CDrawSlider::CDrawSlider()
@@ -134,5 +135,7 @@ QString CDrawSlider::GetKnobText() const
 {
     return IsWaitForMouse() ? QString::number(Truncate<int64_t>(*m_choice)) : FormatG(GetValue());
 }
+
+const KindRegistration kRegistration{KindRow<CDrawSlider>()};
 
 }  // namespace vexo

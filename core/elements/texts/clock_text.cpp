@@ -1,5 +1,6 @@
 #include "core/elements/texts/clock_text.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 #include "core/platform/painter.h"
 
@@ -64,5 +65,7 @@ void CDrawTime::Draw(Painter& painter, const Rect& rect)
     const int spare = box.Height() - painter.MeasureText(text, box.Width(), kLayout).height();
     painter.DrawText(text, box.Deflated(0, spare / 2), kLayout);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawTime>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/texts/data_box.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/diagram/fill.h"
 
 namespace vexo {
@@ -70,5 +71,7 @@ void CDrawDatabox::Draw(Painter& painter, const Rect& rect)
     m_display->SetText(GetShownText());
     m_display->Draw(painter, rect.Normalized());
 }
+
+const KindRegistration kRegistration{KindRow<CDrawDatabox>()};
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #include "core/elements/texts/text.h"
 
+#include "core/diagram/element_kinds.h"
 #include "core/platform/painter.h"
 
 namespace vexo {
@@ -23,5 +24,7 @@ void CDrawText::Draw(Painter& painter, const Rect& rect)
     if (IsShowFrame())
         DrawFrame(painter, rect);
 }
+
+const KindRegistration kRegistration{KindRow<CDrawText>()};
 
 }  // namespace vexo

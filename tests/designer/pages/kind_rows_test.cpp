@@ -27,7 +27,7 @@ QStringList MissingPieces(std::span<const ElementKind> registry, std::span<const
         const int id = row.info.graphId;
         const ToolRow& tool = row.look.tool;
         if (std::ranges::find(registry, row.info.className, byClass) == registry.end())
-            missing << QString("kind %1 has no row in the registry").arg(id);
+            missing << QString("kind %1 is not registered").arg(id);
         if (tool.group == ToolGroup::Unnamed)
             missing << QString("kind %1 has no palette row").arg(id);
         else if (tool.group != ToolGroup::None && !(tool.text && *tool.text))
@@ -74,7 +74,7 @@ TEST(KindRows, AMissingPieceIsNamedWithItsKind)
               "kind 1103 has no designer row\n"
               "kind 1100 has no palette row\n"
               "kind 1101 has no icon tool-no-such-icon.svg\n"
-              "kind 1102 has no row in the registry\n"
+              "kind 1102 is not registered\n"
               "kind 1102 has no palette caption");
 }
 
