@@ -1,9 +1,9 @@
 #include "workbench/block_params/type_page.h"
 
+#include "core/forms/form_dialog.h"
 #include "core/model/project.h"
 #include "core/platform/prompts.h"
 #include "workbench/block_params/block_names.h"
-#include "workbench/forms/form_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 
 #include "core/controls/combo_boxes.h"
 #include "core/controls/numeric_edit.h"
+#include "core/forms/form_dialog.h"
+#include "core/forms/number_box.h"
 #include "workbench/device_settings/model_picker.h"
-#include "workbench/forms/form_dialog.h"
-#include "workbench/forms/number_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

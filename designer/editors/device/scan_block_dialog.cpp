@@ -2,8 +2,8 @@
 
 #include "core/device/area.h"
 #include "core/engine/formquestra_dll.h"
+#include "core/forms/number_box.h"
 #include "designer/editors/device/block_limits.h"
-#include "workbench/forms/number_box.h"
 
 #include <QComboBox>
 #include <QFormLayout>

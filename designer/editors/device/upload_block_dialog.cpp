@@ -1,9 +1,9 @@
 #include "designer/editors/device/upload_block_dialog.h"
 
 #include "core/device/area.h"
+#include "core/forms/number_box.h"
 #include "designer/editors/device/block_limits.h"
 #include "designer/editors/device/register_dialog.h"
-#include "workbench/forms/number_box.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/form_dialog.h"
 
 #include "core/platform/numbers.h"
 #include "core/platform/prompts.h"
