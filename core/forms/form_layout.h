@@ -27,7 +27,8 @@ public:
     /// Into the last group. Without a label the field has the whole row. A label text takes a mnemonic for
     /// the field.
     FormLayout& AddRow(const QString& label, QWidget* field);
-    /// With a control of its own beside the field, such as the button that chooses between rows.
+    /// With a control of its own as the label, such as the button that chooses between rows. Without one
+    /// the field stays in the column of the fields.
     FormLayout& AddRow(QWidget* label, QWidget* field);
 
     /// The label of a field that a row holds, or null.

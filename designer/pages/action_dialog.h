@@ -38,7 +38,6 @@ private:
     QRadioButton* m_inverted;
     QLineEdit* m_value;
     QLineEdit* m_caption;
-    QFormLayout* m_form;
 };
 
 }  // namespace vexo

@@ -5,7 +5,6 @@
 #include "designer/pages/builder/choosers.h"
 
 #include <QAbstractButton>
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace vexo {
@@ -17,9 +16,9 @@ CBitmapLogicDialog::CBitmapLogicDialog(const CProjectObj& project, const MULTILO
     , m_file(MakeWidget<QLineEdit>("file", tr("A picture of the folder Bitmap"), state.file))
 {
     m_logic->setMinimumWidth(320);
-    QFormLayout& form = AddForm();
-    form.addRow(tr("&Logic:"), WithChooser(m_logic, FormulaChooser(project)));
-    form.addRow(tr("&File:"), WithChooser(m_file, PictureChooser(kStatePictureExtensions)));
+    Rows()
+        .AddRow(tr("&Logic:"), WithChooser(m_logic, FormulaChooser(project)))
+        .AddRow(tr("&File:"), WithChooser(m_file, PictureChooser(kStatePictureExtensions)));
 }
 
 QWidget* CBitmapLogicDialog::WithChooser(QLineEdit* edit, const TextChooser& chooser)

@@ -24,7 +24,7 @@ private:
         QLineEdit* field;
     };
 
-    void AddLimit(QFormLayout& form, const QString& label, QLineEdit* field, float PLOTPARAMS::*value);
+    void AddLimit(const QString& label, QLineEdit* field, float PLOTPARAMS::*value);
     bool Commit() override;
 
     PLOTPARAMS m_params;
