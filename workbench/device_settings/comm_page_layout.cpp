@@ -5,6 +5,7 @@
 #include "core/controls/combo_boxes.h"
 #include "core/controls/numeric_edit.h"
 #include "core/forms/form_dialog.h"
+#include "core/forms/form_layout.h"
 #include "core/forms/number_box.h"
 #include "workbench/device_settings/model_picker.h"
 
