@@ -1,15 +1,9 @@
 #include "server/server_settings.h"
 
-#include "core/platform/ini.h"
 #include "core/platform/text.h"
 
 namespace vexo {
 namespace {
-
-constexpr char kSection[] = "Default";
-constexpr char kScadaPortKey[] = "app_net_port";
-constexpr char kControllerPortKey[] = "device_net_port";
-constexpr char kAddressKey[] = "net_card_ip";
 
 std::vector<DeviceTable::Entry> ReadDevices(CIni& ini)
 {
@@ -26,14 +20,14 @@ std::vector<DeviceTable::Entry> ReadDevices(CIni& ini)
 
 ServerSettings ServerSettings::Load()
 {
-    CIni ini(kFileName, kSection);
+    CIni ini(kFileName);
     ServerSettings settings;
     RelayOptions& relay = settings.relay;
-    relay.scadaPort = ini.GetInt(kScadaPortKey, relay.scadaPort);
-    relay.controllerPort = ini.GetInt(kControllerPortKey, relay.controllerPort);
-    relay.bindAddress = ini.GetString(kAddressKey);
-    relay.tracesSockets = EqualsNoCase(ini.GetString("data_trace"), u"yes");
-    settings.topologySize = std::clamp(ini.GetInt("device_count_max"), kMinTopologySize, kMaxTopologySize);
+    relay.scadaPort = kScadaPort.Read(ini);
+    relay.controllerPort = kControllerPort.Read(ini);
+    relay.bindAddress = kAdapter.Read(ini);
+    relay.tracesSockets = EqualsNoCase(kTrace.Read(ini), u"yes");
+    settings.topologySize = std::clamp(kTopologySize.Read(ini), kMinTopologySize, kMaxTopologySize);
     settings.devices = ReadDevices(ini);
     return settings;
 }
@@ -49,10 +43,10 @@ QString ServerSettings::CheckPorts(int scadaPort, int controllerPort)
 
 bool ServerSettings::StorePorts(int scadaPort, int controllerPort)
 {
-    CIni ini(kFileName, kSection);
+    CIni ini(kFileName);
     const bool stored = ini.WriteTogether([&] {
-        ini.WriteInt(kScadaPortKey, scadaPort);
-        ini.WriteInt(kControllerPortKey, controllerPort);
+        kScadaPort.Write(ini, scadaPort);
+        kControllerPort.Write(ini, controllerPort);
     });
     if (stored) {
         relay.scadaPort = scadaPort;
@@ -63,10 +57,10 @@ bool ServerSettings::StorePorts(int scadaPort, int controllerPort)
 
 bool ServerSettings::StoreAdapter(const QString& address, bool isFixed)
 {
-    CIni ini(kFileName, kSection);
+    CIni ini(kFileName);
     const bool stored = ini.WriteTogether([&] {
-        ini.WriteString("net_card_fixed", isFixed ? "Yes" : "No");
-        ini.WriteString(kAddressKey, address);
+        kAdapterIsFixed.Write(ini, isFixed ? "Yes" : "No");
+        kAdapter.Write(ini, address);
     });
     if (stored)
         relay.bindAddress = address;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/ini_setting.h"
 #include "server/device_table.h"
 #include "server/relay/socket_thread.h"
 
@@ -12,6 +13,19 @@ struct ServerSettings {
     static constexpr int kMaxPort = 65535;
     static constexpr int kMinTopologySize = 30;
     static constexpr int kMaxTopologySize = 250;
+
+    // The settings of the section [Default], with the labels of the dialogs that edit them.
+    static inline const IniSetting<int> kScadaPort{"Default", "app_net_port", RelayOptions().scadaPort,
+                                                   "&Scada port"};
+    static inline const IniSetting<int> kControllerPort{"Default", "device_net_port",
+                                                        RelayOptions().controllerPort, "&Device port"};
+    static constexpr IniSetting<QString> kAdapter{"Default", "net_card_ip", "", "&Netcard"};
+    /// "Yes" or "No".
+    static constexpr IniSetting<QString> kAdapterIsFixed{"Default", "net_card_fixed", "", "&Don't display"};
+    /// "yes" in any case writes a trace of the sockets.
+    static constexpr IniSetting<QString> kTrace{"Default", "data_trace"};
+    /// Held between the smallest and the largest size.
+    static constexpr IniSetting<int> kTopologySize{"Default", "device_count_max"};
 
     static ServerSettings Load();
     /// Why the relay cannot use these two ports; empty when it can.

@@ -1,7 +1,7 @@
 #include "benchmarks/support/measure.h"
+#include "core/forms/text_grid.h"
 #include "core/model/project.h"
 #include "workbench/alarms/alarm_sheet.h"
-#include "workbench/forms/text_grid.h"
 #include "workbench/history/history_dialog.h"
 #include "workbench/selection/variable_dialog.h"
 

@@ -1,7 +1,7 @@
 #include "core/engine/win_app.h"
 
 #include "core/diagram/entity.h"
-#include "core/platform/ini.h"
+#include "core/platform/ini_setting.h"
 #include "core/platform/numbers.h"
 #include "core/platform/paths.h"
 #include "core/platform/text.h"
@@ -14,9 +14,30 @@ namespace {
 constexpr int kMaxProtocols = 20;
 constexpr Color kDefaultCaptionColor = Rgb(220, 0, 0);
 
+// The section [Default] of "vexoRunstage.ini". A font's empty face is the default face too.
+constexpr IniSetting<QString> kStationProject{"Default", "Project"};
+constexpr IniSetting<QString> kStationCaption{"Default", "Caption"};
+constexpr IniSetting<QString> kFontFace{"Default", "FontName"};
+constexpr IniSetting<int> kFontHeight{"Default", "FontHeight", 32};
+constexpr IniSetting<int> kFontWidth{"Default", "FontWidth", 17};
+constexpr IniSetting<int> kFontWeight{"Default", "FontWeight", 10};
+/// The switches read as on when "yes" in any case, or "1".
+constexpr IniSetting<QString> kFontUnderline{"Default", "FontUnderline"};
+constexpr IniSetting<QString> kFontStrikeOut{"Default", "FontStrikeOut"};
+constexpr IniSetting<QString> kFontItalic{"Default", "FontItalic"};
+constexpr IniSetting<QString> kFontColor{"Default", "FontColor(RGB)"};
+/// In "vexodraft.ini"; empty stands for ";".
+constexpr IniSetting<QString> kCsvSeparator{"DEFAULT", "CSV_Separator"};
+
 CIni StationSettings()
 {
-    return CIni("vexoRunstage.ini", "Default");
+    return CIni("vexoRunstage.ini");
+}
+
+QString ReadStation(const IniSetting<QString>& setting)
+{
+    CIni settings = StationSettings();
+    return setting.Read(settings);
 }
 
 bool IsOn(const QString& text)
@@ -43,7 +64,8 @@ CVexoWinApp::~CVexoWinApp()
 
 void CVexoWinApp::LoadSystemConfig()
 {
-    m_csvSeparator = CIni("vexodraft.ini", "DEFAULT").GetString("CSV_Separator");
+    CIni settings("vexodraft.ini");
+    m_csvSeparator = kCsvSeparator.Read(settings);
     if (m_csvSeparator.isEmpty())
         m_csvSeparator = ";";
 }
@@ -98,27 +120,27 @@ QString CVexoWinApp::GetDefaultProject()
 
 QString CVexoWinApp::GetDefaultProjectForRunstage()
 {
-    return ResolveInside(ProgramPath("Project"), StationSettings().GetString("Project")).value_or(QString());
+    return ResolveInside(ProgramPath("Project"), ReadStation(kStationProject)).value_or(QString());
 }
 
 QString CVexoWinApp::GetCaptionForRunstage()
 {
-    return StationSettings().GetString("Caption");
+    return ReadStation(kStationCaption);
 }
 
 CaptionFont CVexoWinApp::GetDefaultFontForRunstage()
 {
     CIni settings = StationSettings();
-    const QString face = settings.GetString("FontName");
+    const QString face = kFontFace.Read(settings);
     LOGFONT font;
     font.SetFaceName(face.isEmpty() ? QStringLiteral("Times New Roman") : face);
-    font.height = settings.GetInt("FontHeight", 32);
-    font.width = settings.GetInt("FontWidth", 17);
-    font.weight = settings.GetInt("FontWeight", 10);
-    font.underline = IsOn(settings.GetString("FontUnderline"));
-    font.strikeOut = IsOn(settings.GetString("FontStrikeOut"));
-    font.italic = IsOn(settings.GetString("FontItalic"));
-    return {font, GetColorFromString(settings.GetString("FontColor(RGB)"))};
+    font.height = kFontHeight.Read(settings);
+    font.width = kFontWidth.Read(settings);
+    font.weight = kFontWeight.Read(settings);
+    font.underline = IsOn(kFontUnderline.Read(settings));
+    font.strikeOut = IsOn(kFontStrikeOut.Read(settings));
+    font.italic = IsOn(kFontItalic.Read(settings));
+    return {font, GetColorFromString(kFontColor.Read(settings))};
 }
 
 Color CVexoWinApp::GetColorFromString(const QString& text)

@@ -53,10 +53,10 @@ std::optional<QStringList> ListTargets(const CProjectObj& project, ActionType ty
     }
 }
 
-void EnableRow(QFormLayout& form, QWidget* field, bool enabled)
+void EnableRow(QWidget* field, bool enabled)
 {
     field->setEnabled(enabled);
-    form.labelForField(field)->setEnabled(enabled);
+    FormLayout::LabelOf(field)->setEnabled(enabled);
 }
 
 }  // namespace
@@ -74,13 +74,13 @@ CActionDlg::CActionDlg(const CProjectObj& project, const CAction& action, Allowe
     , m_value(MakeWidget<QLineEdit>("value", tr("The value to write"), action.GetActionValue()))
     , m_caption(MakeWidget<QLineEdit>("caption", tr("What the operator is told about the action"),
                                       action.GetCaption()))
-    , m_form(&AddForm())
 {
-    m_form->addRow(tr("&Action type"), m_kinds);
-    m_form->addRow(tr("&Variable"), m_targets);
-    m_form->addRow(QString(), MakeFieldRow({m_fixed, m_inverted}));
-    m_form->addRow(tr("&Handle value"), m_value);
-    m_form->addRow(tr("Ca&ption"), m_caption);
+    Rows()
+        .AddRow(tr("&Action type"), m_kinds)
+        .AddRow(tr("&Variable"), m_targets)
+        .AddRow(nullptr, MakeFieldRow({m_fixed, m_inverted}))
+        .AddRow(tr("&Handle value"), m_value)
+        .AddRow(tr("Ca&ption"), m_caption);
 
     for (const ActionKind& kind : kKinds) {
         if (allowed == AllowedActions::All || !kind.writesValue)
@@ -113,7 +113,7 @@ void CActionDlg::ShowKind()
     m_targets->clear();
     m_targets->addItems(targets.value_or(QStringList()));
     m_targets->setCurrentIndex(m_targets->findText(m_action.GetActionVariant()));
-    EnableRow(*m_form, m_targets, targets.has_value());
+    EnableRow(m_targets, targets.has_value());
 
     if (!targets)
         m_action.SetActionVariant_OldVersion({});
@@ -128,7 +128,7 @@ void CActionDlg::ShowValueMode()
     (m_action.IsInvert() ? m_inverted : m_fixed)->setChecked(true);
     m_fixed->setEnabled(WritesValue(type));
     m_inverted->setEnabled(type == ActionType::SingleControl);
-    EnableRow(*m_form, m_value, WritesValue(type) && !m_action.IsInvert());
+    EnableRow(m_value, WritesValue(type) && !m_action.IsInvert());
 }
 
 void CActionDlg::TakeTarget(const QString& name)

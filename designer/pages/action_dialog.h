@@ -2,7 +2,7 @@
 
 #include "core/device/action.h"
 #include "core/diagram/entity_records.h"
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/form_dialog.h"
 
 class QComboBox;
 class QRadioButton;
@@ -38,7 +38,6 @@ private:
     QRadioButton* m_inverted;
     QLineEdit* m_value;
     QLineEdit* m_caption;
-    QFormLayout* m_form;
 };
 
 }  // namespace vexo

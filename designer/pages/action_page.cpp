@@ -11,11 +11,11 @@ namespace vexo {
 namespace {
 
 /// One gesture: whether it is the one that acts, and the button that defines its action.
-class GestureField : public Field
+class GestureField : public ElementField
 {
 public:
     GestureField(ElementDraft& draft, ActionSlot slot, const QString& label)
-        : Field(draft)
+        : ElementField(draft)
         , m_slot(slot)
         , m_enabled(new QCheckBox(label))
         , m_define(MakeButton("Set", [this] { Define(); }))

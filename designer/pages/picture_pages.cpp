@@ -43,7 +43,7 @@ void CPropertyExtBitmapMulti::Describe(PageBuilder<CDrawBitmapMulti>& page)
     using Multi = CDrawBitmapMulti;
     page.Picture("Default Image", kStatePictureExtensions, &Multi::GetDefaultFile, &Multi::SetDefaultFile);
     const auto states = page.Bind<PictureStates>(&Multi::GetLogicBitmaps, &Multi::SetLogicBitmaps);
-    page.Group("Logic list").AddWide("states", new PictureStatesField(page.Draft(), states));
+    page.Group("Logic list").AddWide("states", new PictureStatesField(page.Project(), states));
 }
 
 }  // namespace vexo

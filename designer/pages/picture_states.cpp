@@ -5,7 +5,6 @@
 #include "designer/pages/builder/choosers.h"
 
 #include <QAbstractButton>
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace vexo {
@@ -17,9 +16,9 @@ CBitmapLogicDialog::CBitmapLogicDialog(const CProjectObj& project, const MULTILO
     , m_file(MakeWidget<QLineEdit>("file", tr("A picture of the folder Bitmap"), state.file))
 {
     m_logic->setMinimumWidth(320);
-    QFormLayout& form = AddForm();
-    form.addRow(tr("&Logic:"), WithChooser(m_logic, FormulaChooser(project)));
-    form.addRow(tr("&File:"), WithChooser(m_file, PictureChooser(kStatePictureExtensions)));
+    Rows()
+        .AddRow(tr("&Logic:"), WithChooser(m_logic, FormulaChooser(project)))
+        .AddRow(tr("&File:"), WithChooser(m_file, PictureChooser(kStatePictureExtensions)));
 }
 
 QWidget* CBitmapLogicDialog::WithChooser(QLineEdit* edit, const TextChooser& chooser)
@@ -37,12 +36,13 @@ MULTILOGICBITMAP CBitmapLogicDialog::GetState() const
     return {m_logic->text(), m_file->text()};
 }
 
-PictureStatesField::PictureStatesField(ElementDraft& draft, Binding<PictureStates> binding)
-    : GridField(draft, "state list",
+PictureStatesField::PictureStatesField(const CProjectObj& project, Binding<PictureStates> binding)
+    : GridField("state list",
                 {{"Index", 50, TextGrid::Column::Look::Index}, {"Condition", 373}, {"File", 200}},
                 [this](int row, int column) { return GetCell(row, column); })
+    , m_project(project)
     , m_binding(std::move(binding))
-    , m_states(m_binding.get(Draft()))
+    , m_states(m_binding.get())
 {
     m_states.resize(CDrawBitmapMulti::kMaxStates);
     ShowRows(m_states.size(), -1);
@@ -73,7 +73,7 @@ void PictureStatesField::Edit(int row)
 {
     if (row < 0)
         return;
-    CBitmapLogicDialog dialog(Project(), m_states[row], this);
+    CBitmapLogicDialog dialog(m_project, m_states[row], this);
     if (!dialog.DoModal() || dialog.GetState() == MULTILOGICBITMAP{})
         return;
     m_states[row] = dialog.GetState();
@@ -95,7 +95,7 @@ void PictureStatesField::Delete(int row)
 
 void PictureStatesField::Store(int currentRow)
 {
-    Record([set = m_binding.set, states = m_states](CDiagramEntity& element) { set(element, states); });
+    m_binding.set(this, m_states);
     ShowRows(m_states.size(), currentRow);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "designer/pages/builder/fields.h"
-#include "designer/pages/builder/grid_field.h"
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/fields.h"
+#include "core/forms/form_dialog.h"
+#include "core/forms/grid_field.h"
+#include "core/model/project.h"
 
 namespace vexo {
 
@@ -30,7 +31,7 @@ private:
 class PictureStatesField : public GridField
 {
 public:
-    PictureStatesField(ElementDraft& draft, Binding<PictureStates> binding);
+    PictureStatesField(const CProjectObj& project, Binding<PictureStates> binding);
 
     void Refresh() override {}
 
@@ -41,6 +42,7 @@ private:
     void Delete(int row);
     void Store(int currentRow);
 
+    const CProjectObj& m_project;
     Binding<PictureStates> m_binding;
     PictureStates m_states;
 };

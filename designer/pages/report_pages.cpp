@@ -1,9 +1,9 @@
 #include "designer/pages/report_pages.h"
 
 #include "core/elements/reports/report.h"
+#include "core/forms/form_dialog.h"
+#include "core/forms/grid_field.h"
 #include "core/platform/prompts.h"
-#include "designer/pages/builder/grid_field.h"
-#include "workbench/forms/form_dialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -17,10 +17,12 @@ namespace {
 class ReportColumnsField : public GridField
 {
 public:
-    explicit ReportColumnsField(ElementDraft& draft)
-        : GridField(draft, "column list", {{"Variable", 190}, {"Caption", 160}, {"Format", 80}},
+    ReportColumnsField(Binding<std::vector<CColPro>> binding, TextChooser chooseVariable)
+        : GridField("column list", {{"Variable", 190}, {"Caption", 160}, {"Format", 80}},
                     [this](int row, int column) { return GetCell(row, column); })
-        , m_columns(dynamic_cast<const CDrawReport&>(Draft()).GetReportCol())
+        , m_binding(std::move(binding))
+        , m_chooseVariable(std::move(chooseVariable))
+        , m_columns(m_binding.get())
     {
         AddEdits();
         AddButton("Add column", [this] { Add(); });
@@ -87,7 +89,7 @@ private:
 
     void ChooseVariable()
     {
-        if (const auto chosen = VariableChooser(Project(), Draft())(this, m_variable->text())) {
+        if (const auto chosen = m_chooseVariable(this, m_variable->text())) {
             m_variable->setText(*chosen);
             Change();
         }
@@ -123,13 +125,10 @@ private:
         Store();
     }
 
-    void Store()
-    {
-        Record([columns = m_columns](CDiagramEntity& element) {
-            dynamic_cast<CDrawReport&>(element).SetReportCol(columns);
-        });
-    }
+    void Store() { m_binding.set(this, m_columns); }
 
+    Binding<std::vector<CColPro>> m_binding;
+    TextChooser m_chooseVariable;
     std::vector<CColPro> m_columns;
     QLineEdit* m_variable = MakeWidget<QLineEdit>("variable", "The variable that the column shows");
     QLineEdit* m_caption = MakeWidget<QLineEdit>("caption", "The heading of the column", CColPro().caption);
@@ -150,7 +149,9 @@ void CPropertyExtReport::Describe(PageBuilder<CDrawReport>& page)
 
 void CPropertyExtReportData::Describe(PageBuilder<CDrawReport>& page)
 {
-    page.AddWide("columns", new ReportColumnsField(page.Draft()));
+    const auto columns =
+        page.Bind<std::vector<CColPro>>(&CDrawReport::GetReportCol, &CDrawReport::SetReportCol);
+    page.AddWide("columns", new ReportColumnsField(columns, VariableChooser(page.Project(), page.Element())));
 }
 
 void CPropertyExtReportColor::Describe(PageBuilder<CDiagramEntity>& page)

@@ -14,11 +14,11 @@ namespace {
 using Entity = CDiagramEntity;
 
 /// Shows the kind of the alarm, which follows that of the variable and cannot be chosen.
-class AlarmKindField : public Field
+class AlarmKindField : public ElementField
 {
 public:
     explicit AlarmKindField(ElementDraft& draft)
-        : Field(draft)
+        : ElementField(draft)
     {
         AddControl(m_digital);
         AddControl(m_analog);

@@ -56,8 +56,9 @@ void ServerDialog::accept()
 PortDialog::PortDialog(ServerSettings& settings, QWidget* parent)
     : ServerDialog("Server port", parent)
     , m_settings(settings)
-    , m_scadaPort(AddPort("&Scada port", "scada port", settings.relay.scadaPort))
-    , m_controllerPort(AddPort("&Device port", "device port", settings.relay.controllerPort))
+    , m_scadaPort(AddPort(ServerSettings::kScadaPort.label, "scada port", settings.relay.scadaPort))
+    , m_controllerPort(
+          AddPort(ServerSettings::kControllerPort.label, "device port", settings.relay.controllerPort))
 {
     m_scadaPort->setToolTip("Designers and stations connect to this port");
     m_controllerPort->setToolTip("Controllers dial in on this port");
@@ -89,7 +90,7 @@ NetCardDialog::NetCardDialog(ServerSettings& settings, const std::vector<NetCard
     : ServerDialog("NetCard Select", parent)
     , m_settings(settings)
     , m_cards(new QComboBox)
-    , m_isFixed(new QCheckBox("&Don't display"))
+    , m_isFixed(new QCheckBox(ServerSettings::kAdapterIsFixed.label))
 {
     m_cards->setObjectName("net card");
     m_cards->setToolTip("The adapter on which the relay listens from its next start on");
@@ -100,7 +101,7 @@ NetCardDialog::NetCardDialog(ServerSettings& settings, const std::vector<NetCard
     m_cards->setFocus();
     m_isFixed->setObjectName("do not display");
 
-    Form().addRow("&Netcard", m_cards);
+    Form().addRow(ServerSettings::kAdapter.label, m_cards);
     Form().addRow(QString(), m_isFixed);
 }
 

@@ -1,6 +1,6 @@
 #include "services/history/store_settings.h"
 
-#include "core/platform/ini.h"
+#include "core/platform/ini_setting.h"
 #include "core/platform/paths.h"
 #include "core/platform/text.h"
 
@@ -9,7 +9,17 @@
 namespace vexo {
 namespace {
 
-constexpr int kDefaultPort = 3306;
+// The section [Database] of "vexodraft.ini".
+constexpr IniSetting<QString> kType{"Database", "Type"};
+constexpr IniSetting<QString> kHost{"Database", "Host", "localhost"};
+constexpr IniSetting<int> kPort{"Database", "Port", 3306};
+constexpr IniSetting<QString> kSocket{"Database", "Socket"};
+constexpr IniSetting<QString> kName{"Database", "Name", "vexo"};
+constexpr IniSetting<QString> kUser{"Database", "User"};
+constexpr IniSetting<QString> kPasswordFile{"Database", "PasswordFile"};
+constexpr IniSetting<QString> kStation{"Database", "Station"};
+/// 0 or less stands for the default.
+constexpr IniSetting<int> kQueueRows{"Database", "QueueRows"};
 constexpr int kDefaultQueueRows = 500'000;
 
 /// A misspelt type must not send a station's rows to a local file that nobody looks at.
@@ -36,18 +46,18 @@ QString OptionalPath(const QString& name)
 
 StoreSettings StoreSettings::Load()
 {
-    CIni ini("vexodraft.ini", "Database");
-    const int queueRows = ini.GetInt("QueueRows");
+    CIni ini("vexodraft.ini");
+    const int queueRows = kQueueRows.Read(ini);
     return {
-        .type = ParseType(ini.GetString("Type")),
+        .type = ParseType(kType.Read(ini)),
         .file = ProgramPath("Project/Data/history.db"),
-        .host = ini.GetString("Host", "localhost"),
-        .port = ini.GetInt("Port", kDefaultPort),
-        .socket = OptionalPath(ini.GetString("Socket")),
-        .database = ini.GetString("Name", "vexo"),
-        .user = ini.GetString("User"),
-        .passwordFile = OptionalPath(ini.GetString("PasswordFile")),
-        .station = StationName(ini.GetString("Station")),
+        .host = kHost.Read(ini),
+        .port = kPort.Read(ini),
+        .socket = OptionalPath(kSocket.Read(ini)),
+        .database = kName.Read(ini),
+        .user = kUser.Read(ini),
+        .passwordFile = OptionalPath(kPasswordFile.Read(ini)),
+        .station = StationName(kStation.Read(ini)),
         .queueRows = static_cast<size_t>(queueRows > 0 ? queueRows : kDefaultQueueRows),
         .waitingFile = ProgramPath("Project/Data/history-waiting.db"),
     };

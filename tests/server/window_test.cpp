@@ -234,6 +234,20 @@ TEST(ServerSettings, LimitsWhatTheFileAsksFor)
     EXPECT_EQ(ServerSettings::Load().topologySize, 30);
 }
 
+TEST(ServerSettings, TheDialogsChangeOnlyTheirOwnLinesOfTheFile)
+{
+    const ScratchProgramFolder folder;
+    const QString file =
+        folder.Write("svr_system.ini", "[Default]\r\n; relay\r\napp_net_port = 1\r\n"
+                                       "net_card_ip=10.0.0.9\r\ndata_trace=yes\r\n[device_1]\r\n");
+    ServerSettings settings = ServerSettings::Load();
+    ASSERT_TRUE(settings.StorePorts(7001, 7002));
+    ASSERT_TRUE(settings.StoreAdapter("10.0.0.1", false));
+    EXPECT_EQ(ReadFile(file),
+              "[Default]\r\n; relay\r\napp_net_port=7001\r\nnet_card_ip=10.0.0.1\r\n"
+              "data_trace=yes\r\ndevice_net_port=7002\r\nnet_card_fixed=No\r\n[device_1]\r\n");
+}
+
 TEST(ServerTopology, EveryPlaceOfALargeNetworkIsWithinReach)
 {
     DeviceTable devices;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/forms/text_grid.h"
 #include "core/model/project.h"
 #include "tests/support/test_support.h"
-#include "workbench/forms/text_grid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +36,7 @@ CChangeAlarmItemDialog::CChangeAlarmItemDialog(CAlarmEventObj& definition, const
     }
     m_caption->setTabChangesFocus(true);
     m_caption->setMaximumHeight(5 * fontMetrics().height());
-    AddForm().addRow(tr("Ca&ption"), m_caption);
+    Rows().AddRow(tr("Ca&ption"), m_caption);
 }
 
 void CChangeAlarmItemDialog::AddWord(int index)

@@ -1,10 +1,10 @@
 #include "workbench/alarms/definitions_page.h"
 
 #include "core/diagram/property_sheet.h"
+#include "core/forms/list_buttons.h"
 #include "core/model/project.h"
 #include "core/platform/prompts.h"
 #include "workbench/alarms/alarm_item_dialog.h"
-#include "workbench/forms/list_buttons.h"
 
 #include <QLayout>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/diagram/property_page.h"
-#include "workbench/forms/text_grid.h"
+#include "core/forms/text_grid.h"
 
 namespace vexo {
 

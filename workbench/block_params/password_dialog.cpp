@@ -1,6 +1,5 @@
 #include "workbench/block_params/password_dialog.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace vexo {
@@ -12,7 +11,7 @@ CPasswordDialog::CPasswordDialog(QWidget* parent)
     constexpr int kPasswordLength = 4;
     m_password->setMaxLength(kPasswordLength);
     m_password->setEchoMode(QLineEdit::Password);
-    AddForm().addRow(tr("&Parameter password:"), m_password);
+    Rows().AddRow(tr("&Parameter password:"), m_password);
 }
 
 QString CPasswordDialog::GetPassword() const

@@ -1,13 +1,14 @@
 #include "workbench/block_params/type_page.h"
 
+#include "core/forms/form_dialog.h"
+#include "core/forms/form_layout.h"
 #include "core/model/project.h"
 #include "core/platform/prompts.h"
 #include "workbench/block_params/block_names.h"
-#include "workbench/forms/form_dialog.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace vexo {
@@ -51,14 +52,15 @@ CPropertyExtBlockParamType::CPropertyExtBlockParamType(const CProjectObj& projec
     for (QComboBox* list : {m_device, m_block, m_type})
         list->setCurrentIndex(-1);
 
-    auto* form = new QFormLayout(this);
-    form->setContentsMargins({});
-    form->addRow(tr("&Caption"), m_caption);
-    form->addRow(QString(), m_typeAsCaption);
-    form->addRow(tr("&Device"), m_device);
-    form->addRow(tr("Block &No."), m_block);
-    form->addRow(tr("Block &type"), m_type);
-    form->addRow(tr("Block &parameter"), m_parameter);
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins({});
+    FormLayout(*columns)
+        .AddRow(tr("&Caption"), m_caption)
+        .AddRow(nullptr, m_typeAsCaption)
+        .AddRow(tr("&Device"), m_device)
+        .AddRow(tr("Block &No."), m_block)
+        .AddRow(tr("Block &type"), m_type)
+        .AddRow(tr("Block &parameter"), m_parameter);
 
     connect(m_device, &QComboBox::activated, this,
             [this] { m_address.deviceId = m_device->currentData().toString(); });

@@ -3,10 +3,10 @@
 #include "core/controls/combo_boxes.h"
 #include "core/controls/enter_key.h"
 #include "core/controls/numeric_edit.h"
+#include "core/forms/form_dialog.h"
 #include "core/platform/numbers.h"
 #include "core/platform/prompts.h"
 #include "workbench/block_params/block_names.h"
-#include "workbench/forms/form_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,11 +5,11 @@
 #include "core/controls/combo_boxes.h"
 #include "core/controls/numeric_edit.h"
 #include "core/device/device.h"
+#include "core/forms/form_dialog.h"
+#include "core/forms/number_box.h"
 #include "core/platform/comm_period.h"
 #include "core/platform/prompts.h"
 #include "workbench/device_settings/model_picker.h"
-#include "workbench/forms/form_dialog.h"
-#include "workbench/forms/number_box.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -6,7 +6,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 class QSpinBox;
 
@@ -15,6 +14,7 @@ namespace vexo {
 class CCheckComboBox;
 class CNumEdit2;
 class CVexoDeviceV2Obj;
+class FormLayout;
 class ModelPicker;
 
 /// How a device is reached, and which controller it is.
@@ -41,10 +41,10 @@ public:
     void OnOKSub(bool apply) override;
 
 private:
-    QGroupBox* BuildDeviceGroup();
-    QGroupBox* BuildLinkGroup(const QStringList& protocolNames);
-    QGroupBox* BuildHostGroup();
-    QGroupBox* BuildSpeedGroup(Program program);
+    void BuildDeviceGroup(FormLayout& form);
+    void BuildLinkGroup(FormLayout& form, const QStringList& protocolNames);
+    void BuildHostGroup(FormLayout& form);
+    void BuildSpeedGroup(FormLayout& form, Program program);
     QSpinBox* MakeNumber(const QString& name, int32_t DEVICEPARAM::*setting);
     QLineEdit* MakeText(const QString& name, QString DEVICEPARAM::*setting, int maxLength);
 

@@ -4,14 +4,13 @@
 
 #include "core/controls/combo_boxes.h"
 #include "core/controls/numeric_edit.h"
+#include "core/forms/form_dialog.h"
+#include "core/forms/form_layout.h"
+#include "core/forms/number_box.h"
 #include "workbench/device_settings/model_picker.h"
-#include "workbench/forms/form_dialog.h"
-#include "workbench/forms/number_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -38,17 +37,17 @@ CPropertyDevice_Comm::CPropertyDevice_Comm(const QStringList& protocolNames, Pro
     : CDiagramPage(parent)
 {
     setObjectName("comm page");
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(BuildDeviceGroup());
-    layout->addWidget(BuildLinkGroup(protocolNames));
-    layout->addWidget(BuildHostGroup());
-    layout->addWidget(BuildSpeedGroup(program));
-    layout->addStretch();
+    auto* columns = new QHBoxLayout(this);
+    FormLayout form(*columns);
+    BuildDeviceGroup(form);
+    BuildLinkGroup(form, protocolNames);
+    BuildHostGroup(form);
+    BuildSpeedGroup(form, program);
     setFocusProxy(m_name);
     SetDevice(nullptr);
 }
 
-QGroupBox* CPropertyDevice_Comm::BuildDeviceGroup()
+void CPropertyDevice_Comm::BuildDeviceGroup(FormLayout& form)
 {
     m_use = MakeWidget<QCheckBox>("use device", tr("Only a device in use is polled"), tr("&use device "));
     m_use->setChecked(true);
@@ -68,16 +67,14 @@ QGroupBox* CPropertyDevice_Comm::BuildDeviceGroup()
         m_params.extensions[static_cast<size_t>(index) + 1] = checked;
     });
 
-    auto* group = new QGroupBox(tr("Device"));
-    auto* form = new QFormLayout(group);
-    form->addRow(tr("&Name:"), MakeFieldRow({m_name, m_use}));
-    form->addRow(tr("&Address:"), m_address);
-    form->addRow(tr("&Model:"), m_model);
-    form->addRow(tr("E&xt."), m_extensions);
-    return group;
+    form.AddGroup(tr("Device"))
+        .AddRow(tr("&Name:"), MakeFieldRow({m_name, m_use}))
+        .AddRow(tr("&Address:"), m_address)
+        .AddRow(tr("&Model:"), m_model)
+        .AddRow(tr("E&xt."), m_extensions);
 }
 
-QGroupBox* CPropertyDevice_Comm::BuildLinkGroup(const QStringList& protocolNames)
+void CPropertyDevice_Comm::BuildLinkGroup(FormLayout& form, const QStringList& protocolNames)
 {
     m_kind = new QButtonGroup(this);
     QWidget* kinds = MakeFieldRow({AddRadio(*m_kind, kKindRs232, tr("RS&232")),
@@ -100,16 +97,14 @@ QGroupBox* CPropertyDevice_Comm::BuildLinkGroup(const QStringList& protocolNames
     connect(m_baudRate, &QComboBox::textActivated, this,
             [this](const QString& text) { m_params.baudRate = text.toUInt(); });
 
-    auto* group = new QGroupBox(tr("Link"));
-    auto* form = new QFormLayout(group);
-    form->addRow(kinds);
-    form->addRow(tr("P&rotocol:"), m_protocol);
-    form->addRow(tr("&Port:"), m_port);
-    form->addRow(tr("&BPS:"), m_baudRate);
-    return group;
+    form.AddGroup(tr("Link"))
+        .AddRow(QString(), kinds)
+        .AddRow(tr("P&rotocol:"), m_protocol)
+        .AddRow(tr("&Port:"), m_port)
+        .AddRow(tr("&BPS:"), m_baudRate);
 }
 
-QGroupBox* CPropertyDevice_Comm::BuildHostGroup()
+void CPropertyDevice_Comm::BuildHostGroup(FormLayout& form)
 {
     m_hostKind = new QButtonGroup(this);
     m_ipAddress = MakeText("ip address", &DEVICEPARAM::ipAddress, kMaxIpAddressLength);
@@ -119,14 +114,12 @@ QGroupBox* CPropertyDevice_Comm::BuildHostGroup()
         UpdateControls();
     });
 
-    auto* group = new QGroupBox(tr("Network"));
-    auto* form = new QFormLayout(group);
-    form->addRow(AddRadio(*m_hostKind, "by ip address", tr("&IP address")), m_ipAddress);
-    form->addRow(AddRadio(*m_hostKind, "by domain name", tr("&Domain name")), m_domainName);
-    return group;
+    form.AddGroup(tr("Network"))
+        .AddRow(AddRadio(*m_hostKind, "by ip address", tr("&IP address")), m_ipAddress)
+        .AddRow(AddRadio(*m_hostKind, "by domain name", tr("&Domain name")), m_domainName);
 }
 
-QGroupBox* CPropertyDevice_Comm::BuildSpeedGroup(Program program)
+void CPropertyDevice_Comm::BuildSpeedGroup(FormLayout& form, Program program)
 {
     m_speed = new QButtonGroup(this);
     connect(m_speed, &QButtonGroup::idClicked, this, [this](int specified) { ChangeSpeed(specified != 0); });
@@ -141,18 +134,16 @@ QGroupBox* CPropertyDevice_Comm::BuildSpeedGroup(Program program)
     connect(m_periodUnit, &QComboBox::activated, this,
             [this](int unit) { ChangeUnit(static_cast<PeriodUnit>(unit)); });
 
-    auto* group = new QGroupBox(tr("Polling"));
-    auto* form = new QFormLayout(group);
-    form->addRow(AddRadio(*m_speed, "fastest speed", tr("The &fastest speed")));
-    form->addRow(AddRadio(*m_speed, "specified speed", tr("The &specified speed")),
-                 MakeFieldRow({m_period, m_periodUnit}));
+    form.AddGroup(tr("Polling"))
+        .AddRow(QString(), AddRadio(*m_speed, "fastest speed", tr("The &fastest speed")))
+        .AddRow(AddRadio(*m_speed, "specified speed", tr("The &specified speed")),
+                MakeFieldRow({m_period, m_periodUnit}));
     if (program == Program::Designer) {
         m_timeout = MakeNumber("time out", &DEVICEPARAM::timeout);
         m_timeout->setSuffix(tr(" ms"));
         m_timeout->setToolTip(tr("How long to wait for a reply"));
-        form->addRow(tr("&Time out"), m_timeout);
+        form.AddRow(tr("&Time out"), m_timeout);
     }
-    return group;
 }
 
 QSpinBox* CPropertyDevice_Comm::MakeNumber(const QString& name, int32_t DEVICEPARAM::*setting)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/forms/form_dialog.h"
 #include "core/model/project.h"
-#include "workbench/forms/form_dialog.h"
 
 class QTreeWidget;
 

@@ -1,6 +1,6 @@
 #include "workbench/device_settings/model_picker.h"
 
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/form_dialog.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "workbench/history/history_dialog.h"
 
+#include "core/forms/text_grid.h"
 #include "core/platform/files.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
-#include "workbench/forms/text_grid.h"
 #include "workbench/history/range_panel.h"
 #include "workbench/selection/variable_dialog.h"
 

@@ -1,6 +1,6 @@
 #include "workbench/history/range_panel.h"
 
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/form_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "workbench/selection/device_dialog.h"
 
+#include "core/forms/text_grid.h"
 #include "core/model/project.h"
-#include "workbench/forms/text_grid.h"
 
 #include <QBoxLayout>
 

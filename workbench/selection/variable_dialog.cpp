@@ -1,8 +1,8 @@
 #include "workbench/selection/variable_dialog.h"
 
+#include "core/forms/text_grid.h"
 #include "core/model/project.h"
 #include "core/platform/text.h"
-#include "workbench/forms/text_grid.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -3,7 +3,6 @@
 #include "core/model/project.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 
 namespace vexo {
 
@@ -14,7 +13,7 @@ CSelectViewDevDialog::CSelectViewDevDialog(const CProjectObj& project, Mode mode
 {
     const bool listsWindows = mode == Mode::Windows;
     m_names->addItems(listsWindows ? project.GetViewerNameArray() : project.GetDeviceNameArray());
-    AddForm().addRow(listsWindows ? tr("&Windows") : tr("&Devices"), m_names);
+    Rows().AddRow(listsWindows ? tr("&Windows") : tr("&Devices"), m_names);
 }
 
 void CSelectViewDevDialog::SetName(const QString& name)

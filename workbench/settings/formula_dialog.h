@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/form_dialog.h"
 
 namespace vexo {
 

@@ -1,6 +1,5 @@
 #include "workbench/settings/input_dialogs.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace vexo {
@@ -12,9 +11,7 @@ CDataInputDlg::CDataInputDlg(const QString& variable, const QString& currentValu
     auto* name = MakeWidget<QLineEdit>("variable", {}, variable);
     name->setEnabled(false);
 
-    QFormLayout& form = AddForm();
-    form.addRow(tr("Variable:"), name);
-    form.addRow(tr("&Set value:"), m_value);
+    Rows().AddRow(tr("Variable:"), name).AddRow(tr("&Set value:"), m_value);
     m_value->selectAll();
 }
 
@@ -33,9 +30,7 @@ CGridSizeDialog::CGridSizeDialog(QSize gridSize, QWidget* parent)
     , m_width(MakeWidget<QLineEdit>("width", tr("In pixels"), QString::number(gridSize.width())))
     , m_height(MakeWidget<QLineEdit>("height", tr("In pixels"), QString::number(gridSize.height())))
 {
-    QFormLayout& form = AddForm();
-    form.addRow(tr("&Width:"), m_width);
-    form.addRow(tr("&Height:"), m_height);
+    Rows().AddRow(tr("&Width:"), m_width).AddRow(tr("&Height:"), m_height);
 }
 
 QSize CGridSizeDialog::GetGridSize() const
@@ -54,7 +49,7 @@ CDrawLibNameInputDlg::CDrawLibNameInputDlg(QWidget* parent)
     : FormDialog("draw library name", tr("Input Drawlib name"), parent)
     , m_name(MakeWidget<QLineEdit>("name", tr("Also the name of the library's file")))
 {
-    AddForm().addRow(tr("Drawlib &name:"), m_name);
+    Rows().AddRow(tr("Drawlib &name:"), m_name);
 }
 
 QString CDrawLibNameInputDlg::GetName() const

@@ -3,8 +3,6 @@
 #include "core/platform/numbers.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace vexo {
@@ -20,16 +18,13 @@ CProjectProperty::CProjectProperty(const CProjectObj& project, QWidget* parent)
     m_saveUnit->addItem(tr("Minute"), static_cast<int>(PeriodUnit::Minute));
     m_saveUnit->addItem(tr("Hour"), static_cast<int>(PeriodUnit::Hour));
 
-    auto* note = MakeWidget<QLabel>(
-        "note", {},
-        tr("Note:\n    Because each port of the communication speed is different, the "
-           "database's save time is too short, it is possible to cause data duplication!"));
-    note->setWordWrap(true);
-
-    AddGroup(tr("Start")).addRow(tr("&Start view"), m_startView);
-    QFormLayout& database = AddGroup(tr("Database"));
-    database.addRow(tr("&Database save time"), MakeFieldRow({m_saveTime, m_saveUnit}));
-    database.addRow(note);
+    Rows().AddGroup(tr("Start")).AddRow(tr("&Start view"), m_startView);
+    Rows()
+        .AddGroup(tr("Database"))
+        .AddRow(tr("&Database save time"), MakeFieldRow({m_saveTime, m_saveUnit}))
+        .AddNote(tr("Note:\n    Because each port of the communication speed is different, the "
+                    "database's save time is too short, it is possible to cause data duplication!"),
+                 "note");
     Body().addStrut(400);
     SetProperty(project.GetProjectProperty());
 }

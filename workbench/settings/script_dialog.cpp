@@ -4,7 +4,6 @@
 #include "workbench/settings/formula_dialog.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -38,11 +37,11 @@ CScriptSetDlg::CScriptSetDlg(const CProjectObj& project, QWidget* parent)
     QWidget* conditionRow = MakeFieldRow({m_condition, edit});
     m_condition->setMinimumWidth(220);
 
-    QFormLayout& form = AddForm();
-    form.addRow(tr("&Name:"), m_name);
-    form.addRow(QString(), m_inUse);
-    form.addRow(m_periodic, periodRow);
-    form.addRow(m_conditional, conditionRow);
+    Rows()
+        .AddRow(tr("&Name:"), m_name)
+        .AddRow(nullptr, m_inUse)
+        .AddRow(m_periodic, periodRow)
+        .AddRow(m_conditional, conditionRow);
 
     m_inUse->setChecked(true);
     m_periodic->setChecked(true);

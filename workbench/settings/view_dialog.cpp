@@ -1,7 +1,6 @@
 #include "workbench/settings/view_dialog.h"
 
 #include <QButtonGroup>
-#include <QFormLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -35,17 +34,19 @@ CViewDialog::CViewDialog(QWidget* parent)
     , m_height(MakeWidget<QLineEdit>("height", tr("In pixels")))
     , m_kinds(new QButtonGroup(this))
 {
-    auto* kinds = new QHBoxLayout;
-    QFormLayout& form = AddForm();
-    form.addRow(tr("Ca&ption:"), m_caption);
-    form.addRow(tr("&Width:"), m_width);
-    form.addRow(tr("&Height:"), m_height);
-    form.addRow(tr("Type:"), kinds);
+    auto* kinds = new QWidget;
+    auto* kindRow = new QHBoxLayout(kinds);
+    kindRow->setContentsMargins({});
     for (const KindChoice& choice : kKindChoices) {
         auto* button = MakeWidget<QRadioButton>(choice.name, {}, tr(choice.label));
         m_kinds->addButton(button, choice.storedKind);
-        kinds->addWidget(button);
+        kindRow->addWidget(button);
     }
+    Rows()
+        .AddRow(tr("Ca&ption:"), m_caption)
+        .AddRow(tr("&Width:"), m_width)
+        .AddRow(tr("&Height:"), m_height)
+        .AddRow(tr("Type:"), kinds);
 
     SetViewSize({0, 0});
     SetKind(ViewerKind::Screen);

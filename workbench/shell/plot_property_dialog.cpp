@@ -3,7 +3,6 @@
 #include "workbench/selection/variable_dialog.h"
 
 #include <QAbstractButton>
-#include <QFormLayout>
 #include <QLineEdit>
 
 #include <cfloat>
@@ -33,23 +32,21 @@ CPlotPropertyDialog::CPlotPropertyDialog(const CProjectObj& project, PLOTPARAMS 
             m_variable->setText(*name);
     });
 
-    QFormLayout& form = AddForm();
-    form.addRow(tr("&Variable:"), MakeFieldRow({m_variable, browse}));
-    AddLimit(form, tr("Ma&ximum:"), MakeWidget<QLineEdit>("maximum", tr("The top of the curve's range")),
+    Rows().AddRow(tr("&Variable:"), MakeFieldRow({m_variable, browse}));
+    AddLimit(tr("Ma&ximum:"), MakeWidget<QLineEdit>("maximum", tr("The top of the curve's range")),
              &PLOTPARAMS::maximum);
-    AddLimit(form, tr("Mi&nimum:"), MakeWidget<QLineEdit>("minimum", tr("The bottom of the curve's range")),
+    AddLimit(tr("Mi&nimum:"), MakeWidget<QLineEdit>("minimum", tr("The bottom of the curve's range")),
              &PLOTPARAMS::minimum);
-    AddLimit(form, tr("&High alarm:"), MakeWidget<QLineEdit>("high alarm", tr("The upper alarm limit")),
+    AddLimit(tr("&High alarm:"), MakeWidget<QLineEdit>("high alarm", tr("The upper alarm limit")),
              &PLOTPARAMS::highAlarm);
-    AddLimit(form, tr("&Low alarm:"), MakeWidget<QLineEdit>("low alarm", tr("The lower alarm limit")),
+    AddLimit(tr("&Low alarm:"), MakeWidget<QLineEdit>("low alarm", tr("The lower alarm limit")),
              &PLOTPARAMS::lowAlarm);
 }
 
-void CPlotPropertyDialog::AddLimit(QFormLayout& form, const QString& label, QLineEdit* field,
-                                   float PLOTPARAMS::*value)
+void CPlotPropertyDialog::AddLimit(const QString& label, QLineEdit* field, float PLOTPARAMS::*value)
 {
     field->setText(ExactText(m_params.*value));
-    form.addRow(label, field);
+    Rows().AddRow(label, field);
     m_limits.push_back({value, field});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/forms/form_dialog.h"
 #include "core/model/viewer.h"
-#include "workbench/forms/form_dialog.h"
 
 namespace vexo {
 
@@ -24,7 +24,7 @@ private:
         QLineEdit* field;
     };
 
-    void AddLimit(QFormLayout& form, const QString& label, QLineEdit* field, float PLOTPARAMS::*value);
+    void AddLimit(const QString& label, QLineEdit* field, float PLOTPARAMS::*value);
     bool Commit() override;
 
     PLOTPARAMS m_params;

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,12 +16,11 @@ CUserLoginDialog::CUserLoginDialog(Mode mode, QWidget* parent)
     , m_password(MakeWidget<QLineEdit>("password", tr("Upper and lower case differ")))
 {
     const QString notKept = tr("The password is asked for every time");
-    QFormLayout& form = AddForm();
-    form.addRow(tr("&User:"), m_names);
-    form.addRow(tr("&Password:"), m_password);
-    form.addRow(QString(),
-                MakeFieldRow({MakeWidget<QCheckBox>("save password", notKept, tr("&Save password")),
-                              MakeWidget<QCheckBox>("auto login", notKept, tr("&Auto login"))}));
+    Rows()
+        .AddRow(tr("&User:"), m_names)
+        .AddRow(tr("&Password:"), m_password)
+        .AddRow(nullptr, MakeFieldRow({MakeWidget<QCheckBox>("save password", notKept, tr("&Save password")),
+                                       MakeWidget<QCheckBox>("auto login", notKept, tr("&Auto login"))}));
 
     OkButton().setText(mode == Mode::Login ? tr("Login") : tr("Logout"));
     m_password->setEchoMode(QLineEdit::Password);

@@ -3,7 +3,6 @@
 #include "workbench/users/privileges.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace vexo {
@@ -29,11 +28,11 @@ CUserItemDialog::CUserItemDialog(CUserObj& user, bool mayChoosePrivilege, NameCh
             edit->setPlaceholderText(tr("unchanged"));
     }
 
-    QFormLayout& form = AddForm();
-    form.addRow(tr("User &name:"), m_name);
-    form.addRow(tr("P&rivilege:"), m_privilege);
-    form.addRow(tr("&Password:"), m_password);
-    form.addRow(tr("Con&firm password:"), m_confirmation);
+    Rows()
+        .AddRow(tr("User &name:"), m_name)
+        .AddRow(tr("P&rivilege:"), m_privilege)
+        .AddRow(tr("&Password:"), m_password)
+        .AddRow(tr("Con&firm password:"), m_confirmation);
 }
 
 bool CUserItemDialog::Commit()

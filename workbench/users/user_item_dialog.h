@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/forms/form_dialog.h"
 #include "core/model/user.h"
-#include "workbench/forms/form_dialog.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "workbench/users/user_manager.h"
 
+#include "core/forms/list_buttons.h"
+#include "core/forms/text_grid.h"
 #include "core/platform/prompts.h"
 #include "core/platform/text.h"
-#include "workbench/forms/list_buttons.h"
-#include "workbench/forms/text_grid.h"
 #include "workbench/users/privileges.h"
 #include "workbench/users/user_item_dialog.h"
 

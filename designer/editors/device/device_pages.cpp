@@ -1,9 +1,9 @@
 #include "designer/editors/device/device_pages.h"
 
+#include "core/forms/form_dialog.h"
 #include "designer/editors/device/block_limits.h"
 #include "designer/editors/device/scan_block_dialog.h"
 #include "designer/editors/device/upload_block_dialog.h"
-#include "workbench/forms/form_dialog.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "designer/editors/device/list_page.h"
 
+#include "core/forms/form_dialog.h"
+#include "core/forms/list_buttons.h"
 #include "core/platform/prompts.h"
-#include "workbench/forms/form_dialog.h"
-#include "workbench/forms/list_buttons.h"
 
 #include <QBoxLayout>
 #include <QShortcut>

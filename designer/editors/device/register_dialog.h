@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/device/device_param.h"
+#include "core/forms/form_dialog.h"
 #include "core/platform/register_address.h"
-#include "workbench/forms/form_dialog.h"
 
 class QComboBox;
 class QGroupBox;

@@ -2,8 +2,8 @@
 
 #include "core/device/area.h"
 #include "core/engine/formquestra_dll.h"
+#include "core/forms/number_box.h"
 #include "designer/editors/device/block_limits.h"
-#include "workbench/forms/number_box.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -58,11 +58,11 @@ CChangeDeviceDataDlg::CChangeDeviceDataDlg(const DEVICEDATAITEM& block, const QS
     m_priority->setToolTip(tr("At the fastest speed, a block of higher priority is polled more often"));
 
     Body().addWidget(BuildAreaGroup());
-    QFormLayout& form = AddForm();
-    form.addRow(tr("CPU/&Ext"), m_module);
-    form.addRow(tr("&Address"), m_address);
-    form.addRow(tr("&Count"), m_count);
-    form.addRow(tr("&Priority"), m_priority);
+    Rows()
+        .AddRow(tr("CPU/&Ext"), m_module)
+        .AddRow(tr("&Address"), m_address)
+        .AddRow(tr("&Count"), m_count)
+        .AddRow(tr("&Priority"), m_priority);
 
     connect(m_module, &QComboBox::activated, this, &CChangeDeviceDataDlg::ChangeModule);
     connect(m_address, &QComboBox::activated, this, [this](int start) { m_block.start = start; });

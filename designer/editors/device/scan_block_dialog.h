@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/device/device_param.h"
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/form_dialog.h"
 
 class QComboBox;
 class QGroupBox;

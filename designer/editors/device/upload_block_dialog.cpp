@@ -1,9 +1,9 @@
 #include "designer/editors/device/upload_block_dialog.h"
 
 #include "core/device/area.h"
+#include "core/forms/number_box.h"
 #include "designer/editors/device/block_limits.h"
 #include "designer/editors/device/register_dialog.h"
-#include "workbench/forms/number_box.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -46,7 +46,7 @@ CUploadDataDefineItemDialog::CUploadDataDefineItemDialog(CDeviceDataUploadObj& b
     m_commId->setMaxLength(std::max(kMaxCommIdLength, static_cast<int>(block.GetCommID().size())));
     m_commId->setToolTip(tr("The text by which the controller identifies this block in its frames"));
 
-    AddForm().addRow(tr("&Identification String"), m_commId);
+    Rows().AddRow(tr("&Identification String"), m_commId);
     auto* grid = new QGridLayout;
     Body().addLayout(grid);
     grid->addWidget(new QLabel(tr("Address")), 0, 2);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/device/upload_block.h"
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/form_dialog.h"
 
 class QCheckBox;
 class QGridLayout;

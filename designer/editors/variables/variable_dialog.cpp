@@ -1,10 +1,10 @@
 #include "designer/editors/variables/variable_dialog.h"
 
 #include "core/controls/enter_key.h"
+#include "core/forms/text_grid.h"
 #include "core/model/project.h"
 #include "core/platform/prompts.h"
 #include "designer/editors/variables/variable_model.h"
-#include "workbench/forms/text_grid.h"
 #include "workbench/selection/device_dialog.h"
 
 #include <QBoxLayout>

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "designer/pages/builder/fields.h"
+#include "core/diagram/entity.h"
+#include "core/forms/fields.h"
 
 // The dialogs behind the "..." buttons. The project must outlive what these return.
 namespace vexo {
+
+class CProjectObj;
 
 /// Offers the kinds of variable that the element can show.
 TextChooser VariableChooser(const CProjectObj& project, const CDiagramEntity& element);

@@ -2,6 +2,8 @@
 
 #include "core/diagram/line_style.h"
 #include "designer/pages/builder/choosers.h"
+#include "designer/pages/builder/field.h"
+#include "designer/pages/builder/fields.h"
 #include "designer/pages/builder/form_page.h"
 
 namespace vexo {
@@ -45,12 +47,12 @@ public:
 
     PageBuilder& Group(const QString& title)
     {
-        m_page.AddGroup(title);
+        Form().AddGroup(title);
         return *this;
     }
     PageBuilder& NextColumn()
     {
-        m_page.AddColumn();
+        Form().AddColumn();
         return *this;
     }
     /// `dress` changes only the copy that the preview shows.
@@ -61,7 +63,7 @@ public:
     }
     PageBuilder& Note(const QString& text)
     {
-        m_page.AddNote(text);
+        Form().AddNote(text);
         return *this;
     }
 
@@ -76,25 +78,25 @@ public:
 
     PageBuilder& EnabledIf(auto holds)
     {
-        m_page.AddCondition([holds](const CDiagramEntity& e) -> bool { return std::invoke(holds, As(e)); });
+        Form().AddCondition(Reading([holds](const Kind& e) -> bool { return std::invoke(holds, e); }));
         return *this;
     }
     PageBuilder& Unit(const QString& text)
     {
-        m_page.AddUnit(text);
+        Form().AddUnit(text);
         return *this;
     }
     /// OK is refused with `complaint` unless `holds`.
     PageBuilder& Require(auto holds, const QString& complaint)
     {
-        m_page.AddCheck(
-            [=](const CDiagramEntity& e) { return std::invoke(holds, As(e)) ? QString() : complaint; });
+        Form().AddCheck(
+            Reading([=](const Kind& e) { return std::invoke(holds, e) ? QString() : complaint; }));
         return *this;
     }
     /// OK asks the text that `question` gives, unless it is empty, and goes on only with Yes.
     PageBuilder& Confirm(auto question)
     {
-        m_page.AddQuestion([=](const CDiagramEntity& e) -> QString { return std::invoke(question, As(e)); });
+        Form().AddQuestion(Reading([=](const Kind& e) -> QString { return std::invoke(question, e); }));
         return *this;
     }
 
@@ -102,39 +104,39 @@ public:
 
     PageBuilder& Check(const QString& label, auto get, auto set)
     {
-        m_page.AddField(label, {}, MakeCheckField(Draft(), Bind<bool>(get, set), label));
+        Form().AddField(label, {}, MakeCheckField(Bind<bool>(get, set), label));
         return *this;
     }
     PageBuilder& Choice(const QString& label, const Options& options, auto get, auto set)
     {
-        return Add(label, MakeListField(Draft(), Bind<int>(get, set), options));
+        return Add(label, MakeListField(Bind<int>(get, set), options));
     }
     PageBuilder& RadioGroup(const QString& title, const Options& options, auto get, auto set)
     {
-        return FieldGroup(title, MakeRadioField(Draft(), Bind<int>(get, set), options));
+        return FieldGroup(title, MakeRadioField(Bind<int>(get, set), options));
     }
     PageBuilder& TextChoice(const QString& label, const QStringList& texts, auto get, auto set)
     {
-        return Add(label, MakeTextListField(Draft(), Bind<QString>(get, set), texts));
+        return Add(label, MakeTextListField(Bind<QString>(get, set), texts));
     }
     PageBuilder& Integer(const QString& label, int minimum, int maximum, auto get, auto set,
                          const QStringList& suggestions = {})
     {
         const NumberRule rule{static_cast<double>(minimum), static_cast<double>(maximum), true};
-        return Add(label, MakeNumberField(Draft(), Bind<double>(get, set), rule, suggestions));
+        return Add(label, MakeNumberField(Bind<double>(get, set), rule, suggestions));
     }
     PageBuilder& Number(const QString& label, auto get, auto set, const NumberRule& rule = {})
     {
-        return Add(label, MakeNumberField(Draft(), Bind<double>(get, set), rule));
+        return Add(label, MakeNumberField(Bind<double>(get, set), rule));
     }
     PageBuilder& Text(const QString& label, auto get, auto set, const QStringList& suggestions = {})
     {
-        return Add(label, MakeTextField(Draft(), Bind<QString>(get, set), suggestions));
+        return Add(label, MakeTextField(Bind<QString>(get, set), suggestions));
     }
     /// A text that can also be chosen in a dialog: a variable, a formula, a picture.
     PageBuilder& Picker(const QString& label, TextChooser chooser, auto get, auto set)
     {
-        return Add(label, MakeTextField(Draft(), Bind<QString>(get, set), {}, std::move(chooser)));
+        return Add(label, MakeTextField(Bind<QString>(get, set), {}, std::move(chooser)));
     }
     PageBuilder& Variable(const QString& label, auto get, auto set)
     {
@@ -151,36 +153,36 @@ public:
     }
     PageBuilder& Lines(const QString& label, auto get, auto set)
     {
-        return Add(label, MakeLinesField(Draft(), Bind<QString>(get, set)));
+        return Add(label, MakeLinesField(Bind<QString>(get, set)));
     }
     PageBuilder& Color(const QString& label, auto get, auto set)
     {
-        return Add(label, MakeColorField(Draft(), Bind<vexo::Color>(get, set)));
+        return Add(label, MakeColorField(Bind<vexo::Color>(get, set)));
     }
     PageBuilder& Font(auto get, auto set, auto sampleColor)
     {
-        const auto color = [sampleColor](const CDiagramEntity& e) { return std::invoke(sampleColor, As(e)); };
-        m_page.AddField("font", {}, MakeFontField(Draft(), Bind<LOGFONT>(get, set), color));
+        const auto color = Reading([sampleColor](const Kind& e) { return std::invoke(sampleColor, e); });
+        Form().AddField("font", {}, MakeFontField(Bind<LOGFONT>(get, set), color));
         return *this;
     }
     /// A field of the page's own.
     PageBuilder& Add(const QString& label, Field* field)
     {
-        m_page.AddField(label, label, field);
+        Form().AddField(label, label, field);
         return *this;
     }
 
     /// The same without a label, in a whole row.
     PageBuilder& AddWide(const QString& name, Field* field)
     {
-        m_page.AddField(name, {}, field);
+        Form().AddField(name, {}, field);
         return *this;
     }
     /// A group of one field, whose label is the title.
     PageBuilder& FieldGroup(const QString& title, Field* field)
     {
-        m_page.AddGroup(title);
-        m_page.AddField(title, {}, field);
+        Form().AddGroup(title);
+        Form().AddField(title, {}, field);
         return *this;
     }
 
@@ -205,7 +207,7 @@ public:
     PageBuilder& Font() { return Font(&Base::GetLogFont, &Base::SetLogFont, &Base::GetForeColor); }
     PageBuilder& FillType(const QString& label = "Fill type:")
     {
-        return Add(label, MakeFillModeField(Draft(), Bind<int>(&Base::GetFillMode, &Base::SetFillMode)));
+        return Add(label, MakeFillModeField(Bind<int>(&Base::GetFillMode, &Base::SetFillMode)));
     }
     PageBuilder& LineStyle(const QString& label = "Type:")
     {
@@ -223,13 +225,22 @@ public:
 
     /// Converts between the field's type and that of the setting, such as an enumeration or a `float`.
     template <class Value>
-    static Binding<Value> Bind(auto get, auto set)
+    Binding<Value> Bind(auto get, auto set) const
     {
         using Setting = std::remove_cvref_t<std::invoke_result_t<decltype(get), const Kind&>>;
-        return {[get](const CDiagramEntity& e) { return static_cast<Value>(std::invoke(get, As(e))); },
-                [set](CDiagramEntity& e, const Value& value) {
-                    std::invoke(set, dynamic_cast<Kind&>(e), static_cast<Setting>(value));
-                }};
+        ElementDraft& draft = Draft();
+        return {[&draft, get] { return static_cast<Value>(std::invoke(get, As(draft.Current()))); },
+                [&draft, set](const void* field, const Value& value) {
+                    draft.Set(field, [set, value](CDiagramEntity& e) {
+                        std::invoke(set, dynamic_cast<Kind&>(e), static_cast<Setting>(value));
+                    });
+                },
+                [&draft](const void* field) { draft.Set(field, [](CDiagramEntity&) {}); }};
+    }
+    /// What `read` makes of the element as it would be after OK, each time that it is called.
+    auto Reading(auto read) const
+    {
+        return [&draft = Draft(), read] { return std::invoke(read, As(draft.Current())); };
     }
 
 private:
@@ -238,6 +249,7 @@ private:
     using Base = CDiagramEntity;
 
     static const Kind& As(const CDiagramEntity& element) { return dynamic_cast<const Kind&>(element); }
+    vexo::Form& Form() const { return m_page.GetForm(); }
 
     FormPage& m_page;
 };

@@ -4,7 +4,6 @@
 
 #include <QBoxLayout>
 #include <QDir>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -38,7 +37,7 @@ CFileSelectDialog::CFileSelectDialog(const QString& folder, const QString& exten
     m_list->setGridSize(kCellSize);
     m_name->setReadOnly(true);
     Body().addWidget(m_list, 1);
-    AddForm().addRow(tr("File:"), m_name);
+    Rows().AddRow(tr("File:"), m_name);
     resize(680, 520);
 
     const QDir pictures(folder);

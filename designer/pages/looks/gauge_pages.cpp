@@ -118,7 +118,7 @@ void CPropertyExtSingleBarColor::Describe(PageBuilder<CDrawSingleBar>& page)
     page.RadioGroup("Graphic orientation", {{"Vertical", 1}, {"Horizontal", 0}}, &Bar::IsVertical,
                     SetOrientation);
     const auto position = page.Bind<int>(SuitablePosition, &Bar::SetDirect);
-    page.FieldGroup("Scale position", MakeVaryingListField(page.Draft(), position, ScalePositions))
+    page.FieldGroup("Scale position", MakeVaryingListField(position, page.Reading(ScalePositions)))
         .OnOk([](Bar& bar) { bar.SetDirect(SuitablePosition(bar)); });
 }
 

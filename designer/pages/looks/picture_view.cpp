@@ -8,11 +8,11 @@
 namespace vexo {
 namespace {
 
-class PictureView : public Field
+class PictureView : public ElementField
 {
 public:
     PictureView(ElementDraft& draft, QSize size, std::function<QString(const CDiagramEntity&)> nameOf)
-        : Field(draft)
+        : ElementField(draft)
         , m_size(size)
         , m_nameOf(std::move(nameOf))
     {

@@ -43,7 +43,7 @@ void CPropertyExtRectColor::Describe(PageBuilder<CDiagramEntity>& page)
     page.Preview(ShowSampleText);
     page.Group("Color").ForeColor("Foreground");
     page.BackColor("Background").EnabledIf(ShowsBackColor);
-    page.Add("Fill type:", MakeFillModeField(page.Draft(), fillMode, modes));
+    page.Add("Fill type:", MakeFillModeField(fillMode, modes));
     page.FillColor("Fill color").EnabledIf(ShowsFillColor);
     page.Group("Font").Font();
 
@@ -70,7 +70,7 @@ void CPropertyExtPieColor::Describe(PageBuilder<CDrawPie>& page)
     const auto fillMode = page.Bind<int>(&CDrawPie::GetFillMode, &CDrawPie::SetFillMode);
     page.Preview();
     page.Group("Color").BackColor("Background").EnabledIf(ShowsBackColor);
-    page.Add("Fill type:", MakeFillModeField(page.Draft(), fillMode, kPlainFillModes));
+    page.Add("Fill type:", MakeFillModeField(fillMode, kPlainFillModes));
     AddAngleGroup(page);
     AddLineFields(page.NextColumn().Group("Frame line"));
 }

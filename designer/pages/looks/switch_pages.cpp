@@ -49,7 +49,7 @@ void AddBreakerState(PageBuilder<CDrawBreaker>& page, const QString& title, cons
     page.Group(title)
         .Color("Background", state.getBack, state.setBack)
         .EnabledIf([modeOf](const CDrawBreaker& breaker) { return UsesBackColor(modeOf(breaker)); })
-        .Add("Fill type:", MakeFillModeField(page.Draft(), page.Bind<int>(state.getMode, state.setMode)))
+        .Add("Fill type:", MakeFillModeField(page.Bind<int>(state.getMode, state.setMode)))
         .Color("Fill color", state.getFill, state.setFill)
         .EnabledIf([modeOf](const CDrawBreaker& breaker) { return UsesFillColor(modeOf(breaker)); });
 }
@@ -77,7 +77,7 @@ void CPropertyExtButtonColor::Describe(PageBuilder<CDiagramEntity>& page)
     page.Group("Font").Font();
     if (Is<CDrawButtonDbSearch>(page.Element())) {
         const auto caption = page.Bind<QString>(&CDiagramEntity::GetTitle, &CDiagramEntity::SetTitle);
-        page.FieldGroup("Caption for display", MakeTextField(page.Draft(), caption));
+        page.FieldGroup("Caption for display", MakeTextField(caption));
     }
 }
 

@@ -44,7 +44,7 @@ void AddDeviceChoice(PageBuilder<CDrawCommStatus>& page)
 void CPropertyExtText::Describe(PageBuilder<CDEDiagramText>& page)
 {
     const auto memo = page.Bind<QString>(&CDEDiagramText::GetMemo, &CDEDiagramText::SetMemo);
-    page.FieldGroup("Text", MakeLinesField(page.Draft(), memo));
+    page.FieldGroup("Text", MakeLinesField(memo));
 }
 
 void CPropertyExtMultiTextColor::Describe(PageBuilder<CDEDiagramText>& page)

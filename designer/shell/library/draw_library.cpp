@@ -1,10 +1,10 @@
 #include "designer/shell/library/draw_library.h"
 
 #include "core/diagram/element_kinds.h"
+#include "core/forms/form_dialog.h"
 #include "core/platform/files.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
-#include "workbench/forms/form_dialog.h"
 
 #include <QDir>
 

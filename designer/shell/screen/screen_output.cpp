@@ -1,12 +1,12 @@
 // A screen on paper and in a metafile.
 
 #include "core/diagram/canvas/flowchart_editor.h"
+#include "core/forms/form_dialog.h"
 #include "core/platform/files.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
 #include "designer/shell/screen/metafile.h"
 #include "designer/shell/screen/screen_editor.h"
-#include "workbench/forms/form_dialog.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

@@ -1,5 +1,6 @@
 #include "core/platform/files.h"
 #include "core/platform/ini.h"
+#include "core/platform/ini_setting.h"
 #include "core/platform/net_server.h"
 #include "core/platform/registry.h"
 #include "tests/support/comma_locale.h"
@@ -144,6 +145,21 @@ TEST_F(Ini, OneListOfSettingsLoadsAndStores)
     transfer(true, loaded);
     EXPECT_EQ(std::tie(loaded.name, loaded.offset, loaded.on, loaded.limits),
               std::tie(stored.name, stored.offset, stored.on, stored.limits));
+}
+
+TEST_F(Ini, ADeclaredSettingReadsItsDefaultUntilWrittenAndWritesAsCIniDoes)
+{
+    constexpr IniSetting<int> port{"Net", "Port", 502, "&Port"};
+    constexpr IniSetting<QString> host{"Net", "Host", "localhost"};
+    CIni ini("a.ini", "Other");
+    EXPECT_EQ(port.Read(ini), 502);
+    EXPECT_EQ(host.Read(ini), "localhost");
+
+    ASSERT_TRUE(port.Write(ini, -7));
+    ASSERT_TRUE(host.Write(ini, "plc, 1"));
+    EXPECT_EQ(Content(), "[Net]\r\nPort=-7\r\nHost=plc, 1\r\n");
+    EXPECT_EQ(port.Read(ini), -7);
+    EXPECT_EQ(host.Read(ini), "plc, 1");
 }
 
 TEST(Registry, KeysAreCreatedOpenedAndDeleted)

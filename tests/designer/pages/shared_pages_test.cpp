@@ -4,11 +4,11 @@
 #include "core/elements/switches/button.h"
 #include "core/elements/switches/picture_switches.h"
 #include "core/elements/texts/data_box.h"
+#include "core/forms/text_grid.h"
 #include "designer/pages/action_dialog.h"
 #include "designer/pages/builder/picture_dialog.h"
 #include "tests/designer/pages/field_driver.h"
 #include "tests/workbench/form_driver.h"
-#include "workbench/forms/text_grid.h"
 
 #include <QCheckBox>
 #include <QListWidget>

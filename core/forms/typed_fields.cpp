@@ -1,5 +1,6 @@
-#include "designer/pages/builder/fields.h"
+#include "core/forms/fields.h"
 
+#include "core/platform/numbers.h"
 #include "core/platform/text.h"
 
 #include <QComboBox>
@@ -17,8 +18,8 @@ template <class Value>
 class LineField : public BoundField<Value>
 {
 public:
-    LineField(ElementDraft& draft, Binding<Value> binding, const QStringList& suggestions)
-        : BoundField<Value>(draft, std::move(binding))
+    LineField(Binding<Value> binding, const QStringList& suggestions)
+        : BoundField<Value>(std::move(binding))
     {
         const auto take = [this](const QString& text) { TakeText(text); };
         if (suggestions.isEmpty()) {
@@ -46,8 +47,8 @@ protected:
 class NumberField : public LineField<double>
 {
 public:
-    NumberField(ElementDraft& draft, Binding<double> binding, NumberRule rule, const QStringList& suggestions)
-        : LineField(draft, std::move(binding), suggestions)
+    NumberField(Binding<double> binding, NumberRule rule, const QStringList& suggestions)
+        : LineField(std::move(binding), suggestions)
         , m_rule(std::move(rule))
     {}
 
@@ -80,7 +81,7 @@ private:
         m_isRefused = !value || *value < m_rule.minimum || *value > m_rule.maximum ||
                       (m_rule.isWhole && *value != std::trunc(*value));
         if (m_isRefused)
-            Record([](CDiagramEntity&) {});
+            Withdraw();
         else
             Take(*value);
     }
@@ -92,9 +93,8 @@ private:
 class TextField : public LineField<QString>
 {
 public:
-    TextField(ElementDraft& draft, Binding<QString> binding, const QStringList& suggestions,
-              TextChooser chooser)
-        : LineField(draft, std::move(binding), suggestions)
+    TextField(Binding<QString> binding, const QStringList& suggestions, TextChooser chooser)
+        : LineField(std::move(binding), suggestions)
     {
         if (!chooser)
             return;
@@ -123,8 +123,8 @@ private:
 class LinesField : public BoundField<QString>
 {
 public:
-    LinesField(ElementDraft& draft, Binding<QString> binding)
-        : BoundField(draft, std::move(binding))
+    explicit LinesField(Binding<QString> binding)
+        : BoundField(std::move(binding))
         , m_edit(new QPlainTextEdit)
     {
         m_edit->setTabChangesFocus(true);
@@ -149,21 +149,19 @@ private:
 
 }  // namespace
 
-Field* MakeNumberField(ElementDraft& draft, Binding<double> binding, const NumberRule& rule,
-                       const QStringList& suggestions)
+Field* MakeNumberField(Binding<double> binding, const NumberRule& rule, const QStringList& suggestions)
 {
-    return new NumberField(draft, std::move(binding), rule, suggestions);
+    return new NumberField(std::move(binding), rule, suggestions);
 }
 
-Field* MakeTextField(ElementDraft& draft, Binding<QString> binding, const QStringList& suggestions,
-                     TextChooser chooser)
+Field* MakeTextField(Binding<QString> binding, const QStringList& suggestions, TextChooser chooser)
 {
-    return new TextField(draft, std::move(binding), suggestions, std::move(chooser));
+    return new TextField(std::move(binding), suggestions, std::move(chooser));
 }
 
-Field* MakeLinesField(ElementDraft& draft, Binding<QString> binding)
+Field* MakeLinesField(Binding<QString> binding)
 {
-    return new LinesField(draft, std::move(binding));
+    return new LinesField(std::move(binding));
 }
 
 }  // namespace vexo

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/forms/form_layout.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 
+#include <memory>
 #include <optional>
 
 class QBoxLayout;
@@ -49,9 +52,8 @@ protected:
     /// For a dialog with a list or a text to read. The others keep the size of their fields.
     void AllowResizing() { m_keepsItsSize = false; }
     QPushButton& OkButton() const;
-    /// These append to the body.
-    QFormLayout& AddForm();
-    QFormLayout& AddGroup(const QString& title);
+    /// The labelled rows, in groups. They go into the body where they are first asked for.
+    FormLayout& Rows();
 
     /// Takes what was entered. False keeps the dialog open.
     virtual bool Commit() { return true; }
@@ -66,6 +68,7 @@ protected:
 private:
     QBoxLayout* m_body;
     QDialogButtonBox* m_buttons;
+    std::unique_ptr<FormLayout> m_rows;
     bool m_keepsItsSize = true;
 };
 

@@ -1,4 +1,4 @@
-#include "designer/pages/builder/fields.h"
+#include "core/forms/fields.h"
 
 #include "core/platform/drawing.h"
 #include "core/widgets/choosers.h"
@@ -33,8 +33,8 @@ private:
 class ColorField : public BoundField<Color>
 {
 public:
-    ColorField(ElementDraft& draft, Binding<Color> binding)
-        : BoundField(draft, std::move(binding))
+    explicit ColorField(Binding<Color> binding)
+        : BoundField(std::move(binding))
         , m_button(new ColorButton)
     {
         m_button->setAutoDefault(false);
@@ -57,9 +57,8 @@ private:
 class FontField : public BoundField<LOGFONT>
 {
 public:
-    FontField(ElementDraft& draft, Binding<LOGFONT> binding,
-              std::function<Color(const CDiagramEntity&)> sampleColor)
-        : BoundField(draft, std::move(binding))
+    FontField(Binding<LOGFONT> binding, std::function<Color()> sampleColor)
+        : BoundField(std::move(binding))
         , m_sample(new QLabel("Connect"))
         , m_sampleColor(std::move(sampleColor))
     {
@@ -87,7 +86,7 @@ private:
 
     void Show(const LOGFONT& font) override
     {
-        const QColor text = m_sampleColor(Draft()).ToQColor();
+        const QColor text = m_sampleColor().ToQColor();
         QPalette colors = m_sample->palette();
         colors.setColor(QPalette::WindowText, text);
         colors.setColor(QPalette::Window, qGray(text.rgb()) > kPaleGray ? Qt::darkGray : Qt::white);
@@ -96,20 +95,19 @@ private:
     }
 
     QLabel* m_sample;
-    std::function<Color(const CDiagramEntity&)> m_sampleColor;
+    std::function<Color()> m_sampleColor;
 };
 
 }  // namespace
 
-Field* MakeColorField(ElementDraft& draft, Binding<Color> binding)
+Field* MakeColorField(Binding<Color> binding)
 {
-    return new ColorField(draft, std::move(binding));
+    return new ColorField(std::move(binding));
 }
 
-Field* MakeFontField(ElementDraft& draft, Binding<LOGFONT> binding,
-                     std::function<Color(const CDiagramEntity&)> sampleColor)
+Field* MakeFontField(Binding<LOGFONT> binding, std::function<Color()> sampleColor)
 {
-    return new FontField(draft, std::move(binding), std::move(sampleColor));
+    return new FontField(std::move(binding), std::move(sampleColor));
 }
 
 }  // namespace vexo

@@ -1,12 +1,11 @@
-#include "designer/pages/builder/field.h"
+#include "core/forms/field.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace vexo {
 
-Field::Field(ElementDraft& draft)
-    : m_draft(draft)
+Field::Field()
 {
     (new QHBoxLayout(this))->setContentsMargins({});
 }

@@ -1,6 +1,6 @@
-#include "workbench/forms/list_buttons.h"
+#include "core/forms/list_buttons.h"
 
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/form_dialog.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

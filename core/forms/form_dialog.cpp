@@ -1,4 +1,4 @@
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/form_dialog.h"
 
 #include "core/platform/numbers.h"
 #include "core/platform/prompts.h"
@@ -80,18 +80,14 @@ QPushButton& FormDialog::OkButton() const
     return *m_buttons->button(QDialogButtonBox::Ok);
 }
 
-QFormLayout& FormDialog::AddForm()
+FormLayout& FormDialog::Rows()
 {
-    auto* form = new QFormLayout;
-    m_body->addLayout(form);
-    return *form;
-}
-
-QFormLayout& FormDialog::AddGroup(const QString& title)
-{
-    auto* group = MakeWidget<QGroupBox>(title.toLower() + " group", {}, title);
-    m_body->addWidget(group);
-    return *new QFormLayout(group);
+    if (!m_rows) {
+        auto* columns = new QHBoxLayout;
+        m_body->addLayout(columns);
+        m_rows = std::make_unique<FormLayout>(*columns);
+    }
+    return *m_rows;
 }
 
 bool FormDialog::Refuse(const QString& reason, QLineEdit* field)

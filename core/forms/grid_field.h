@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/pages/builder/field.h"
-#include "workbench/forms/text_grid.h"
+#include "core/forms/field.h"
+#include "core/forms/text_grid.h"
 
 class QBoxLayout;
 
@@ -11,8 +11,7 @@ namespace vexo {
 class GridField : public Field
 {
 protected:
-    GridField(ElementDraft& draft, const QString& name, const std::vector<TextGrid::Column>& columns,
-              TextGrid::CellText cellText);
+    GridField(const QString& name, const std::vector<TextGrid::Column>& columns, TextGrid::CellText cellText);
 
     TextGrid& Grid() const { return *m_grid; }
     void AddBelowGrid(QLayout* controls);

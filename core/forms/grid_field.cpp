@@ -1,14 +1,13 @@
-#include "designer/pages/builder/grid_field.h"
+#include "core/forms/grid_field.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
 
 namespace vexo {
 
-GridField::GridField(ElementDraft& draft, const QString& name, const std::vector<TextGrid::Column>& columns,
+GridField::GridField(const QString& name, const std::vector<TextGrid::Column>& columns,
                      TextGrid::CellText cellText)
-    : Field(draft)
-    , m_grid(new TextGrid(name, columns, std::move(cellText)))
+    : m_grid(new TextGrid(name, columns, std::move(cellText)))
     , m_gridColumn(new QVBoxLayout)
     , m_buttons(new QVBoxLayout)
 {

@@ -1,11 +1,8 @@
-#include "designer/pages/builder/fields.h"
-
-#include "core/controls/combo_boxes.h"
-#include "core/device/bitmap_file.h"
-#include "core/platform/paths.h"
+#include "core/forms/fields.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QRadioButton>
 
@@ -15,8 +12,8 @@ namespace {
 class CheckField : public BoundField<bool>
 {
 public:
-    CheckField(ElementDraft& draft, Binding<bool> binding, const QString& label)
-        : BoundField(draft, std::move(binding))
+    CheckField(Binding<bool> binding, const QString& label)
+        : BoundField(std::move(binding))
         , m_box(new QCheckBox(label))
     {
         AddControl(m_box);
@@ -34,8 +31,8 @@ template <class Value>
 class ListField : public BoundField<Value>
 {
 public:
-    ListField(ElementDraft& draft, Binding<Value> binding, QComboBox* list)
-        : BoundField<Value>(draft, std::move(binding))
+    ListField(Binding<Value> binding, QComboBox* list)
+        : BoundField<Value>(std::move(binding))
         , m_list(list)
     {
         this->AddControl(list);
@@ -52,10 +49,9 @@ protected:
 class VaryingListField : public ListField<int>
 {
 public:
-    VaryingListField(ElementDraft& draft, Binding<int> binding,
-                     std::function<Options(const CDiagramEntity&)> optionsOf)
-        : ListField(draft, std::move(binding), new QComboBox)
-        , m_optionsOf(std::move(optionsOf))
+    VaryingListField(Binding<int> binding, std::function<Options()> options)
+        : ListField(std::move(binding), new QComboBox)
+        , m_options(std::move(options))
     {
         m_list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
@@ -64,20 +60,20 @@ private:
     void Show(const int& value) override
     {
         m_list->clear();
-        for (const Option& option : m_optionsOf(Draft()))
+        for (const Option& option : m_options())
             m_list->addItem(option.label, option.value);
         m_list->setMinimumWidth(m_list->sizeHint().width());
         ListField::Show(value);
     }
 
-    std::function<Options(const CDiagramEntity&)> m_optionsOf;
+    std::function<Options()> m_options;
 };
 
 class RadioField : public BoundField<int>
 {
 public:
-    RadioField(ElementDraft& draft, Binding<int> binding, Options options)
-        : BoundField(draft, std::move(binding))
+    RadioField(Binding<int> binding, Options options)
+        : BoundField(std::move(binding))
         , m_options(std::move(options))
     {
         const auto isLong = [](const Option& option) { return option.label.size() > kLongestLabelInPairs; };
@@ -109,46 +105,40 @@ private:
 
 }  // namespace
 
-Field* MakeCheckField(ElementDraft& draft, Binding<bool> binding, const QString& label)
+Field* MakeCheckField(Binding<bool> binding, const QString& label)
 {
-    return new CheckField(draft, std::move(binding), label);
+    return new CheckField(std::move(binding), label);
 }
 
-Field* MakeListField(ElementDraft& draft, Binding<int> binding, const Options& options)
+Field* MakeListField(Binding<int> binding, const Options& options)
 {
     auto* list = new QComboBox;
     for (const Option& option : options)
         list->addItem(option.label, option.value);
-    return new ListField<int>(draft, std::move(binding), list);
+    return MakeListField(std::move(binding), list);
 }
 
-Field* MakeRadioField(ElementDraft& draft, Binding<int> binding, const Options& options)
+Field* MakeListField(Binding<int> binding, QComboBox* list)
 {
-    return new RadioField(draft, std::move(binding), options);
+    return new ListField<int>(std::move(binding), list);
 }
 
-Field* MakeTextListField(ElementDraft& draft, Binding<QString> binding, const QStringList& texts)
+Field* MakeRadioField(Binding<int> binding, const Options& options)
+{
+    return new RadioField(std::move(binding), options);
+}
+
+Field* MakeTextListField(Binding<QString> binding, const QStringList& texts)
 {
     auto* list = new QComboBox;
     for (const QString& text : texts)
         list->addItem(text, text);
-    return new ListField<QString>(draft, std::move(binding), list);
+    return new ListField<QString>(std::move(binding), list);
 }
 
-Field* MakeVaryingListField(ElementDraft& draft, Binding<int> binding,
-                            std::function<Options(const CDiagramEntity&)> optionsOf)
+Field* MakeVaryingListField(Binding<int> binding, std::function<Options()> options)
 {
-    return new VaryingListField(draft, std::move(binding), std::move(optionsOf));
-}
-
-Field* MakeFillModeField(ElementDraft& draft, Binding<int> binding, int modes)
-{
-    auto* list = new CBitmapPickerCombo;
-    for (int mode = 0; mode < modes; ++mode) {
-        list->AddBitmap(LoadBMPImage(ProgramPath(QString("Bitmap/") + kFillPictureNames.at(mode))));
-        list->setItemData(mode, mode);
-    }
-    return new ListField<int>(draft, std::move(binding), list);
+    return new VaryingListField(std::move(binding), std::move(options));
 }
 
 }  // namespace vexo

@@ -1,4 +1,4 @@
-#include "workbench/forms/text_grid.h"
+#include "core/forms/text_grid.h"
 
 #include <QApplication>
 #include <QHeaderView>

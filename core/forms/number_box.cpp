@@ -1,6 +1,6 @@
-#include "workbench/forms/number_box.h"
+#include "core/forms/number_box.h"
 
-#include "workbench/forms/form_dialog.h"
+#include "core/forms/form_dialog.h"
 
 #include <QSpinBox>
 
