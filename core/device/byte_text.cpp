@@ -15,7 +15,20 @@ int DigitValue(QChar character)
 
 QString ConvertDataToString(QByteArrayView bytes)
 {
-    return QString::fromLatin1(bytes.toByteArray().toHex(' ').toUpper());
+    // Every changed block of every tick comes here, so the text is written in place.
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    if (bytes.isEmpty())
+        return {};
+    QString text(3 * bytes.size() - 1, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(bytes[i]);
+        if (i > 0)
+            *out++ = u' ';
+        *out++ = kDigits[byte >> 4];
+        *out++ = kDigits[byte & 0xF];
+    }
+    return text;
 }
 
 QByteArray ConvertStringToData(QStringView text)

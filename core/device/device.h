@@ -53,8 +53,16 @@ public:
     /// Copies of the blocks that hold the item.
     std::vector<CDeviceDataObj> GetDatas(const QString& itemName) const;
     std::vector<CDeviceDataUploadObj> GetDatas_Upload(const QString& itemName) const;
-    void SetDatas(std::vector<CDeviceDataObj> blocks) { m_readBlocks = std::move(blocks); }
-    void SetDatas_Upload(std::vector<CDeviceDataUploadObj> blocks) { m_uploadBlocks = std::move(blocks); }
+    void SetDatas(std::vector<CDeviceDataObj> blocks)
+    {
+        m_run.takenBlock = nullptr;
+        m_readBlocks = std::move(blocks);
+    }
+    void SetDatas_Upload(std::vector<CDeviceDataUploadObj> blocks)
+    {
+        m_run.takenBlock = nullptr;
+        m_uploadBlocks = std::move(blocks);
+    }
     /// Deletes every block.
     void RemoveAll();
 
@@ -95,6 +103,9 @@ public:
     bool UpdateData(const QString& dataText);
     /// Whether what was taken last changed anything.
     bool IsUpdateData() const { return m_run.isUpdated; }
+    /// The block that took the last record, until the blocks change; null when none did, or the record was a
+    /// status or a password.
+    DeviceBlock* GetTakenBlock() const { return m_run.takenBlock; }
     void SetUpdateData(bool updated) { m_run.isUpdated = updated; }
     bool IsUpdateDataForClient() const;
     /// Counts the ticks in which the device answered; a variable's own value stands until the next one.
@@ -121,14 +132,11 @@ public:
 
     const QString& GetTableNameInDatabase() const { return m_tableName; }
     void SetTableNameInDatabase(const QString& name) { m_tableName = name; }
-    /// The history name of the first block that holds the item, or of the block that the record answers.
+    /// The history name of the first block that holds the item.
     QString GetCommandByVariant(const QString& itemName, ItemSource source = ItemSource::Scan) const;
-    QString GetCommandToDatabase(const SHAREMEMORYDATA& record) const;
     void SetSaveDatabaseOffset(uint32_t milliseconds) { m_run.savePeriodMs = milliseconds; }
     /// The read blocks that have data and were not saved for that long. Stamp each one when it is saved.
     std::vector<CDeviceDataObj*> GetSaveToDatabaseOnTimer();
-    /// Stamps the block that the record answers.
-    void SetSaveToDatabaseTime(const SHAREMEMORYDATA& record);
 
 private:
     enum Flag : size_t { kHasTimeout };
@@ -136,6 +144,7 @@ private:
     struct RunState {
         uint32_t savePeriodMs = 60'000;
         bool isUpdated = false;
+        DeviceBlock* takenBlock = nullptr;
         bool hasBlockParamElement = false;
         int status = 0;
         QString statusText = QStringLiteral("UNKNOWN");

@@ -25,11 +25,10 @@ QString PasswordAt(QByteArrayView reply, qsizetype start)
     return password;
 }
 
-template <class Block>
-const DeviceBlock* FirstAnswered(const std::vector<Block>& blocks, const SHAREMEMORYDATA& record)
+template <class Block, class Answers>
+const DeviceBlock* FirstAnswered(const std::vector<Block>& blocks, const Answers& answers)
 {
-    const auto found =
-        std::ranges::find_if(blocks, [&](const Block& block) { return block.IsAnsweredBy(record); });
+    const auto found = std::ranges::find_if(blocks, answers);
     return found == blocks.end() ? nullptr : &*found;
 }
 
@@ -61,11 +60,14 @@ std::vector<DeviceBlock*> CVexoDeviceV2Obj::Blocks(ItemSource source)
 
 const DeviceBlock* CVexoDeviceV2Obj::BlockAnsweredBy(const SHAREMEMORYDATA& record) const
 {
-    if (record.kind == RecordKind::Upload)
-        return FromAddress(record.address) ? FirstAnswered(m_uploadBlocks, record) : nullptr;
+    if (record.kind == RecordKind::Upload) {
+        const auto answers = [&](const CDeviceDataUploadObj& block) { return block.IsAnsweredBy(record); };
+        return FromAddress(record.address) ? FirstAnswered(m_uploadBlocks, answers) : nullptr;
+    }
     if (record.kind == RecordKind::Status || !FromCommunicationParameterAndAddress(record))
         return nullptr;
-    return FirstAnswered(m_readBlocks, record);
+    const QByteArrayView command = CDeviceDataObj::BlockCommandOf(record);
+    return FirstAnswered(m_readBlocks, [&](const CDeviceDataObj& block) { return block.IsCommand(command); });
 }
 
 DeviceBlock* CVexoDeviceV2Obj::BlockAnsweredBy(const SHAREMEMORYDATA& record)
@@ -75,6 +77,7 @@ DeviceBlock* CVexoDeviceV2Obj::BlockAnsweredBy(const SHAREMEMORYDATA& record)
 
 bool CVexoDeviceV2Obj::UpdateData(const SHAREMEMORYDATA& record)
 {
+    m_run.takenBlock = nullptr;
     if (record.kind != RecordKind::Upload) {
         if (!FromCommunicationParameterAndAddress(record))
             return false;
@@ -86,10 +89,10 @@ bool CVexoDeviceV2Obj::UpdateData(const SHAREMEMORYDATA& record)
             return true;
         }
     }
-    DeviceBlock* block = BlockAnsweredBy(record);
-    if (block)
-        m_run.isUpdated = block->UpdateData(record.Data()) == BlockUpdate::Changed;
-    return block != nullptr;
+    m_run.takenBlock = BlockAnsweredBy(record);
+    if (m_run.takenBlock)
+        m_run.isUpdated = m_run.takenBlock->UpdateData(record.Data()) == BlockUpdate::Changed;
+    return m_run.takenBlock != nullptr;
 }
 
 bool CVexoDeviceV2Obj::TakeStatus(const SHAREMEMORYDATA& record)
@@ -166,12 +169,6 @@ void CVexoDeviceV2Obj::SavePassword(QByteArrayView reply)
     m_run.parameterPassword = PasswordAt(reply, kParameterPasswordAt);
 }
 
-QString CVexoDeviceV2Obj::GetCommandToDatabase(const SHAREMEMORYDATA& record) const
-{
-    const DeviceBlock* block = BlockAnsweredBy(record);
-    return block ? block->GetCommandToDatabase() : QString();
-}
-
 std::vector<CDeviceDataObj*> CVexoDeviceV2Obj::GetSaveToDatabaseOnTimer()
 {
     const int64_t now = GetMonotonicMs();
@@ -181,12 +178,6 @@ std::vector<CDeviceDataObj*> CVexoDeviceV2Obj::GetSaveToDatabaseOnTimer()
             due.push_back(&block);
     }
     return due;
-}
-
-void CVexoDeviceV2Obj::SetSaveToDatabaseTime(const SHAREMEMORYDATA& record)
-{
-    if (DeviceBlock* block = BlockAnsweredBy(record))
-        block->SetSaveToDatabaseTime();
 }
 
 }  // namespace vexo

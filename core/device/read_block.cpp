@@ -20,13 +20,6 @@ QString CommandText(const char* verb, const DEVICEDATAITEM& range)
     return QString::fromLatin1(verb) + u',' + RangeText(range) + u',' + QString::number(range.priority);
 }
 
-/// What follows the model and the address in a device's command; empty when they are not there.
-QByteArrayView BlockPart(QByteArrayView command)
-{
-    const qsizetype second = command.indexOf(',', command.indexOf(',') + 1);
-    return second < 0 ? QByteArrayView() : command.sliced(second + 1);
-}
-
 /// Empty for a value that must not be sent.
 QString ValueToSend(const DeviceItem& item, const QString& value, bool invert)
 {
@@ -126,7 +119,14 @@ QString CDeviceDataObj::FormatActionCommand(const QString& itemName, const QStri
 
 bool CDeviceDataObj::IsAnsweredBy(const SHAREMEMORYDATA& record) const
 {
-    return BlockPart(record.Command()) == QByteArrayView(m_command);
+    return IsCommand(BlockCommandOf(record));
+}
+
+QByteArrayView CDeviceDataObj::BlockCommandOf(const SHAREMEMORYDATA& record)
+{
+    const QByteArrayView command = record.Command();
+    const qsizetype second = command.indexOf(',', command.indexOf(',') + 1);
+    return second < 0 ? QByteArrayView() : command.sliced(second + 1);
 }
 
 BlockUpdate CDeviceDataObj::UpdateData(QByteArrayView bytes)

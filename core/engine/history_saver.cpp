@@ -54,9 +54,9 @@ void HistorySaver::SaveRecordToHistory(const SHAREMEMORYDATA& record, CVexoDevic
             if (!block.IsForComm() && block.IsHaveData())
                 AddBlockRow(device, block.GetCommandToDatabase(), block.GetDataToDatabase());
         }
-    } else if (!record.IsPasswordReply()) {
-        AddBlockRow(device, device.GetCommandToDatabase(record), ConvertDataToString(record.Data()));
-        device.SetSaveToDatabaseTime(record);
+    } else if (DeviceBlock* block = device.GetTakenBlock()) {
+        AddBlockRow(device, block->GetCommandToDatabase(), ConvertDataToString(record.Data()));
+        block->SetSaveToDatabaseTime();
     }
 }
 

@@ -25,7 +25,7 @@ public:
     ~HistorySaver();
     Q_DISABLE_COPY_MOVE(HistorySaver)
 
-    /// Notes a row for the block that the record has just changed.
+    /// Notes a row for the block that the record has just changed: the device's last taken block.
     void SaveRecordToHistory(const SHAREMEMORYDATA& record, CVexoDeviceV2Obj& device);
     /// Hands the noted rows and those that are due to the library, which does not keep the scan waiting.
     void Scan_DataToDatabase();
