@@ -110,14 +110,16 @@ public:
     bool IsUpdateDataForClient() const;
     /// Counts the ticks in which the device answered; a variable's own value stands until the next one.
     std::uint64_t GetAnswerCount() const { return m_answers; }
-    void NoteAnswered() { ++m_answers; }
+    void NoteAnswered();
+    /// A variable of the device has taken a value of its own, which its next answer ends.
+    void NoteOwnValue() { m_ownValueUntil = m_answers; }
     /// The packet of each block of that source that has something to send.
     QByteArrayList GetUpdateDataForClient(ItemSource source, bool onlyIfChanged);
 
     const QString& GetCommStatus() const { return m_run.statusText; }
     /// An empty text changes nothing.
     void SetCommStatus(const QString& text);
-    void SetCommStatus(int status) { m_run.status = status; }
+    void SetCommStatus(int status);
     bool IsCommStatusKnown() const { return m_run.statusText != RunState().statusText; }
     bool IsCommOK() const { return m_run.status == kLinkWorking; }
     bool IsCommStatusChanged() const { return m_run.isStatusChanged; }
@@ -169,6 +171,8 @@ private:
     QByteArray m_recordLink;
     RunState m_run;
     std::uint64_t m_answers = 0;
+    /// The answer count when a variable last took a value of its own.
+    std::uint64_t m_ownValueUntil = 0;
 };
 
 /// Adds the devices of both formats, their blocks and items, the action, and the history and report records.

@@ -1,5 +1,7 @@
 #include "core/device/device_item.h"
 
+#include "core/device/change_count.h"
+
 #include "core/platform/numbers.h"
 #include "core/platform/text.h"
 
@@ -32,7 +34,7 @@ bool DeviceItem::HasSameDefinition(const DeviceItem& other) const
 
 void DeviceItem::Report(double value)
 {
-    SetValue(value);
+    Keep(value);
     m_reported = true;
 }
 
@@ -42,7 +44,19 @@ void DeviceItem::Reset(double value)
     m_reported = false;
 }
 
+void DeviceItem::MarkStale()
+{
+    m_reported = false;
+    ChangeCount::Advance();
+}
+
 void DeviceItem::SetValue(double value)
+{
+    Keep(value);
+    ChangeCount::Advance();
+}
+
+void DeviceItem::Keep(double value)
 {
     m_value = m_digital ? Truncate(value) : value;
 }

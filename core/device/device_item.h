@@ -26,16 +26,19 @@ public:
     double GetValue() const { return m_value; }
     /// A digital item drops the fraction.
     void SetValue(double value);
-    void Clear() { m_value = 0; }
-    /// Takes a value from the controller.
+    void Clear() { SetValue(0); }
+    /// Takes a value from the controller. The block that reports its items advances the `ChangeCount` once
+    /// for all of them.
     void Report(double value);
     /// Takes the value that stands until the controller reports one.
     void Reset(double value);
     /// Until the controller reports it again.
-    void MarkStale() { m_reported = false; }
+    void MarkStale();
     bool IsReported() const { return m_reported; }
 
 private:
+    void Keep(double value);
+
     double m_value = 0;
     bool m_reported = false;
     QString m_name;

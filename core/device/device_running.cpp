@@ -3,6 +3,7 @@
 #include "core/device/device.h"
 
 #include "core/device/byte_text.h"
+#include "core/device/change_count.h"
 #include "core/platform/clock.h"
 #include "core/platform/text.h"
 
@@ -154,12 +155,27 @@ QByteArrayList CVexoDeviceV2Obj::GetUpdateDataForClient(ItemSource source, bool 
     return packets;
 }
 
+void CVexoDeviceV2Obj::NoteAnswered()
+{
+    // Only an answer that ends a variable's own value changes what the variables read.
+    if (m_ownValueUntil == m_answers)
+        ChangeCount::Advance();
+    ++m_answers;
+}
+
 void CVexoDeviceV2Obj::SetCommStatus(const QString& text)
 {
     if (text.isEmpty())
         return;
     m_run.statusText = text;
     m_run.isStatusChanged = true;
+    ChangeCount::Advance();
+}
+
+void CVexoDeviceV2Obj::SetCommStatus(int status)
+{
+    m_run.status = status;
+    ChangeCount::Advance();
 }
 
 void CVexoDeviceV2Obj::SavePassword(QByteArrayView reply)

@@ -1,6 +1,7 @@
 #include "core/device/read_block.h"
 
 #include "core/device/area.h"
+#include "core/device/change_count.h"
 #include "core/device/fixed_text.h"
 #include "core/platform/numbers.h"
 
@@ -142,6 +143,7 @@ BlockUpdate CDeviceDataObj::UpdateData(QByteArrayView bytes)
     for (const ItemHandle& item : GetItems())
         item->Report(m_area->ValueAt(bytes, item->GetIndex()));
     SetItemsShowBytes();
+    ChangeCount::Advance();
     return update;
 }
 
@@ -154,6 +156,7 @@ BlockUpdate CDeviceDataObj::UpdateStatus(int status)
     KeepBytes({&working, 1});
     if (!GetItems().empty())
         GetItems().front()->Report(working);
+    ChangeCount::Advance();
     return BlockUpdate::Changed;
 }
 

@@ -1,5 +1,6 @@
 // One tick of a run: records to devices and variables, then actions, history and alarms.
 
+#include "core/device/change_count.h"
 #include "core/engine/alarm_scan.h"
 #include "core/engine/packet_link.h"
 #include "core/engine/run_state.h"
@@ -64,7 +65,11 @@ void RunEngine::Tick()
         ShowEvent(notice.type, notice.text);
 
     m_run->watches.Scan_Alarm(*m_project, m_app);
-    m_news.alarmEventsChanged |= Scan_AlarmEvent(*m_project);
+    // Judging the same values again would open and end nothing.
+    if (ChangeCount::Now() != m_run->alarmEventsJudgedAt) {
+        m_news.alarmEventsChanged |= Scan_AlarmEvent(*m_project);
+        m_run->alarmEventsJudgedAt = ChangeCount::Now();
+    }
 }
 
 void RunEngine::FinishWrites()
