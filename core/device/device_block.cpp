@@ -1,6 +1,7 @@
 #include "core/device/device_block.h"
 
 #include "core/device/byte_text.h"
+#include "core/device/change_count.h"
 #include "core/platform/clock.h"
 #include "core/platform/text.h"
 
@@ -12,9 +13,43 @@ DeviceBlock::Received::Received()
     : savedAtMs(GetMonotonicMs())
 {}
 
+DeviceBlock::DeviceBlock(const DeviceBlock& other)
+    : Serializable(other)
+{
+    ReplaceItems(other.m_items);
+}
+
+DeviceBlock& DeviceBlock::operator=(const DeviceBlock& other)
+{
+    if (this != &other) {
+        m_received = Received();
+        ReplaceItems(other.m_items);
+    }
+    return *this;
+}
+
+void DeviceBlock::ReplaceItems(ItemList items)
+{
+    for (const ItemHandle& item : GetItems())
+        item->Follow(nullptr);
+    m_items = std::move(items);
+    for (const ItemHandle& item : GetItems())
+        item->Follow(m_received.reply);
+}
+
+void DeviceBlock::ShowBytes(const Area& area)
+{
+    ItemReply& reply = *m_received.reply;
+    reply.bytes = m_received.bytes;
+    reply.area = &area;
+    ++reply.number;
+    SetItemsShowBytes();
+    ChangeCount::Advance();
+}
+
 void DeviceBlock::DataParse()
 {
-    m_items = ItemList(MakeItems());
+    ReplaceItems(ItemList(MakeItems()));
 }
 
 double DeviceBlock::GetValue(const QString& name) const
@@ -82,14 +117,14 @@ void DeviceBlock::TransferItems(Archive& archive)
         archive.Transfer(m_items);
         return;
     }
-    m_items = ItemList(MakeItems());
+    ReplaceItems(ItemList(MakeItems()));
     ForgetData();
 
     ItemList loaded;
     archive.Transfer(loaded);
     const auto isSame = [](const ItemHandle& a, const ItemHandle& b) { return a->HasSameDefinition(*b); };
     if (std::ranges::equal(loaded.All(), m_items.All(), isSame))
-        m_items = std::move(loaded);
+        ReplaceItems(std::move(loaded));
 }
 
 BlockUpdate DeviceBlock::KeepBytes(QByteArrayView bytes)

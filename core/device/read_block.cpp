@@ -138,12 +138,7 @@ BlockUpdate CDeviceDataObj::UpdateData(QByteArrayView bytes)
     const BlockUpdate update = KeepBytes(bytes);
     if (update == BlockUpdate::NotTaken || (update == BlockUpdate::Unchanged && ItemsShowBytes()))
         return update;
-    for (const ItemHandle& item : GetItems())
-        __builtin_prefetch(item.get(), 1);  // in a large plant they have left the cache since the last reply
-    for (const ItemHandle& item : GetItems())
-        item->Report(m_area->ValueAt(bytes, item->GetIndex()));
-    SetItemsShowBytes();
-    ChangeCount::Advance();
+    ShowBytes(*m_area);
     return update;
 }
 
