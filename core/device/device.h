@@ -139,6 +139,9 @@ public:
     void SetSaveDatabaseOffset(uint32_t milliseconds) { m_run.savePeriodMs = milliseconds; }
     /// The read blocks that have data and were not saved for that long. Stamp each one when it is saved.
     std::vector<CDeviceDataObj*> GetSaveToDatabaseOnTimer();
+    /// On the monotonic clock, when the first read block with data falls due; the largest time when none has
+    /// data.
+    int64_t GetNextSaveToDatabaseTime() const;
 
 private:
     enum Flag : size_t { kHasTimeout };

@@ -8,6 +8,7 @@
 #include "core/platform/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vexo {
 namespace {
@@ -161,6 +162,16 @@ void CVexoDeviceV2Obj::NoteAnswered()
     if (m_ownValueUntil == m_answers)
         ChangeCount::Advance();
     ++m_answers;
+}
+
+int64_t CVexoDeviceV2Obj::GetNextSaveToDatabaseTime() const
+{
+    int64_t due = std::numeric_limits<int64_t>::max();
+    for (const CDeviceDataObj& block : m_readBlocks) {
+        if (block.IsHaveData())
+            due = std::min(due, block.GetSaveToDatabaseTime() + m_run.savePeriodMs);
+    }
+    return due;
 }
 
 void CVexoDeviceV2Obj::SetCommStatus(const QString& text)

@@ -45,6 +45,8 @@ private:
     std::vector<CDataUnit> m_rows;
     QHash<QString, QString> m_storedTableNames;  ///< by the device's unique id
     Hour m_hour;
+    /// No block is due before; a walk over all blocks of a large plant is not for every tick.
+    int64_t m_blocksDueMs = 0;
     int64_t m_globalsDueMs = 0;
 };
 
