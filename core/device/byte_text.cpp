@@ -19,15 +19,16 @@ QString ConvertDataToString(QByteArrayView bytes)
     static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     if (bytes.isEmpty())
         return {};
-    QString text(3 * bytes.size() - 1, Qt::Uninitialized);
+    // Each byte is written with the blank that follows it; the last blank is cut off.
+    QString text(3 * bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<std::uint8_t>(bytes[i]);
-        if (i > 0)
-            *out++ = u' ';
-        *out++ = kDigits[byte >> 4];
-        *out++ = kDigits[byte & 0xF];
+    for (const char byte : bytes) {
+        out[0] = kDigits[static_cast<std::uint8_t>(byte) >> 4];
+        out[1] = kDigits[static_cast<std::uint8_t>(byte) & 0xF];
+        out[2] = u' ';
+        out += 3;
     }
+    text.chop(1);
     return text;
 }
 

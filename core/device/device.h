@@ -165,7 +165,7 @@ private:
     const CDeviceDataObj* ReadBlockAt(int index) const;
     const DeviceBlock* BlockHolding(const QString& itemName, ItemSource source) const;
     std::vector<DeviceBlock*> Blocks(ItemSource source);
-    const DeviceBlock* BlockAnsweredBy(const SHAREMEMORYDATA& record) const;
+    /// The block of a reply whose link and address are the device's, or of an upload.
     DeviceBlock* BlockAnsweredBy(const SHAREMEMORYDATA& record);
     bool TakeStatus(const SHAREMEMORYDATA& record);
 

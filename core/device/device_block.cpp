@@ -6,6 +6,7 @@
 #include "core/platform/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vexo {
 
@@ -40,7 +41,8 @@ void DeviceBlock::ReplaceItems(ItemList items)
 void DeviceBlock::ShowBytes(const Area& area)
 {
     ItemReply& reply = *m_received.reply;
-    reply.bytes = m_received.bytes;
+    reply.length = std::min<qsizetype>(m_received.bytes.size(), kMaxReplyLength);
+    std::memcpy(reply.bytes.data(), m_received.bytes.constData(), static_cast<size_t>(reply.length));
     reply.area = &area;
     ++reply.number;
     SetItemsShowBytes();
@@ -134,7 +136,7 @@ BlockUpdate DeviceBlock::KeepBytes(QByteArrayView bytes)
     if (bytes == QByteArrayView(Bytes()))
         return BlockUpdate::Unchanged;
     m_received.bytes.resize(bytes.size());
-    std::ranges::copy(bytes, m_received.bytes.begin());
+    std::memcpy(m_received.bytes.data(), bytes.data(), static_cast<size_t>(bytes.size()));
     m_received.text.clear();
     SetUpdateForClient(true);
     return BlockUpdate::Changed;

@@ -52,7 +52,7 @@ void DeviceItem::Follow(std::shared_ptr<const ItemReply> reply)
 void DeviceItem::TakeReply() const
 {
     m_replyNumber = m_reply->number;
-    m_value = m_reply->area ? m_reply->area->ValueAt(m_reply->bytes, m_index) : 0;
+    m_value = m_reply->area ? m_reply->area->ValueAt(m_reply->Bytes(), m_index) : 0;
     if (m_digital)
         m_value = Truncate(m_value);
     m_reported = true;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/device/realtime_record.h"
 #include "core/platform/archive.h"
 
 #include <QHash>
+
+#include <array>
 
 namespace vexo {
 
@@ -11,10 +14,13 @@ struct Area;
 /// The last reply of a block, from which its items take their values when they are asked, rather than all at
 /// every reply: a large plant's scan would otherwise write a hundred thousand items that nobody reads.
 struct ItemReply {
-    QByteArray bytes;
-    const Area* area = nullptr;
     /// Counts the replies that the items are to show.
     std::uint64_t number = 0;
+    const Area* area = nullptr;
+    qsizetype length = 0;
+    std::array<char, kMaxReplyLength> bytes{};
+
+    QByteArrayView Bytes() const { return {bytes.data(), length}; }
 };
 
 /// One named register of a block, with its present value.

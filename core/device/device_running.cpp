@@ -28,7 +28,7 @@ QString PasswordAt(QByteArrayView reply, qsizetype start)
 }
 
 template <class Block, class Answers>
-const DeviceBlock* FirstAnswered(const std::vector<Block>& blocks, const Answers& answers)
+DeviceBlock* FirstAnswered(std::vector<Block>& blocks, const Answers& answers)
 {
     const auto found = std::ranges::find_if(blocks, answers);
     return found == blocks.end() ? nullptr : &*found;
@@ -60,21 +60,14 @@ std::vector<DeviceBlock*> CVexoDeviceV2Obj::Blocks(ItemSource source)
     return source == ItemSource::Upload ? PointersTo(m_uploadBlocks) : PointersTo(m_readBlocks);
 }
 
-const DeviceBlock* CVexoDeviceV2Obj::BlockAnsweredBy(const SHAREMEMORYDATA& record) const
+DeviceBlock* CVexoDeviceV2Obj::BlockAnsweredBy(const SHAREMEMORYDATA& record)
 {
     if (record.kind == RecordKind::Upload) {
         const auto answers = [&](const CDeviceDataUploadObj& block) { return block.IsAnsweredBy(record); };
         return FromAddress(record.address) ? FirstAnswered(m_uploadBlocks, answers) : nullptr;
     }
-    if (record.kind == RecordKind::Status || !FromCommunicationParameterAndAddress(record))
-        return nullptr;
     const QByteArrayView command = CDeviceDataObj::BlockCommandOf(record);
     return FirstAnswered(m_readBlocks, [&](const CDeviceDataObj& block) { return block.IsCommand(command); });
-}
-
-DeviceBlock* CVexoDeviceV2Obj::BlockAnsweredBy(const SHAREMEMORYDATA& record)
-{
-    return const_cast<DeviceBlock*>(std::as_const(*this).BlockAnsweredBy(record));
 }
 
 bool CVexoDeviceV2Obj::UpdateData(const SHAREMEMORYDATA& record)

@@ -110,7 +110,8 @@ std::vector<CVexoDeviceV2Obj*> RunEngine::Scan_RealtimeData()
             device->SetUpdateData(false);
         }
     }
-    std::memset(buffer, 0, sizeof head + count * sizeof(SHAREMEMORYDATA));
+    // The library writes whole records behind a new head.
+    std::memset(buffer, 0, sizeof head);
 
     // Once for each device, however many of its blocks have answered.
     for (CVexoDeviceV2Obj* device : answered)
