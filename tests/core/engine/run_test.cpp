@@ -206,7 +206,12 @@ TEST_F(Running, JudgesAgainWhatChangesWhileTheRepliesStayTheSame)
     ASSERT_TRUE(WaitFor([&] { return Occurrences()[0]->FormatTime_End() != ""; }));
     EXPECT_FALSE(app.sounding.contains(&field));
 
-    // The operator's value, a new target, and a script's write to a global variable.
+    // A command that the controller carries out comes back in its reply.
+    Push(ActionType::SingleControl, "Level", "4");
+    ASSERT_TRUE(WaitFor([&] { return Occurrences().size() == 2; }));
+    ASSERT_TRUE(ReachLevel(50));
+
+    // The operator's value, a new target, and writes of a script and of a command to a global variable.
     ASSERT_TRUE(settle());
     follower.SetActionValue("7");
     ASSERT_TRUE(settle());
@@ -217,6 +222,9 @@ TEST_F(Running, JudgesAgainWhatChangesWhileTheRepliesStayTheSame)
     engine.SetVariableValue_Analog("Batch", 3);
     ASSERT_TRUE(settle());
     EXPECT_EQ(follower.GetActionValue(), "3");
+    Push(ActionType::SingleControl, "Batch", "2");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(follower.GetActionValue(), "2");
 
     // New definitions, and a new run.
     AlarmEventList definitions;
@@ -225,11 +233,11 @@ TEST_F(Running, JudgesAgainWhatChangesWhileTheRepliesStayTheSame)
     ASSERT_TRUE(settle());
     project->SetAlarmEventObjs(std::move(definitions));
     ASSERT_TRUE(settle());
-    ASSERT_EQ(Occurrences().size(), 2u);
-    EXPECT_EQ(Occurrences()[1]->FormatTime_End(), "");
+    ASSERT_EQ(Occurrences().size(), 3u);
+    EXPECT_EQ(Occurrences()[2]->FormatTime_End(), "");
     engine.StopRunning();
     engine.StartRunning();
-    ASSERT_TRUE(WaitFor([&] { return Occurrences().size() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return Occurrences().size() == 4; }));
     engine.StopRunning();
 }
 
