@@ -44,6 +44,7 @@ void CAction::Copy(const CAction& source)
     copy.m_shown = m_shown;
     copy.m_reply = m_reply;
     *this = std::move(copy);
+    ChangeCount::Advance();
 }
 
 std::unique_ptr<CAction> CAction::Clone() const
@@ -56,13 +57,16 @@ std::unique_ptr<CAction> CAction::Clone() const
 void CAction::SetActionValue(const QString& text)
 {
     m_value = {text, ParseReal(text), false};
+    ChangeCount::Advance();
 }
 
 void CAction::SetVariantValue(double value)
 {
     // Every scan offers every action its variable's value, which has seldom changed.
-    if (!m_value.isFormatted || value != m_value.number)
+    if (!m_value.isFormatted || value != m_value.number) {
         m_value = {FormatG(value, kValueDigits), value, true};
+        ChangeCount::Advance();
+    }
 }
 
 void CAction::SetExecuteTime(const SYSTEMTIME& time)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/device/change_count.h"
 #include "core/device/realtime_record.h"
 #include "core/platform/archive.h"
 #include "core/platform/clock.h"
@@ -36,12 +37,20 @@ public:
     // The definition
 
     ActionType GetActionType() const { return m_type; }
-    void SetActionType(ActionType type) { m_type = type; }
+    void SetActionType(ActionType type)
+    {
+        m_type = type;
+        ChangeCount::Advance();
+    }
     const QString& GetCaption() const { return m_caption; }
     void SetCaption(const QString& caption) { m_caption = caption; }
     /// The variable, screen or task that the action is aimed at.
     const QString& GetActionVariant() const { return m_variable; }
-    void SetActionVariant(const QString& name) { m_variable = name; }
+    void SetActionVariant(const QString& name)
+    {
+        m_variable = name;
+        ChangeCount::Advance();
+    }
     /// The target as older files name it: by its device item.
     const QString& GetActionVariant_OldVersion() const { return m_olderVariable; }
     void SetActionVariant_OldVersion(const QString& name) { m_olderVariable = name; }
@@ -69,10 +78,18 @@ public:
     double GetVariantValue() const { return m_value.number; }
     void SetVariantValue(double value);
     void BackupVariantValue() { m_backup = m_value; }
-    void RestoreVariantValue() { m_value = m_backup; }
+    void RestoreVariantValue()
+    {
+        m_value = m_backup;
+        ChangeCount::Advance();
+    }
     /// Whether the value follows that of the variable during a run.
     bool GetActionValueCanUpdate() const { return m_valueCanUpdate; }
-    void SetActionValueCanUpdate(bool follows) { m_valueCanUpdate = follows; }
+    void SetActionValueCanUpdate(bool follows)
+    {
+        m_valueCanUpdate = follows;
+        ChangeCount::Advance();
+    }
 
     // One sending
 

@@ -15,7 +15,21 @@ int DigitValue(QChar character)
 
 QString ConvertDataToString(QByteArrayView bytes)
 {
-    return QString::fromLatin1(bytes.toByteArray().toHex(' ').toUpper());
+    // Every changed block of every tick comes here, so the text is written in place.
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    if (bytes.isEmpty())
+        return {};
+    // Each byte is written with the blank that follows it; the last blank is cut off.
+    QString text(3 * bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : bytes) {
+        out[0] = kDigits[static_cast<std::uint8_t>(byte) >> 4];
+        out[1] = kDigits[static_cast<std::uint8_t>(byte) & 0xF];
+        out[2] = u' ';
+        out += 3;
+    }
+    text.chop(1);
+    return text;
 }
 
 QByteArray ConvertStringToData(QStringView text)

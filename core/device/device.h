@@ -53,8 +53,16 @@ public:
     /// Copies of the blocks that hold the item.
     std::vector<CDeviceDataObj> GetDatas(const QString& itemName) const;
     std::vector<CDeviceDataUploadObj> GetDatas_Upload(const QString& itemName) const;
-    void SetDatas(std::vector<CDeviceDataObj> blocks) { m_readBlocks = std::move(blocks); }
-    void SetDatas_Upload(std::vector<CDeviceDataUploadObj> blocks) { m_uploadBlocks = std::move(blocks); }
+    void SetDatas(std::vector<CDeviceDataObj> blocks)
+    {
+        m_run.takenBlock = nullptr;
+        m_readBlocks = std::move(blocks);
+    }
+    void SetDatas_Upload(std::vector<CDeviceDataUploadObj> blocks)
+    {
+        m_run.takenBlock = nullptr;
+        m_uploadBlocks = std::move(blocks);
+    }
     /// Deletes every block.
     void RemoveAll();
 
@@ -95,18 +103,23 @@ public:
     bool UpdateData(const QString& dataText);
     /// Whether what was taken last changed anything.
     bool IsUpdateData() const { return m_run.isUpdated; }
+    /// The block that took the last record, until the blocks change; null when none did, or the record was a
+    /// status or a password.
+    DeviceBlock* GetTakenBlock() const { return m_run.takenBlock; }
     void SetUpdateData(bool updated) { m_run.isUpdated = updated; }
     bool IsUpdateDataForClient() const;
     /// Counts the ticks in which the device answered; a variable's own value stands until the next one.
     std::uint64_t GetAnswerCount() const { return m_answers; }
-    void NoteAnswered() { ++m_answers; }
+    void NoteAnswered();
+    /// A variable of the device has taken a value of its own, which its next answer ends.
+    void NoteOwnValue() { m_ownValueUntil = m_answers; }
     /// The packet of each block of that source that has something to send.
     QByteArrayList GetUpdateDataForClient(ItemSource source, bool onlyIfChanged);
 
     const QString& GetCommStatus() const { return m_run.statusText; }
     /// An empty text changes nothing.
     void SetCommStatus(const QString& text);
-    void SetCommStatus(int status) { m_run.status = status; }
+    void SetCommStatus(int status);
     bool IsCommStatusKnown() const { return m_run.statusText != RunState().statusText; }
     bool IsCommOK() const { return m_run.status == kLinkWorking; }
     bool IsCommStatusChanged() const { return m_run.isStatusChanged; }
@@ -121,14 +134,14 @@ public:
 
     const QString& GetTableNameInDatabase() const { return m_tableName; }
     void SetTableNameInDatabase(const QString& name) { m_tableName = name; }
-    /// The history name of the first block that holds the item, or of the block that the record answers.
+    /// The history name of the first block that holds the item.
     QString GetCommandByVariant(const QString& itemName, ItemSource source = ItemSource::Scan) const;
-    QString GetCommandToDatabase(const SHAREMEMORYDATA& record) const;
     void SetSaveDatabaseOffset(uint32_t milliseconds) { m_run.savePeriodMs = milliseconds; }
     /// The read blocks that have data and were not saved for that long. Stamp each one when it is saved.
     std::vector<CDeviceDataObj*> GetSaveToDatabaseOnTimer();
-    /// Stamps the block that the record answers.
-    void SetSaveToDatabaseTime(const SHAREMEMORYDATA& record);
+    /// On the monotonic clock, when the first read block with data falls due; the largest time when none has
+    /// data.
+    int64_t GetNextSaveToDatabaseTime() const;
 
 private:
     enum Flag : size_t { kHasTimeout };
@@ -136,6 +149,7 @@ private:
     struct RunState {
         uint32_t savePeriodMs = 60'000;
         bool isUpdated = false;
+        DeviceBlock* takenBlock = nullptr;
         bool hasBlockParamElement = false;
         int status = 0;
         QString statusText = QStringLiteral("UNKNOWN");
@@ -151,7 +165,7 @@ private:
     const CDeviceDataObj* ReadBlockAt(int index) const;
     const DeviceBlock* BlockHolding(const QString& itemName, ItemSource source) const;
     std::vector<DeviceBlock*> Blocks(ItemSource source);
-    const DeviceBlock* BlockAnsweredBy(const SHAREMEMORYDATA& record) const;
+    /// The block of a reply whose link and address are the device's, or of an upload.
     DeviceBlock* BlockAnsweredBy(const SHAREMEMORYDATA& record);
     bool TakeStatus(const SHAREMEMORYDATA& record);
 
@@ -160,6 +174,8 @@ private:
     QByteArray m_recordLink;
     RunState m_run;
     std::uint64_t m_answers = 0;
+    /// The answer count when a variable last took a value of its own.
+    std::uint64_t m_ownValueUntil = 0;
 };
 
 /// Adds the devices of both formats, their blocks and items, the action, and the history and report records.

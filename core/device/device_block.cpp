@@ -1,10 +1,12 @@
 #include "core/device/device_block.h"
 
 #include "core/device/byte_text.h"
+#include "core/device/change_count.h"
 #include "core/platform/clock.h"
 #include "core/platform/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vexo {
 
@@ -12,9 +14,44 @@ DeviceBlock::Received::Received()
     : savedAtMs(GetMonotonicMs())
 {}
 
+DeviceBlock::DeviceBlock(const DeviceBlock& other)
+    : Serializable(other)
+{
+    ReplaceItems(other.m_items);
+}
+
+DeviceBlock& DeviceBlock::operator=(const DeviceBlock& other)
+{
+    if (this != &other) {
+        m_received = Received();
+        ReplaceItems(other.m_items);
+    }
+    return *this;
+}
+
+void DeviceBlock::ReplaceItems(ItemList items)
+{
+    for (const ItemHandle& item : GetItems())
+        item->Follow(nullptr);
+    m_items = std::move(items);
+    for (const ItemHandle& item : GetItems())
+        item->Follow(m_received.reply);
+}
+
+void DeviceBlock::ShowBytes(const Area& area)
+{
+    ItemReply& reply = *m_received.reply;
+    reply.length = std::min<qsizetype>(m_received.bytes.size(), kMaxReplyLength);
+    std::memcpy(reply.bytes.data(), m_received.bytes.constData(), static_cast<size_t>(reply.length));
+    reply.area = &area;
+    ++reply.number;
+    SetItemsShowBytes();
+    ChangeCount::Advance();
+}
+
 void DeviceBlock::DataParse()
 {
-    m_items = ItemList(MakeItems());
+    ReplaceItems(ItemList(MakeItems()));
 }
 
 double DeviceBlock::GetValue(const QString& name) const
@@ -82,14 +119,14 @@ void DeviceBlock::TransferItems(Archive& archive)
         archive.Transfer(m_items);
         return;
     }
-    m_items = ItemList(MakeItems());
+    ReplaceItems(ItemList(MakeItems()));
     ForgetData();
 
     ItemList loaded;
     archive.Transfer(loaded);
     const auto isSame = [](const ItemHandle& a, const ItemHandle& b) { return a->HasSameDefinition(*b); };
     if (std::ranges::equal(loaded.All(), m_items.All(), isSame))
-        m_items = std::move(loaded);
+        ReplaceItems(std::move(loaded));
 }
 
 BlockUpdate DeviceBlock::KeepBytes(QByteArrayView bytes)
@@ -99,7 +136,7 @@ BlockUpdate DeviceBlock::KeepBytes(QByteArrayView bytes)
     if (bytes == QByteArrayView(Bytes()))
         return BlockUpdate::Unchanged;
     m_received.bytes.resize(bytes.size());
-    std::ranges::copy(bytes, m_received.bytes.begin());
+    std::memcpy(m_received.bytes.data(), bytes.data(), static_cast<size_t>(bytes.size()));
     m_received.text.clear();
     SetUpdateForClient(true);
     return BlockUpdate::Changed;

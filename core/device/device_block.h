@@ -16,6 +16,12 @@ public:
     /// No reply can hold more, whatever a definition says.
     static constexpr int kMaxItemsInRun = kMaxReplyLength * 8;
 
+    DeviceBlock() = default;
+    DeviceBlock(const DeviceBlock& other);
+    DeviceBlock(DeviceBlock&& other) noexcept = default;
+    DeviceBlock& operator=(const DeviceBlock& other);
+    DeviceBlock& operator=(DeviceBlock&& other) noexcept = default;
+
     /// Makes the items anew from the definition.
     void DataParse();
     const std::vector<ItemHandle>& GetItems() const { return m_items.All(); }
@@ -65,8 +71,13 @@ protected:
     bool ItemsShowBytes() const { return m_received.itemsShowBytes; }
     void SetItemsShowBytes() { m_received.itemsShowBytes = true; }
     const QByteArray& Bytes() const { return m_received.bytes; }
+    /// Has the items take their values from the present bytes, each when it is next asked.
+    void ShowBytes(const Area& area);
 
 private:
+    /// Items that are replaced stop following the replies, as those of a deleted block do.
+    void ReplaceItems(ItemList items);
+
     struct Received {
         Received();
         Received(const Received&)
@@ -77,6 +88,8 @@ private:
         Received& operator=(Received&&) noexcept = default;
 
         QByteArray bytes;
+        /// What the items read; its bytes are those of the last reply that they are to show.
+        std::shared_ptr<ItemReply> reply = std::make_shared<ItemReply>();
         /// The bytes as the history stores them; empty until asked for.
         mutable QString text;
         bool isNewForClient = false;

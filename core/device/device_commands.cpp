@@ -51,6 +51,7 @@ std::vector<CDeviceDataUploadObj> CVexoDeviceV2Obj::GetDatas_Upload(const QStrin
 
 void CVexoDeviceV2Obj::RemoveAll()
 {
+    m_run.takenBlock = nullptr;
     m_readBlocks.clear();
     m_uploadBlocks.clear();
 }

@@ -1,5 +1,8 @@
 #include "core/device/device_item.h"
 
+#include "core/device/area.h"
+#include "core/device/change_count.h"
+
 #include "core/platform/numbers.h"
 #include "core/platform/text.h"
 
@@ -13,6 +16,47 @@ DeviceItem::DeviceItem(QString name, int index, bool digital)
     , m_index(index)
     , m_digital(digital)
 {}
+
+DeviceItem::DeviceItem(const DeviceItem& other)
+    : Serializable(other)
+    , m_value(other.GetValue())
+    , m_reported(other.IsReported())
+    , m_name(other.m_name)
+    , m_index(other.m_index)
+    , m_digital(other.m_digital)
+    , m_flags(other.m_flags)
+{}
+
+DeviceItem& DeviceItem::operator=(const DeviceItem& other)
+{
+    if (this != &other) {
+        m_value = other.GetValue();
+        m_reported = other.IsReported();
+        m_replyNumber = 0;
+        m_reply.reset();
+        m_name = other.m_name;
+        m_index = other.m_index;
+        m_digital = other.m_digital;
+        m_flags = other.m_flags;
+    }
+    return *this;
+}
+
+void DeviceItem::Follow(std::shared_ptr<const ItemReply> reply)
+{
+    CatchUp();
+    m_reply = std::move(reply);
+    m_replyNumber = m_reply ? m_reply->number : 0;
+}
+
+void DeviceItem::TakeReply() const
+{
+    m_replyNumber = m_reply->number;
+    m_value = m_reply->area ? m_reply->area->ValueAt(m_reply->Bytes(), m_index) : 0;
+    if (m_digital)
+        m_value = Truncate(m_value);
+    m_reported = true;
+}
 
 void DeviceItem::Serialize(Archive& archive)
 {
@@ -32,7 +76,7 @@ bool DeviceItem::HasSameDefinition(const DeviceItem& other) const
 
 void DeviceItem::Report(double value)
 {
-    SetValue(value);
+    Keep(value);
     m_reported = true;
 }
 
@@ -42,8 +86,23 @@ void DeviceItem::Reset(double value)
     m_reported = false;
 }
 
+void DeviceItem::MarkStale()
+{
+    CatchUp();
+    m_reported = false;
+    ChangeCount::Advance();
+}
+
 void DeviceItem::SetValue(double value)
 {
+    Keep(value);
+    ChangeCount::Advance();
+}
+
+void DeviceItem::Keep(double value)
+{
+    // A reply that the item has not yet shown must not overwrite this value when it is next asked.
+    CatchUp();
     m_value = m_digital ? Truncate(value) : value;
 }
 

@@ -1,10 +1,27 @@
 #pragma once
 
+#include "core/device/realtime_record.h"
 #include "core/platform/archive.h"
 
 #include <QHash>
 
+#include <array>
+
 namespace vexo {
+
+struct Area;
+
+/// The last reply of a block, from which its items take their values when they are asked, rather than all at
+/// every reply: a large plant's scan would otherwise write a hundred thousand items that nobody reads.
+struct ItemReply {
+    /// Counts the replies that the items are to show.
+    std::uint64_t number = 0;
+    const Area* area = nullptr;
+    qsizetype length = 0;
+    std::array<char, kMaxReplyLength> bytes{};
+
+    QByteArrayView Bytes() const { return {bytes.data(), length}; }
+};
 
 /// One named register of a block, with its present value.
 class DeviceItem : public Serializable
@@ -12,6 +29,9 @@ class DeviceItem : public Serializable
 public:
     DeviceItem() = default;
     DeviceItem(QString name, int index, bool digital);
+    /// A copy has the value of the original, but no block's replies.
+    DeviceItem(const DeviceItem& other);
+    DeviceItem& operator=(const DeviceItem& other);
 
     void Serialize(Archive& archive) override;
     virtual std::shared_ptr<DeviceItem> Clone() const = 0;
@@ -23,21 +43,43 @@ public:
     bool IsDigital() const { return m_digital; }
     bool HasSameDefinition(const DeviceItem& other) const;
 
-    double GetValue() const { return m_value; }
+    double GetValue() const
+    {
+        CatchUp();
+        return m_value;
+    }
     /// A digital item drops the fraction.
     void SetValue(double value);
-    void Clear() { m_value = 0; }
-    /// Takes a value from the controller.
+    void Clear() { SetValue(0); }
+    /// Takes a value from the controller. The block that reports its items advances the `ChangeCount` once
+    /// for all of them.
     void Report(double value);
     /// Takes the value that stands until the controller reports one.
     void Reset(double value);
     /// Until the controller reports it again.
-    void MarkStale() { m_reported = false; }
-    bool IsReported() const { return m_reported; }
+    void MarkStale();
+    bool IsReported() const
+    {
+        CatchUp();
+        return m_reported;
+    }
+    /// From now on the item also takes its value from the block's replies.
+    void Follow(std::shared_ptr<const ItemReply> reply);
 
 private:
-    double m_value = 0;
-    bool m_reported = false;
+    void Keep(double value);
+    /// Takes the value of a reply that has come since the item last took one.
+    void CatchUp() const
+    {
+        if (m_reply && m_reply->number != m_replyNumber)
+            TakeReply();
+    }
+    void TakeReply() const;
+
+    mutable double m_value = 0;
+    mutable bool m_reported = false;
+    mutable std::uint64_t m_replyNumber = 0;
+    std::shared_ptr<const ItemReply> m_reply;
     QString m_name;
     int32_t m_index = -1;
     bool m_digital = true;

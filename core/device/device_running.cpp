@@ -3,10 +3,12 @@
 #include "core/device/device.h"
 
 #include "core/device/byte_text.h"
+#include "core/device/change_count.h"
 #include "core/platform/clock.h"
 #include "core/platform/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vexo {
 namespace {
@@ -25,11 +27,10 @@ QString PasswordAt(QByteArrayView reply, qsizetype start)
     return password;
 }
 
-template <class Block>
-const DeviceBlock* FirstAnswered(const std::vector<Block>& blocks, const SHAREMEMORYDATA& record)
+template <class Block, class Answers>
+DeviceBlock* FirstAnswered(std::vector<Block>& blocks, const Answers& answers)
 {
-    const auto found =
-        std::ranges::find_if(blocks, [&](const Block& block) { return block.IsAnsweredBy(record); });
+    const auto found = std::ranges::find_if(blocks, answers);
     return found == blocks.end() ? nullptr : &*found;
 }
 
@@ -59,22 +60,19 @@ std::vector<DeviceBlock*> CVexoDeviceV2Obj::Blocks(ItemSource source)
     return source == ItemSource::Upload ? PointersTo(m_uploadBlocks) : PointersTo(m_readBlocks);
 }
 
-const DeviceBlock* CVexoDeviceV2Obj::BlockAnsweredBy(const SHAREMEMORYDATA& record) const
-{
-    if (record.kind == RecordKind::Upload)
-        return FromAddress(record.address) ? FirstAnswered(m_uploadBlocks, record) : nullptr;
-    if (record.kind == RecordKind::Status || !FromCommunicationParameterAndAddress(record))
-        return nullptr;
-    return FirstAnswered(m_readBlocks, record);
-}
-
 DeviceBlock* CVexoDeviceV2Obj::BlockAnsweredBy(const SHAREMEMORYDATA& record)
 {
-    return const_cast<DeviceBlock*>(std::as_const(*this).BlockAnsweredBy(record));
+    if (record.kind == RecordKind::Upload) {
+        const auto answers = [&](const CDeviceDataUploadObj& block) { return block.IsAnsweredBy(record); };
+        return FromAddress(record.address) ? FirstAnswered(m_uploadBlocks, answers) : nullptr;
+    }
+    const QByteArrayView command = CDeviceDataObj::BlockCommandOf(record);
+    return FirstAnswered(m_readBlocks, [&](const CDeviceDataObj& block) { return block.IsCommand(command); });
 }
 
 bool CVexoDeviceV2Obj::UpdateData(const SHAREMEMORYDATA& record)
 {
+    m_run.takenBlock = nullptr;
     if (record.kind != RecordKind::Upload) {
         if (!FromCommunicationParameterAndAddress(record))
             return false;
@@ -86,10 +84,10 @@ bool CVexoDeviceV2Obj::UpdateData(const SHAREMEMORYDATA& record)
             return true;
         }
     }
-    DeviceBlock* block = BlockAnsweredBy(record);
-    if (block)
-        m_run.isUpdated = block->UpdateData(record.Data()) == BlockUpdate::Changed;
-    return block != nullptr;
+    m_run.takenBlock = BlockAnsweredBy(record);
+    if (m_run.takenBlock)
+        m_run.isUpdated = m_run.takenBlock->UpdateData(record.Data()) == BlockUpdate::Changed;
+    return m_run.takenBlock != nullptr;
 }
 
 bool CVexoDeviceV2Obj::TakeStatus(const SHAREMEMORYDATA& record)
@@ -151,12 +149,37 @@ QByteArrayList CVexoDeviceV2Obj::GetUpdateDataForClient(ItemSource source, bool 
     return packets;
 }
 
+void CVexoDeviceV2Obj::NoteAnswered()
+{
+    // Only an answer that ends a variable's own value changes what the variables read.
+    if (m_ownValueUntil == m_answers)
+        ChangeCount::Advance();
+    ++m_answers;
+}
+
+int64_t CVexoDeviceV2Obj::GetNextSaveToDatabaseTime() const
+{
+    int64_t due = std::numeric_limits<int64_t>::max();
+    for (const CDeviceDataObj& block : m_readBlocks) {
+        if (block.IsHaveData())
+            due = std::min(due, block.GetSaveToDatabaseTime() + m_run.savePeriodMs);
+    }
+    return due;
+}
+
 void CVexoDeviceV2Obj::SetCommStatus(const QString& text)
 {
     if (text.isEmpty())
         return;
     m_run.statusText = text;
     m_run.isStatusChanged = true;
+    ChangeCount::Advance();
+}
+
+void CVexoDeviceV2Obj::SetCommStatus(int status)
+{
+    m_run.status = status;
+    ChangeCount::Advance();
 }
 
 void CVexoDeviceV2Obj::SavePassword(QByteArrayView reply)
@@ -164,12 +187,6 @@ void CVexoDeviceV2Obj::SavePassword(QByteArrayView reply)
     m_run.isPasswordRead = !reply.isEmpty();
     m_run.secondPassword = PasswordAt(reply, kSecondPasswordAt);
     m_run.parameterPassword = PasswordAt(reply, kParameterPasswordAt);
-}
-
-QString CVexoDeviceV2Obj::GetCommandToDatabase(const SHAREMEMORYDATA& record) const
-{
-    const DeviceBlock* block = BlockAnsweredBy(record);
-    return block ? block->GetCommandToDatabase() : QString();
 }
 
 std::vector<CDeviceDataObj*> CVexoDeviceV2Obj::GetSaveToDatabaseOnTimer()
@@ -181,12 +198,6 @@ std::vector<CDeviceDataObj*> CVexoDeviceV2Obj::GetSaveToDatabaseOnTimer()
             due.push_back(&block);
     }
     return due;
-}
-
-void CVexoDeviceV2Obj::SetSaveToDatabaseTime(const SHAREMEMORYDATA& record)
-{
-    if (DeviceBlock* block = BlockAnsweredBy(record))
-        block->SetSaveToDatabaseTime();
 }
 
 }  // namespace vexo

@@ -1,6 +1,7 @@
 #include "core/device/read_block.h"
 
 #include "core/device/area.h"
+#include "core/device/change_count.h"
 #include "core/device/fixed_text.h"
 #include "core/platform/numbers.h"
 
@@ -18,13 +19,6 @@ QString RangeText(const DEVICEDATAITEM& range)
 QString CommandText(const char* verb, const DEVICEDATAITEM& range)
 {
     return QString::fromLatin1(verb) + u',' + RangeText(range) + u',' + QString::number(range.priority);
-}
-
-/// What follows the model and the address in a device's command; empty when they are not there.
-QByteArrayView BlockPart(QByteArrayView command)
-{
-    const qsizetype second = command.indexOf(',', command.indexOf(',') + 1);
-    return second < 0 ? QByteArrayView() : command.sliced(second + 1);
 }
 
 /// Empty for a value that must not be sent.
@@ -126,7 +120,14 @@ QString CDeviceDataObj::FormatActionCommand(const QString& itemName, const QStri
 
 bool CDeviceDataObj::IsAnsweredBy(const SHAREMEMORYDATA& record) const
 {
-    return BlockPart(record.Command()) == QByteArrayView(m_command);
+    return IsCommand(BlockCommandOf(record));
+}
+
+QByteArrayView CDeviceDataObj::BlockCommandOf(const SHAREMEMORYDATA& record)
+{
+    const QByteArrayView command = record.Command();
+    const qsizetype second = command.indexOf(',', command.indexOf(',') + 1);
+    return second < 0 ? QByteArrayView() : command.sliced(second + 1);
 }
 
 BlockUpdate CDeviceDataObj::UpdateData(QByteArrayView bytes)
@@ -137,11 +138,7 @@ BlockUpdate CDeviceDataObj::UpdateData(QByteArrayView bytes)
     const BlockUpdate update = KeepBytes(bytes);
     if (update == BlockUpdate::NotTaken || (update == BlockUpdate::Unchanged && ItemsShowBytes()))
         return update;
-    for (const ItemHandle& item : GetItems())
-        __builtin_prefetch(item.get(), 1);  // in a large plant they have left the cache since the last reply
-    for (const ItemHandle& item : GetItems())
-        item->Report(m_area->ValueAt(bytes, item->GetIndex()));
-    SetItemsShowBytes();
+    ShowBytes(*m_area);
     return update;
 }
 
@@ -154,6 +151,7 @@ BlockUpdate CDeviceDataObj::UpdateStatus(int status)
     KeepBytes({&working, 1});
     if (!GetItems().empty())
         GetItems().front()->Report(working);
+    ChangeCount::Advance();
     return BlockUpdate::Changed;
 }
 

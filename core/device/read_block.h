@@ -37,6 +37,10 @@ public:
     QString FormatActionCommand(const QString& itemName, const QString& value, bool invert) const;
 
     bool IsAnsweredBy(const SHAREMEMORYDATA& record) const override;
+    /// What follows the model and the address in the record's command; empty when they are not there.
+    static QByteArrayView BlockCommandOf(const SHAREMEMORYDATA& record);
+    /// Whether that part of a record's command is this block's read command, which is what answers it.
+    bool IsCommand(QByteArrayView blockCommand) const { return blockCommand == QByteArrayView(m_command); }
     BlockUpdate UpdateData(QByteArrayView bytes) override;
     /// Only the status block takes it.
     BlockUpdate UpdateStatus(int status);

@@ -1,6 +1,7 @@
 #include "core/device/upload_block.h"
 
 #include "core/device/area.h"
+#include "core/device/change_count.h"
 #include "core/platform/register_address.h"
 #include "core/platform/text.h"
 
@@ -159,6 +160,7 @@ void CDeviceDataUploadObj::DeriveValues()
         if (const Area* area = FindUploadArea(definition.type))
             item->Report(area->ValueAt(data, nextPoint[number]++));
     }
+    ChangeCount::Advance();
 }
 
 }  // namespace vexo

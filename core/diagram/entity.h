@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/device/action.h"
+#include "core/device/change_count.h"
 #include "core/diagram/edges.h"
 #include "core/diagram/entity_records.h"
 #include "core/diagram/formula_cache.h"
@@ -324,7 +325,11 @@ public:
     // Actions
 
     bool GetActionEnable(ActionSlot slot) const { return m_actionEnabled.at(size_t(slot)); }
-    void SetActionEnable(ActionSlot slot, bool enabled) { m_actionEnabled.at(size_t(slot)) = enabled; }
+    void SetActionEnable(ActionSlot slot, bool enabled)
+    {
+        m_actionEnabled.at(size_t(slot)) = enabled;
+        ChangeCount::Advance();
+    }
     bool HasActionAll() const;
     CAction& GetAction_Real(ActionSlot slot) { return m_actions.at(size_t(slot)); }
     const CAction& GetAction_Real(ActionSlot slot) const { return m_actions.at(size_t(slot)); }

@@ -1,5 +1,6 @@
 #include "core/engine/element_watches.h"
 
+#include "core/device/change_count.h"
 #include "core/engine/win_app.h"
 #include "core/model/project.h"
 
@@ -31,6 +32,9 @@ ElementWatches::ElementWatches(const CProjectObj& project)
 void ElementWatches::Scan_Alarm(const CProjectObj& project, CVexoWinApp& app)
 {
     // A run does not change an element's alarm or its variable.
+    if (ChangeCount::Now() == m_alarmsSettledAt)
+        return;
+    bool settled = true;
     for (AlarmWatch& watch : m_alarms) {
         const std::optional<double> value = project.GetArrivedValue(watch.variable);
         if (!value || (watch.changedNothing && value == watch.judged))
@@ -41,15 +45,20 @@ void ElementWatches::Scan_Alarm(const CProjectObj& project, CVexoWinApp& app)
         const AlarmChange change = element->JudgeAlarm(element->ScaleValue(*value));
         watch.judged = value;
         watch.changedNothing = change == AlarmChange::None;
+        settled &= watch.changedNothing;
         if (change == AlarmChange::Began)
             app.AddAlarm(*element);
         else if (change == AlarmChange::Ended)
             app.RemoveAlarm(element.get());
     }
+    // A judgement that changed something is made once more, on the same value.
+    m_alarmsSettledAt = settled ? ChangeCount::Now() : 0;
 }
 
 void ElementWatches::UpdateRealtimeDataToAction(const CProjectObj& project)
 {
+    if (ChangeCount::Now() == m_actionsSettledAt)
+        return;
     for (Watch& watch : m_actions) {
         const std::shared_ptr<CDiagramEntity> element = watch.element.lock();
         if (!element || !element->GetActionEnable(watch.slot))
@@ -60,6 +69,8 @@ void ElementWatches::UpdateRealtimeDataToAction(const CProjectObj& project)
         watch.variable.Rename(action.GetActionVariant());
         action.SetVariantValue(project.GetVariableValue(watch.variable));
     }
+    // Values that were taken just now change nothing when they are offered again.
+    m_actionsSettledAt = ChangeCount::Now();
 }
 
 }  // namespace vexo

@@ -23,6 +23,7 @@ public:
     explicit ElementWatches(const CProjectObj& project);
 
     /// Judges the alarms of the elements of all screens, open or not, and starts and stops their sounds.
+    /// Nothing is looked at while nothing that they read has changed.
     void Scan_Alarm(const CProjectObj& project, CVexoWinApp& app);
     /// Each action that follows its variable takes its present value, as the operator starts from it.
     void UpdateRealtimeDataToAction(const CProjectObj& project);
@@ -42,6 +43,9 @@ private:
 
     std::vector<AlarmWatch> m_alarms;
     std::vector<Watch> m_actions;
+    /// The `ChangeCount` when each pass last found nothing left to do; 0 before.
+    std::uint64_t m_alarmsSettledAt = 0;
+    std::uint64_t m_actionsSettledAt = 0;
 };
 
 }  // namespace vexo

@@ -4,6 +4,8 @@
 #include "core/engine/database_dll.h"
 #include "core/model/project.h"
 
+#include <limits>
+
 namespace vexo {
 
 using std::chrono::days;
@@ -54,10 +56,12 @@ void HistorySaver::SaveRecordToHistory(const SHAREMEMORYDATA& record, CVexoDevic
             if (!block.IsForComm() && block.IsHaveData())
                 AddBlockRow(device, block.GetCommandToDatabase(), block.GetDataToDatabase());
         }
-    } else if (!record.IsPasswordReply()) {
-        AddBlockRow(device, device.GetCommandToDatabase(record), ConvertDataToString(record.Data()));
-        device.SetSaveToDatabaseTime(record);
+    } else if (DeviceBlock* block = device.GetTakenBlock()) {
+        AddBlockRow(device, block->GetCommandToDatabase(), ConvertDataToString(record.Data()));
+        block->SetSaveToDatabaseTime();
     }
+    // Only a record that changes a device gives a block its first bytes.
+    m_blocksDueMs = std::min(m_blocksDueMs, device.GetNextSaveToDatabaseTime());
 }
 
 void HistorySaver::AddBlockRow(const CVexoDeviceV2Obj& device, const QString& name, const QString& data)
@@ -86,11 +90,15 @@ void HistorySaver::Scan_DataToDatabase()
 
 void HistorySaver::AddDueBlocks()
 {
+    if (GetMonotonicMs() < m_blocksDueMs)
+        return;
+    m_blocksDueMs = std::numeric_limits<int64_t>::max();
     for (const auto& device : m_project.GetDeviceObjs()) {
         for (CDeviceDataObj* block : device->GetSaveToDatabaseOnTimer()) {
             AddBlockRow(*device, block->GetCommandToDatabase(), block->GetDataToDatabase());
             block->SetSaveToDatabaseTime();
         }
+        m_blocksDueMs = std::min(m_blocksDueMs, device->GetNextSaveToDatabaseTime());
     }
 }
 

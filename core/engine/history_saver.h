@@ -25,7 +25,7 @@ public:
     ~HistorySaver();
     Q_DISABLE_COPY_MOVE(HistorySaver)
 
-    /// Notes a row for the block that the record has just changed.
+    /// Notes a row for the block that the record has just changed: the device's last taken block.
     void SaveRecordToHistory(const SHAREMEMORYDATA& record, CVexoDeviceV2Obj& device);
     /// Hands the noted rows and those that are due to the library, which does not keep the scan waiting.
     void Scan_DataToDatabase();
@@ -45,6 +45,8 @@ private:
     std::vector<CDataUnit> m_rows;
     QHash<QString, QString> m_storedTableNames;  ///< by the device's unique id
     Hour m_hour;
+    /// No block is due before; a walk over all blocks of a large plant is not for every tick.
+    int64_t m_blocksDueMs = 0;
     int64_t m_globalsDueMs = 0;
 };
 

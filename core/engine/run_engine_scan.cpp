@@ -1,5 +1,6 @@
 // One tick of a run: records to devices and variables, then actions, history and alarms.
 
+#include "core/device/change_count.h"
 #include "core/engine/alarm_scan.h"
 #include "core/engine/packet_link.h"
 #include "core/engine/run_state.h"
@@ -13,9 +14,22 @@
 #include <QThread>
 
 #include <cstring>
-#include <unordered_set>
+#include <new>
+#include <span>
 
 namespace vexo {
+namespace {
+
+/// A device's records mostly follow each other, and a plant has a few hundred devices.
+void AddOnce(std::vector<CVexoDeviceV2Obj*>& devices, CVexoDeviceV2Obj* device)
+{
+    if (devices.empty() || devices.back() != device) {
+        if (std::ranges::find(devices, device) == devices.end())
+            devices.push_back(device);
+    }
+}
+
+}  // namespace
 
 void RunEngine::Scan()
 {
@@ -51,7 +65,11 @@ void RunEngine::Tick()
         ShowEvent(notice.type, notice.text);
 
     m_run->watches.Scan_Alarm(*m_project, m_app);
-    m_news.alarmEventsChanged |= Scan_AlarmEvent(*m_project);
+    // Judging the same values again would open and end nothing.
+    if (ChangeCount::Now() != m_run->alarmEventsJudgedAt) {
+        m_news.alarmEventsChanged |= Scan_AlarmEvent(*m_project);
+        m_run->alarmEventsJudgedAt = ChangeCount::Now();
+    }
 }
 
 void RunEngine::FinishWrites()
@@ -75,28 +93,31 @@ std::vector<CVexoDeviceV2Obj*> RunEngine::Scan_RealtimeData()
     std::memcpy(&head, buffer, sizeof head);
     const size_t count = std::clamp(head.count, 0, kMaxRealtimeRecords);
 
-    std::unordered_set<CVexoDeviceV2Obj*> answered;
-    std::unordered_set<CVexoDeviceV2Obj*> changed;
-    SHAREMEMORYDATA record;
-    for (size_t i = 0; i < count; ++i) {
-        std::memcpy(&record, buffer + sizeof head + i * sizeof record, sizeof record);
+    // The library has copied the records in, which makes them live there; a copy of each would cost a tick
+    // of a large plant more than its reading.
+    const auto* records = std::launder(reinterpret_cast<const SHAREMEMORYDATA*>(buffer + sizeof head));
+    static_assert(sizeof head % alignof(SHAREMEMORYDATA) == 0);
+    std::vector<CVexoDeviceV2Obj*> answered;
+    std::vector<CVexoDeviceV2Obj*> changed;
+    for (const SHAREMEMORYDATA& record : std::span(records, count)) {
         CVexoDeviceV2Obj* device = OnGetRealtimeData(record);
         if (!device)
             continue;
-        answered.insert(device);
+        AddOnce(answered, device);
         if (device->IsUpdateData()) {
-            changed.insert(device);
+            AddOnce(changed, device);
             m_run->history.SaveRecordToHistory(record, *device);
             device->SetUpdateData(false);
         }
     }
-    std::memset(buffer, 0, sizeof head + count * sizeof record);
+    // The library writes whole records behind a new head.
+    std::memset(buffer, 0, sizeof head);
 
     // Once for each device, however many of its blocks have answered.
     for (CVexoDeviceV2Obj* device : answered)
         m_project->PopupRealtimeDataToVariable(*device);
     m_news.devicesChanged |= !changed.empty();
-    return {changed.begin(), changed.end()};
+    return changed;
 }
 
 /// Returns the device that took values from the record, or null.

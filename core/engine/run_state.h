@@ -20,6 +20,8 @@ struct RunEngine::Run {
     std::vector<char> buffer;
     std::vector<std::weak_ptr<CDiagramEntity>> specialElements;
     ElementWatches watches;
+    /// The `ChangeCount` after the alarm definitions were last judged; 0 before.
+    std::uint64_t alarmEventsJudgedAt = 0;
 };
 
 }  // namespace vexo

@@ -81,6 +81,7 @@ void CAlarmEventObj::Copy(const CAlarmEventObj& source)
     m_words = source.m_words;
     m_statusFlag = source.m_statusFlag;
     m_isLinkUp = source.m_isLinkUp;
+    ChangeCount::Advance();
 }
 
 std::unique_ptr<CAlarmEventObj> CAlarmEventObj::Clone() const
@@ -101,6 +102,7 @@ void CAlarmEventObj::ForgetRun()
     m_definition = nullptr;
     m_isOccurring = false;
     m_statusFlag = 0;
+    ChangeCount::Advance();
 }
 
 void CAlarmEventObj::Clear()
@@ -110,6 +112,7 @@ void CAlarmEventObj::Clear()
     m_secondText.clear();
     m_conditions = {};
     m_words = {};
+    ChangeCount::Advance();
 }
 
 void CAlarmEventObj::AddCondition(const QString& variable, const QString& compare, const QString& value)
@@ -118,12 +121,14 @@ void CAlarmEventObj::AddCondition(const QString& variable, const QString& compar
     if (const auto slot = std::find_if(m_conditions.begin(), m_conditions.end(), isFree);
         slot != m_conditions.end())
         *slot = {variable, compare, value, ParseReal(value)};
+    ChangeCount::Advance();
 }
 
 void CAlarmEventObj::AddConditionLogic(const QString& word)
 {
     if (const auto slot = std::find(m_words.begin(), m_words.end(), QString()); slot != m_words.end())
         *slot = word;
+    ChangeCount::Advance();
 }
 
 QString CAlarmEventObj::GetVariable(int index) const

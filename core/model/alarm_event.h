@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/device/change_count.h"
 #include "core/model/resolved_name.h"
 #include "core/platform/archive.h"
 #include "core/platform/clock.h"
@@ -53,7 +54,11 @@ public:
     const ALARMEVENTLOGIC& GetCondition(int index) const { return m_conditions.at(index); }
     /// The word that joins that condition to the next.
     const QString& GetConditionLogic(int index) const { return m_words.at(index); }
-    void SetConditionLogic(int index, const QString& word) { m_words.at(index) = word; }
+    void SetConditionLogic(int index, const QString& word)
+    {
+        m_words.at(index) = word;
+        ChangeCount::Advance();
+    }
     int GetVariableCount() const { return kEvaluatedConditions; }
     QString GetVariable(int index) const;
     /// The variable of an evaluated condition, as a run looks it up.
@@ -74,7 +79,11 @@ public:
     std::optional<bool> JudgeVariableValues(const std::array<double, kEvaluatedConditions>& values) const;
     /// True while the definition has an occurrence.
     bool GetProcessPosition() const { return m_isOccurring; }
-    void SetProcessPosition(bool occurring) { m_isOccurring = occurring; }
+    void SetProcessPosition(bool occurring)
+    {
+        m_isOccurring = occurring;
+        ChangeCount::Advance();
+    }
 
     // An occurrence
 

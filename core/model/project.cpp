@@ -1,5 +1,6 @@
 #include "core/model/project.h"
 
+#include "core/device/change_count.h"
 #include "core/platform/paths.h"
 #include "core/platform/prompts.h"
 #include "core/platform/text.h"
@@ -286,6 +287,7 @@ QStringList CProjectObj::GetDeviceNameArray() const
 CVexoDeviceV2Obj* CProjectObj::AddDevice()
 {
     SetModified(true);
+    ChangeCount::Advance();  // a link variable may name it
     return m_content.devices.emplace_back(std::make_unique<CVexoDeviceV2Obj>()).get();
 }
 
@@ -294,6 +296,7 @@ CVexoDeviceV2Obj* CProjectObj::AddDevice(std::unique_ptr<CVexoDeviceV2Obj> devic
     if (!device || !CheckDeviceFits(*device))
         return nullptr;
     SetModified(true);
+    ChangeCount::Advance();
     return m_content.devices.emplace_back(std::move(device)).get();
 }
 
@@ -389,6 +392,7 @@ void CProjectObj::SetAlarmEventObjs(AlarmEventList definitions)
     SetModified(true);
     EndOccurrences();
     m_content.alarms = std::move(definitions);
+    ChangeCount::Advance();
 }
 
 void CProjectObj::RemoveAll_AlarmEvent()

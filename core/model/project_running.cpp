@@ -14,6 +14,16 @@ QByteArray LinkKey(QByteArrayView link)
     return RecordLinkText(link).toLower();
 }
 
+/// The key of a record's link, which needs no shortening, in the buffer: every record of a tick asks.
+QByteArray LinkKeyOf(const SHAREMEMORYDATA& record, std::array<char, sizeof SHAREMEMORYDATA::link>& buffer)
+{
+    const QByteArrayView link = record.Link();
+    std::ranges::transform(link, buffer.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return QByteArray::fromRawData(buffer.data(), link.size());
+}
+
 void ForEachAction(const CProjectObj& project, void (CAction::*operation)())
 {
     project.ForEachElement([operation](CDiagramEntity& element) {
@@ -65,7 +75,8 @@ CVexoDeviceV2Obj* CProjectObj::UpdateRealtimeData(const SHAREMEMORYDATA& record)
     };
     if (record.kind == RecordKind::Upload)  // known by its address alone
         return firstTaker(GetDeviceObjs());
-    const auto onLink = m_devicesOfLink.constFind(LinkKey(record.Link()));
+    std::array<char, sizeof SHAREMEMORYDATA::link> key;
+    const auto onLink = m_devicesOfLink.constFind(LinkKeyOf(record, key));
     return onLink == m_devicesOfLink.cend() ? nullptr : firstTaker(*onLink);
 }
 

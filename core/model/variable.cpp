@@ -1,5 +1,6 @@
 #include "core/model/variable.h"
 
+#include "core/device/change_count.h"
 #include "core/platform/clock.h"
 #include "core/platform/text.h"
 
@@ -72,13 +73,17 @@ void CVariableObj::Init()
 void CVariableObj::SetRealtimeValue(double value)
 {
     m_value = value;
-    if (m_device)
+    if (m_device) {
         m_ownValueUntil = m_device->GetAnswerCount();
+        m_device->NoteOwnValue();
+    }
+    ChangeCount::Advance();
 }
 
 void CVariableObj::BindItem()
 {
     m_item = m_device ? m_device->FindItem(m_itemName, m_source) : nullptr;
+    ChangeCount::Advance();
 }
 
 }  // namespace vexo

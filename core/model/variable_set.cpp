@@ -1,5 +1,6 @@
 #include "core/model/variable_set.h"
 
+#include "core/device/change_count.h"
 #include "core/platform/files.h"
 #include "core/platform/text.h"
 
@@ -60,6 +61,8 @@ void VariableSet::RevisionNumber::Renew()
 {
     static std::atomic<std::uint64_t> last{0};
     number = ++last;
+    // What a name finds may have changed.
+    ChangeCount::Advance();
 }
 
 void VariableSet::Serialize(Archive& archive)

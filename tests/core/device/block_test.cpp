@@ -66,6 +66,44 @@ TEST(ReadBlock, TellsChangesAndPassesThemOnOnce)
     EXPECT_FALSE(block.GetUpdateDataForClient(false).isEmpty());
 }
 
+// Items read the last reply when they are asked; whatever changes them in between must see that reply first.
+TEST(ReadBlock, ItemsShowTheLastReplyWhenAsked)
+{
+    CDeviceDataObj block({"AM", 0, 0, 2});
+    const ItemHandle first = block.FindItem("AM1");
+    block.UpdateData(Hex("00 01 00 02"));
+    block.UpdateData(Hex("00 03 00 04"));
+    EXPECT_EQ(first->GetValue(), 3);
+    EXPECT_TRUE(first->IsReported());
+
+    block.UpdateData(Hex("00 05 00 06"));
+    first->SetValue(9);  // a start value, given before anyone read the reply
+    EXPECT_EQ(first->GetValue(), 9);
+    block.NoteItemOverwritten();
+    block.UpdateData(Hex("00 05 00 06"));
+    EXPECT_EQ(first->GetValue(), 5);
+
+    block.UpdateData(Hex("00 07 00 08"));
+    block.ForgetData();
+    EXPECT_EQ(first->GetValue(), 7) << "the values stay when the bytes go";
+    EXPECT_FALSE(first->IsReported());
+
+    block.UpdateData(Hex("00 09 00 01"));
+    CDeviceDataObj copy = block;
+    const ItemHandle copied = copy.FindItem("AM1");
+    EXPECT_EQ(copied->GetValue(), 9);
+    block.UpdateData(Hex("00 0A 00 0B"));
+    copy.UpdateData(Hex("00 0C 00 0D"));
+    EXPECT_EQ(first->GetValue(), 10);
+    EXPECT_EQ(copied->GetValue(), 12);
+
+    block.UpdateData(Hex("00 0E 00 0F"));
+    block.SetData({"AM", 0, 0, 1});
+    block.UpdateData(Hex("00 10"));
+    EXPECT_EQ(first->GetValue(), 14) << "an item of the old definition stops changing";
+    EXPECT_EQ(block.GetValue("AM1"), 16);
+}
+
 TEST(ReadBlock, StoresItsLayout)
 {
     CDeviceDataObj block({"AI", 1, 2, 1, 2});

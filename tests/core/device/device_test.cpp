@@ -238,7 +238,8 @@ TEST(Device, TakesUploadsByAddressAlone)
     EXPECT_TRUE(device.UpdateData(upload));
     EXPECT_EQ(device.GetValue("I001", ItemSource::Upload), 1);
     EXPECT_EQ(device.GetValue("I001", ItemSource::Scan), 0);
-    EXPECT_EQ(device.GetCommandToDatabase(upload), "ST01,I001,8;AI001,2");
+    ASSERT_NE(device.GetTakenBlock(), nullptr);
+    EXPECT_EQ(device.GetTakenBlock()->GetCommandToDatabase(), "ST01,I001,8;AI001,2");
 }
 
 TEST(Device, TakesAServersDataByItsUniqueId)
@@ -259,7 +260,9 @@ TEST(Device, ReadsPasswordsWithinTheReply)
     SHAREMEMORYDATA reply = RecordFor(device, RecordKind::CommandReply);
     reply.SetTag("GetPassword,1F");
     reply.SetPassword(QByteArray("a\0c\x80....WXYZ", 12));
+    ASSERT_TRUE(device.UpdateData(ReplyTo(device, 0, "01")));
     EXPECT_TRUE(device.UpdateData(reply));
+    EXPECT_EQ(device.GetTakenBlock(), nullptr);
     EXPECT_EQ(device.GetSecondPasswordRead(), "ac");
     EXPECT_EQ(device.GetParamPasswordRead(), "WXYZ");
 
@@ -282,7 +285,7 @@ TEST(Device, BlocksWithDataFallDueForTheHistory)
     const SHAREMEMORYDATA reply = ReplyTo(device, 1, "0A");
     clock.Advance(3000);
     device.UpdateData(reply);
-    device.SetSaveToDatabaseTime(reply);
+    device.GetTakenBlock()->SetSaveToDatabaseTime();
     clock.Advance(4999);
     EXPECT_TRUE(device.GetSaveToDatabaseOnTimer().empty());
 

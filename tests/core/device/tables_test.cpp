@@ -88,6 +88,9 @@ TEST(ByteText, ReadsWhatItCan)
     uint8_t bytes[4];
     SetMaxMinData(bytes, -2);
     EXPECT_EQ(ConvertDataToString(QByteArrayView(bytes, 4)), "FF FF FF FE");
+    EXPECT_EQ(ConvertDataToString(Hex("0A B0 01")), "0A B0 01");
+    EXPECT_EQ(ConvertDataToString(Hex("09")), "09");
+    EXPECT_EQ(ConvertDataToString({}), "");
     EXPECT_EQ(GetMaxMinData(bytes), -2);
 }
 

@@ -172,6 +172,89 @@ TEST_F(Running, SoundsTheAlarmOfAnElementThatNoViewShows)
     EXPECT_TRUE(app.sounding.empty());
 }
 
+// While the replies bring the same bytes, the alarms and the following actions are not looked at; whatever
+// else changes what they read must bring them back.
+TEST_F(Running, JudgesAgainWhatChangesWhileTheRepliesStayTheSame)
+{
+    DefineAlarm("Level", "<", "10");
+    auto& field = Place<CDrawDatabox>("Level");
+    field.SetDataFormat(1);
+    field.SetAlarmEnable(true);
+    field.SetAlarmRange(1, 9);
+    CDiagramEntity& button = Place<CDiagramButton>({}, {120, 10, 220, 60});
+    button.SetActionEnable(ActionSlot::Press, true);
+    CAction& follower = button.GetAction_Real(ActionSlot::Press);
+    follower.SetActionType(ActionType::SetUp);
+    follower.SetActionVariant("Level");
+    const auto settle = [&] {
+        const std::uint64_t answers = device->GetAnswerCount() + 3;
+        return WaitFor([&] { return device->GetAnswerCount() >= answers; });
+    };
+    engine.StartRunning();
+    ASSERT_TRUE(ReachLevel(50));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(Occurrences().empty());
+    EXPECT_EQ(follower.GetActionValue(), "50");
+
+    // A script's value stands until the device answers again.
+    app.holdsRecords = true;
+    engine.SetVariableValue_Analog("Level", 5);
+    engine.Scan();
+    ASSERT_EQ(Occurrences().size(), 1u);
+    EXPECT_TRUE(app.sounding.contains(&field));
+    app.holdsRecords = false;
+    ASSERT_TRUE(WaitFor([&] { return Occurrences()[0]->FormatTime_End() != ""; }));
+    EXPECT_FALSE(app.sounding.contains(&field));
+
+    // A command that the controller carries out comes back in its reply.
+    Push(ActionType::SingleControl, "Level", "4");
+    ASSERT_TRUE(WaitFor([&] { return Occurrences().size() == 2; }));
+    ASSERT_TRUE(ReachLevel(50));
+
+    // The operator's value, a new target, and writes of a script and of a command to a global variable.
+    ASSERT_TRUE(settle());
+    follower.SetActionValue("7");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(follower.GetActionValue(), "50");
+    follower.SetActionVariant("Batch");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(follower.GetActionValue(), "0");
+    engine.SetVariableValue_Analog("Batch", 3);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(follower.GetActionValue(), "3");
+    Push(ActionType::SingleControl, "Batch", "2");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(follower.GetActionValue(), "2");
+
+    // New definitions, and a new run.
+    AlarmEventList definitions;
+    definitions.push_back(std::make_unique<CAlarmEventObj>());
+    definitions.back()->AddCondition("Level", ">", "40");
+    ASSERT_TRUE(settle());
+    project->SetAlarmEventObjs(std::move(definitions));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(Occurrences().size(), 3u);
+    EXPECT_EQ(Occurrences()[2]->FormatTime_End(), "");
+    engine.StopRunning();
+    engine.StartRunning();
+    ASSERT_TRUE(WaitFor([&] { return Occurrences().size() == 4; }));
+    engine.StopRunning();
+}
+
+TEST_F(Running, JudgesALinkVariableOnTheStatusAlone)
+{
+    DefineAlarm("__CommStatus_2016__(" + device->GetOnlyOneID() + ")", "==", "0");
+    app.holdsRecords = true;
+    engine.StartRunning();
+    for (int tick = 0; tick < 3; ++tick)
+        engine.Scan();
+    ASSERT_TRUE(Occurrences().empty()) << "judged before the link was known";
+    project->AddCommStatus(device->GetRecordLink(), 1, "ERROR");
+    engine.Scan();
+    EXPECT_EQ(Occurrences().size(), 1u);
+    engine.StopRunning();
+}
+
 TEST_F(Running, KeepsTheValueOfASingleControlAndLetsThatOfASetUpFollow)
 {
     CDiagramEntity& button = Place<CDiagramButton>({});

@@ -64,6 +64,25 @@ TEST_F(Saving, KeepsEachChangeOfARegister)
     EXPECT_EQ(Stored("level"), std::vector<double>({7, -300, 7}));
 }
 
+TEST_F(Saving, KeepsAnUnchangedBlockOnceAPeriod)
+{
+    Place<CDiagramEdit>("Level");
+    SetLevel(7);
+    app.holdsRecords = true;
+    engine.StartRunning();
+    engine.Scan();  // before any block has bytes
+    app.holdsRecords = false;
+    ASSERT_TRUE(ReachLevel(7));
+    ManualClock clock;
+    const int64_t period = project->GetTimeSaveDatabase();
+    for (int step = 0; step < 4; ++step) {
+        clock.Advance(period / 2);
+        engine.Scan();
+    }
+    engine.StopRunning();
+    EXPECT_EQ(Stored("Level"), std::vector<double>({7, 7, 7}));
+}
+
 TEST_F(Saving, KeepsGlobalVariablesOnceAPeriod)
 {
     ManualClock clock;
