@@ -63,15 +63,29 @@ void RecordQueue::Clear()
     m_records.clear();
 }
 
-RecordQueue::BlockKey RecordQueue::KeyOf(const SHAREMEMORYDATA& record)
+namespace {
+
+std::string_view ViewOf(QByteArrayView bytes)
 {
-    return {record.Link().toByteArray(), record.address, record.Command().toByteArray()};
+    return {bytes.data(), static_cast<std::size_t>(bytes.size())};
 }
 
+}  // namespace
+
+RecordQueue::BlockView RecordQueue::KeyOf(const SHAREMEMORYDATA& record)
+{
+    return {ViewOf(record.Link()), record.address, ViewOf(record.Command())};
+}
+
+// Most replies at the fastest speed repeat the waiting one, so that case neither copies nor allocates.
 void RecordQueue::PushCyclic(const SHAREMEMORYDATA& record)
 {
-    const auto [newest, isFirst] = m_newest.try_emplace(KeyOf(record));
-    if (!isFirst) {
+    const BlockView key = KeyOf(record);
+    auto newest = m_newest.find(key);
+    if (newest == m_newest.end()) {
+        const auto& [link, station, command] = key;
+        newest = m_newest.emplace(BlockKey{link, station, command}, Position{}).first;
+    } else {
         if (newest->second->Data() == record.Data())
             return;
         m_overtaken.push_back(newest->second);
@@ -82,7 +96,7 @@ void RecordQueue::PushCyclic(const SHAREMEMORYDATA& record)
 // A device clears its values on "ERROR", so the reply that follows counts even if it repeats the last one.
 void RecordQueue::OvertakeRepliesOf(const SHAREMEMORYDATA& status)
 {
-    auto entry = m_newest.lower_bound({status.Link().toByteArray(), status.address, {}});
+    auto entry = m_newest.lower_bound(BlockView{ViewOf(status.Link()), status.address, {}});
     while (entry != m_newest.end() && entry->second->Link() == status.Link() &&
            entry->second->address == status.address) {
         m_overtaken.push_back(entry->second);
@@ -102,8 +116,10 @@ void RecordQueue::DropOne()
     });
     if (oldest == m_records.end())
         return;
-    if (oldest->kind == RecordKind::CyclicReply)
-        m_newest.erase(KeyOf(*oldest));
+    if (oldest->kind == RecordKind::CyclicReply) {
+        if (const auto entry = m_newest.find(KeyOf(*oldest)); entry != m_newest.end())
+            m_newest.erase(entry);
+    }
     m_records.erase(oldest);
 }
 

@@ -6,6 +6,8 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -32,9 +34,11 @@ public:
 private:
     using Position = std::list<SHAREMEMORYDATA>::iterator;
     /// Link text, station, command text.
-    using BlockKey = std::tuple<QByteArray, int, QByteArray>;
+    using BlockKey = std::tuple<std::string, int, std::string>;
+    /// The same without a copy, to look a block up by.
+    using BlockView = std::tuple<std::string_view, int, std::string_view>;
 
-    static BlockKey KeyOf(const SHAREMEMORYDATA& record);
+    static BlockView KeyOf(const SHAREMEMORYDATA& record);
     void PushCyclic(const SHAREMEMORYDATA& record);
     void OvertakeRepliesOf(const SHAREMEMORYDATA& status);
     void DropOne();
@@ -43,7 +47,7 @@ private:
     std::mutex m_mutex;
     std::list<SHAREMEMORYDATA> m_records;
     // Every cyclic reply in `m_records` is in one of these two.
-    std::map<BlockKey, Position> m_newest;
+    std::map<BlockKey, Position, std::less<>> m_newest;
     std::deque<Position> m_overtaken;
 };
 
