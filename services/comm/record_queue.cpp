@@ -72,6 +72,19 @@ std::string_view ViewOf(QByteArrayView bytes)
 
 }  // namespace
 
+std::size_t RecordQueue::BlockHash::operator()(const BlockView& key) const
+{
+    const auto& [link, station, command] = key;
+    const std::hash<std::string_view> hash;
+    return hash(link) ^ (hash(command) * 31 + static_cast<std::size_t>(station));
+}
+
+std::size_t RecordQueue::BlockHash::operator()(const BlockKey& key) const
+{
+    const auto& [link, station, command] = key;
+    return (*this)(BlockView{link, station, command});
+}
+
 RecordQueue::BlockView RecordQueue::KeyOf(const SHAREMEMORYDATA& record)
 {
     return {ViewOf(record.Link()), record.address, ViewOf(record.Command())};
@@ -96,11 +109,16 @@ void RecordQueue::PushCyclic(const SHAREMEMORYDATA& record)
 // A device clears its values on "ERROR", so the reply that follows counts even if it repeats the last one.
 void RecordQueue::OvertakeRepliesOf(const SHAREMEMORYDATA& status)
 {
-    auto entry = m_newest.lower_bound(BlockView{ViewOf(status.Link()), status.address, {}});
-    while (entry != m_newest.end() && entry->second->Link() == status.Link() &&
-           entry->second->address == status.address) {
-        m_overtaken.push_back(entry->second);
-        entry = m_newest.erase(entry);
+    std::vector<std::pair<std::string_view, Position>> replies;
+    for (const auto& [key, position] : m_newest) {
+        if (position->Link() == status.Link() && position->address == status.address)
+            replies.emplace_back(std::get<2>(key), position);
+    }
+    // In the order of their commands, which decides which of them give way first when the queue is full.
+    std::ranges::sort(replies, {}, &std::pair<std::string_view, Position>::first);
+    for (const auto& [command, position] : replies) {
+        m_overtaken.push_back(position);
+        m_newest.erase(m_newest.find(KeyOf(*position)));
     }
 }
 

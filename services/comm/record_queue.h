@@ -4,11 +4,11 @@
 
 #include <deque>
 #include <list>
-#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace vexo::comm {
@@ -37,6 +37,11 @@ private:
     using BlockKey = std::tuple<std::string, int, std::string>;
     /// The same without a copy, to look a block up by.
     using BlockView = std::tuple<std::string_view, int, std::string_view>;
+    struct BlockHash {
+        using is_transparent = void;
+        std::size_t operator()(const BlockView& key) const;
+        std::size_t operator()(const BlockKey& key) const;
+    };
 
     static BlockView KeyOf(const SHAREMEMORYDATA& record);
     void PushCyclic(const SHAREMEMORYDATA& record);
@@ -47,7 +52,7 @@ private:
     std::mutex m_mutex;
     std::list<SHAREMEMORYDATA> m_records;
     // Every cyclic reply in `m_records` is in one of these two.
-    std::map<BlockKey, Position, std::less<>> m_newest;
+    std::unordered_map<BlockKey, Position, BlockHash, std::equal_to<>> m_newest;
     std::deque<Position> m_overtaken;
 };
 
