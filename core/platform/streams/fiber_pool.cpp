@@ -215,7 +215,8 @@ private:
     /// Waits until a task's wait is over or a task comes, and resumes the tasks whose wait is over.
     void WaitForAny()
     {
-        std::vector<pollfd> watched{{m_news.Handle().Number(), POLLIN, 0}};
+        std::vector<pollfd>& watched = m_watched;
+        watched.assign(1, {m_news.Handle().Number(), POLLIN, 0});
         Deadline until = kNever;
         for (const auto& fiber : m_fibers) {
             watched.insert(watched.end(), std::begin(fiber->watched), std::end(fiber->watched));
@@ -254,6 +255,8 @@ private:
     std::vector<std::unique_ptr<Fiber>> m_incoming;
     bool m_isClosing = false;
     std::list<std::unique_ptr<Fiber>> m_fibers;
+    /// What the last wait watched, kept for its memory.
+    std::vector<pollfd> m_watched;
     std::thread m_thread;
 };
 
