@@ -117,7 +117,7 @@ void Link::CarryOut(Device& device, Poll& poll)
         return;
     // The values go first, so that "OK" never arrives ahead of them.
     if (outcome.kind == Outcome::Kind::Answered)
-        m_reporter.Values(device.settings, poll.command, outcome.payload);
+        m_reporter.Values(device.settings, poll, outcome.payload);
     else if (poll.failures == 0 && outcome.kind != Outcome::Kind::LineDown)
         m_reporter.Note(device.settings.linkText, poll.command.text, outcome.reason);
     m_schedule.NotePoll(device, poll, outcome, WaitClock::now());

@@ -9,17 +9,19 @@ RecordQueue::RecordQueue(int capacity)
     : m_capacity(static_cast<std::size_t>(capacity))
 {}
 
-void RecordQueue::Push(const SHAREMEMORYDATA& record)
+std::uint64_t RecordQueue::Push(const SHAREMEMORYDATA& record)
 {
     const std::scoped_lock lock(m_mutex);
     if (record.kind == RecordKind::Status && record.status != kLinkWorking)
         OvertakeRepliesOf(record);
+    const std::uint64_t round = m_round.load(std::memory_order_relaxed);
     if (record.kind == RecordKind::CyclicReply)
         PushCyclic(record);
     else
         m_records.push_back(record);
     if (m_records.size() > m_capacity)
         DropOne();
+    return round;
 }
 
 int RecordQueue::Fetch(char* buffer)
@@ -41,6 +43,7 @@ void RecordQueue::Take(std::size_t most, std::vector<SHAREMEMORYDATA>& into)
         // The records left behind are no longer the newest of their blocks that wait; a new reply joins them.
         m_newest.clear();
         m_overtaken.clear();
+        EndRound();
     }
     into.insert(into.end(), taken.begin(), taken.end());
 }
@@ -61,6 +64,7 @@ void RecordQueue::Clear()
     m_newest.clear();
     m_overtaken.clear();
     m_records.clear();
+    EndRound();
 }
 
 namespace {
@@ -120,6 +124,8 @@ void RecordQueue::OvertakeRepliesOf(const SHAREMEMORYDATA& status)
         m_overtaken.push_back(position);
         m_newest.erase(m_newest.find(KeyOf(*position)));
     }
+    if (!replies.empty())
+        EndRound();
 }
 
 void RecordQueue::DropOne()
@@ -135,8 +141,10 @@ void RecordQueue::DropOne()
     if (oldest == m_records.end())
         return;
     if (oldest->kind == RecordKind::CyclicReply) {
-        if (const auto entry = m_newest.find(KeyOf(*oldest)); entry != m_newest.end())
+        if (const auto entry = m_newest.find(KeyOf(*oldest)); entry != m_newest.end()) {
             m_newest.erase(entry);
+            EndRound();
+        }
     }
     m_records.erase(oldest);
 }
