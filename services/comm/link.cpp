@@ -127,10 +127,13 @@ Outcome Link::Exchange(const Command& command, const LineSettings& settings, con
 {
     Outcome joined;
     for (const modbus::Frame& request : command.requests) {
-        const Outcome outcome = m_line.Exchange(request, settings, window);
+        Outcome outcome = m_line.Exchange(request, settings, window);
         if (outcome.kind != Outcome::Kind::Answered)
             return outcome;
-        joined.payload += outcome.payload;
+        if (joined.payload.isEmpty())
+            joined.payload = std::move(outcome.payload);
+        else
+            joined.payload += outcome.payload;
     }
     return joined;
 }
