@@ -86,14 +86,14 @@ double Third()
 }
 
 /// A few values that change together, so that the compiler keeps them in registers across `between`.
-std::vector<std::int64_t> Sums(std::int64_t seed, const std::function<void(int)>& between)
+std::vector<std::uint64_t> Sums(std::uint64_t seed, const std::function<void(int)>& between)
 {
-    std::vector<std::int64_t> sums;
-    std::int64_t a = seed, b = 1, c = 2 * seed, d = 3, e = seed * seed, f = 7;
+    std::vector<std::uint64_t> sums;
+    std::uint64_t a = seed, b = 1, c = 2 * seed, d = 3, e = seed * seed, f = 7;
     for (int step = 0; step < 50; ++step) {
         a += b;
         b ^= c;
-        c += d * step;
+        c += d * static_cast<std::uint64_t>(step);
         d = e - f;
         e += a;
         f += b + 1;
@@ -116,7 +116,7 @@ TEST(FiberPool, TasksKeepTheirValuesAndRoundingModeAcrossWaits)
                 std::fesetround(rounding[task]);
                 const double third = Third();
                 bool isIntact = true;
-                const auto waits = Sums(task, [&](int step) {
+                const auto waits = Sums(static_cast<std::uint64_t>(task), [&](int step) {
                     try {
                         WaitSignal().WaitUntil(WaitClock::now() + std::chrono::microseconds(100 + task));
                         if (step % 10 == task)
@@ -126,7 +126,7 @@ TEST(FiberPool, TasksKeepTheirValuesAndRoundingModeAcrossWaits)
                     }
                     isIntact = isIntact && std::fegetround() == rounding[task] && Third() == third;
                 });
-                intact += isIntact && waits == Sums(task, [](int) {});
+                intact += isIntact && waits == Sums(static_cast<std::uint64_t>(task), [](int) {});
                 std::fesetround(FE_TONEAREST);
             });
         }
