@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstdio>
 
 namespace vexo {
@@ -56,13 +57,19 @@ class LargePlantControllers
 public:
     LargePlantControllers()
     {
-        for (int i = 0; i < kLargeDevices; ++i)
-            m_ports.push_back(m_controllers.emplace_back(std::make_unique<Simulator>())->Listen());
+        for (int i = 0; i < kLargeDevices; ++i) {
+            Simulator& controller = *m_controllers.emplace_back(std::make_unique<Simulator>());
+            controller.Observe(
+                [this](const modbus::Frame&) { m_requests.fetch_add(1, std::memory_order_relaxed); });
+            m_ports.push_back(controller.Listen());
+        }
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Change(); });
         m_timer.start(kChangeEvery);
     }
 
     std::uint16_t Port(int device) const { return m_ports[static_cast<std::size_t>(device)]; }
+    /// The requests that all of them have received so far.
+    std::int64_t Requests() const { return m_requests.load(std::memory_order_relaxed); }
 
 private:
     void Change()
@@ -79,6 +86,7 @@ private:
     std::vector<std::uint16_t> m_ports;
     QTimer m_timer;
     int m_tick = 0;
+    std::atomic<std::int64_t> m_requests = 0;
 };
 
 qint64 FolderBytes(const QString& folder)
@@ -113,9 +121,16 @@ void MeasureLargePlant(const QString& folder, const LargePlantControllers& contr
     LetTimePass(kLargeWarmUp);
     const double cpuBefore = station.CpuSeconds();
     const qint64 historyBefore = FolderBytes(folder + "/Project/Data");
+    const std::int64_t requestsBefore = controllers.Requests();
     const double seconds = MeasureMs([] { LetTimePass(kLargeMeasuredTime); }) / 1000;
-    Report(cpuKey.constData(), 100 * (station.CpuSeconds() - cpuBefore) / seconds);
+    const double cpuPercent = 100 * (station.CpuSeconds() - cpuBefore) / seconds;
+    const double requestsPerSecond = static_cast<double>(controllers.Requests() - requestsBefore) / seconds;
+    Report(cpuKey.constData(), cpuPercent);
     if (!isPaced) {
+        // The CPU figure at the fastest speed depends on how fast the controllers answer; these two tell it
+        // apart.
+        Report("station_large_polls_per_s", requestsPerSecond);
+        Report("station_large_cpu_us_per_poll", 1e4 * cpuPercent / requestsPerSecond);
         Report("station_large_rss_mb", station.ResidentMb());
         Report("history_large_bytes_per_s",
                static_cast<double>(FolderBytes(folder + "/Project/Data") - historyBefore) / seconds);

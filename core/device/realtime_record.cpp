@@ -46,6 +46,16 @@ QByteArray Shortened(QByteArrayView text, qsizetype fieldSize)
     return text.first(fieldSize - 1 - ending.size()).toByteArray() + ending;
 }
 
+/// `Shortened` into the field, without a copy of a text that fits, as almost all do.
+template <std::size_t Size>
+void FillShortened(char (&field)[Size], QByteArrayView text)
+{
+    if (text.size() < qsizetype{Size})
+        Fill(field, text);
+    else
+        Fill(field, Shortened(text, Size));
+}
+
 }  // namespace
 
 QByteArrayView SHAREMEMORYDATA::Link() const
@@ -80,12 +90,12 @@ QByteArrayView SHAREMEMORYDATA::Password() const
 
 void SHAREMEMORYDATA::SetLink(QByteArrayView text)
 {
-    Fill(link, RecordLinkText(text));
+    FillShortened(link, text);
 }
 
 void SHAREMEMORYDATA::SetCommand(QByteArrayView text)
 {
-    Fill(command, RecordCommandText(text));
+    FillShortened(command, text);
 }
 
 void SHAREMEMORYDATA::SetTag(QByteArrayView text)

@@ -56,6 +56,7 @@ bool Endpoint::operator<(const Endpoint& other) const
 
 Line::Line(const Endpoint& endpoint, OwedReplies& owed, const WaitSignal& stop, UploadHandler onUpload)
     : m_endpoint(endpoint)
+    , m_shownName(ShownName(endpoint))
     , m_owed(owed)
     , m_stop(stop)
     , m_onUpload(std::move(onUpload))
@@ -155,7 +156,7 @@ std::optional<Frame> Line::Transact(const Frame& request, Deadline replyBy, cons
     }
     const QByteArray bytes = Encode(framing, request);
     if (m_trace)
-        m_trace->AddFrame(ShownName(m_endpoint), ">", bytes);
+        m_trace->AddFrame(m_shownName, ">", bytes);
     m_stream.Write(bytes, limit);
     do {
         if (auto reply = TakeIn(m_stream.Read(limit), isAnswer))
@@ -169,7 +170,7 @@ std::optional<Frame> Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
     if (bytes.isEmpty())
         return std::nullopt;
     if (m_trace)
-        m_trace->AddFrame(ShownName(m_endpoint), "<", bytes);
+        m_trace->AddFrame(m_shownName, "<", bytes);
     m_lastHeard = WaitClock::now();
     m_reader.Append(bytes);
 

@@ -90,6 +90,8 @@ private:
     Outcome AfterSilence(const modbus::Frame& request);
 
     const Endpoint m_endpoint;
+    /// How the trace names the line.
+    const QString m_shownName;
     OwedReplies& m_owed;
     const WaitSignal& m_stop;
     UploadHandler m_onUpload;

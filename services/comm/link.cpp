@@ -117,7 +117,7 @@ void Link::CarryOut(Device& device, Poll& poll)
         return;
     // The values go first, so that "OK" never arrives ahead of them.
     if (outcome.kind == Outcome::Kind::Answered)
-        m_reporter.Values(device.settings, poll.command, outcome.payload);
+        m_reporter.Values(device.settings, poll, outcome.payload);
     else if (poll.failures == 0 && outcome.kind != Outcome::Kind::LineDown)
         m_reporter.Note(device.settings.linkText, poll.command.text, outcome.reason);
     m_schedule.NotePoll(device, poll, outcome, WaitClock::now());
@@ -127,10 +127,13 @@ Outcome Link::Exchange(const Command& command, const LineSettings& settings, con
 {
     Outcome joined;
     for (const modbus::Frame& request : command.requests) {
-        const Outcome outcome = m_line.Exchange(request, settings, window);
+        Outcome outcome = m_line.Exchange(request, settings, window);
         if (outcome.kind != Outcome::Kind::Answered)
             return outcome;
-        joined.payload += outcome.payload;
+        if (joined.payload.isEmpty())
+            joined.payload = std::move(outcome.payload);
+        else
+            joined.payload += outcome.payload;
     }
     return joined;
 }

@@ -2,6 +2,7 @@
 
 #include "services/comm/command.h"
 #include "services/comm/line.h"
+#include "services/comm/record_queue.h"
 
 #include <list>
 #include <optional>
@@ -28,6 +29,9 @@ struct Poll {
     bool hasValues = false;
     /// A write has changed the device since: the values are read again at once, off the poll's own grid.
     bool isReadBack = false;
+    /// The bytes of the last reply that went to the records, and the round of the queue in which they did.
+    QByteArray reported = {};
+    std::uint64_t reportedInRound = 0;
 };
 
 /// A device during a run.

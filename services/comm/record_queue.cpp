@@ -9,17 +9,19 @@ RecordQueue::RecordQueue(int capacity)
     : m_capacity(static_cast<std::size_t>(capacity))
 {}
 
-void RecordQueue::Push(const SHAREMEMORYDATA& record)
+std::uint64_t RecordQueue::Push(const SHAREMEMORYDATA& record)
 {
     const std::scoped_lock lock(m_mutex);
     if (record.kind == RecordKind::Status && record.status != kLinkWorking)
         OvertakeRepliesOf(record);
+    const std::uint64_t round = m_round.load(std::memory_order_relaxed);
     if (record.kind == RecordKind::CyclicReply)
         PushCyclic(record);
     else
         m_records.push_back(record);
     if (m_records.size() > m_capacity)
         DropOne();
+    return round;
 }
 
 int RecordQueue::Fetch(char* buffer)
@@ -41,6 +43,7 @@ void RecordQueue::Take(std::size_t most, std::vector<SHAREMEMORYDATA>& into)
         // The records left behind are no longer the newest of their blocks that wait; a new reply joins them.
         m_newest.clear();
         m_overtaken.clear();
+        EndRound();
     }
     into.insert(into.end(), taken.begin(), taken.end());
 }
@@ -61,17 +64,45 @@ void RecordQueue::Clear()
     m_newest.clear();
     m_overtaken.clear();
     m_records.clear();
+    EndRound();
 }
 
-RecordQueue::BlockKey RecordQueue::KeyOf(const SHAREMEMORYDATA& record)
+namespace {
+
+std::string_view ViewOf(QByteArrayView bytes)
 {
-    return {record.Link().toByteArray(), record.address, record.Command().toByteArray()};
+    return {bytes.data(), static_cast<std::size_t>(bytes.size())};
 }
 
+}  // namespace
+
+std::size_t RecordQueue::BlockHash::operator()(const BlockView& key) const
+{
+    const auto& [link, station, command] = key;
+    const std::hash<std::string_view> hash;
+    return hash(link) ^ (hash(command) * 31 + static_cast<std::size_t>(station));
+}
+
+std::size_t RecordQueue::BlockHash::operator()(const BlockKey& key) const
+{
+    const auto& [link, station, command] = key;
+    return (*this)(BlockView{link, station, command});
+}
+
+RecordQueue::BlockView RecordQueue::KeyOf(const SHAREMEMORYDATA& record)
+{
+    return {ViewOf(record.Link()), record.address, ViewOf(record.Command())};
+}
+
+// Most replies at the fastest speed repeat the waiting one, so that case neither copies nor allocates.
 void RecordQueue::PushCyclic(const SHAREMEMORYDATA& record)
 {
-    const auto [newest, isFirst] = m_newest.try_emplace(KeyOf(record));
-    if (!isFirst) {
+    const BlockView key = KeyOf(record);
+    auto newest = m_newest.find(key);
+    if (newest == m_newest.end()) {
+        const auto& [link, station, command] = key;
+        newest = m_newest.emplace(BlockKey{link, station, command}, Position{}).first;
+    } else {
         if (newest->second->Data() == record.Data())
             return;
         m_overtaken.push_back(newest->second);
@@ -82,12 +113,19 @@ void RecordQueue::PushCyclic(const SHAREMEMORYDATA& record)
 // A device clears its values on "ERROR", so the reply that follows counts even if it repeats the last one.
 void RecordQueue::OvertakeRepliesOf(const SHAREMEMORYDATA& status)
 {
-    auto entry = m_newest.lower_bound({status.Link().toByteArray(), status.address, {}});
-    while (entry != m_newest.end() && entry->second->Link() == status.Link() &&
-           entry->second->address == status.address) {
-        m_overtaken.push_back(entry->second);
-        entry = m_newest.erase(entry);
+    std::vector<std::pair<std::string_view, Position>> replies;
+    for (const auto& [key, position] : m_newest) {
+        if (position->Link() == status.Link() && position->address == status.address)
+            replies.emplace_back(std::get<2>(key), position);
     }
+    // In the order of their commands, which decides which of them give way first when the queue is full.
+    std::ranges::sort(replies, {}, &std::pair<std::string_view, Position>::first);
+    for (const auto& [command, position] : replies) {
+        m_overtaken.push_back(position);
+        m_newest.erase(m_newest.find(KeyOf(*position)));
+    }
+    if (!replies.empty())
+        EndRound();
 }
 
 void RecordQueue::DropOne()
@@ -102,8 +140,12 @@ void RecordQueue::DropOne()
     });
     if (oldest == m_records.end())
         return;
-    if (oldest->kind == RecordKind::CyclicReply)
-        m_newest.erase(KeyOf(*oldest));
+    if (oldest->kind == RecordKind::CyclicReply) {
+        if (const auto entry = m_newest.find(KeyOf(*oldest)); entry != m_newest.end()) {
+            m_newest.erase(entry);
+            EndRound();
+        }
+    }
     m_records.erase(oldest);
 }
 

@@ -2,11 +2,14 @@
 
 #include "core/device/realtime_record.h"
 
+#include <atomic>
 #include <deque>
 #include <list>
-#include <map>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace vexo::comm {
@@ -17,12 +20,19 @@ namespace vexo::comm {
 /// A cyclic reply that repeats the waiting one for its block is left out. When the queue is full, cyclic
 /// replies that a newer one has overtaken give way first, then the oldest other data. Command replies and
 /// status records never do: what does not fit into one fetch waits for the next.
+///
+/// At the fastest speed most replies repeat the waiting one. A pusher that remembers the round of its last
+/// push of a block can tell so without the lock: the reply pushed in a round waits, as the newest of its
+/// block, until the round ends, which a fetch, a failure of its device or a full queue does.
 class RecordQueue
 {
 public:
     explicit RecordQueue(int capacity = kMaxRealtimeRecords);
 
-    void Push(const SHAREMEMORYDATA& record);
+    /// Returns the round in which the record was pushed.
+    std::uint64_t Push(const SHAREMEMORYDATA& record);
+    /// Whether the round still lasts. Any thread may ask.
+    bool IsRound(std::uint64_t round) const { return round == m_round.load(std::memory_order_acquire); }
     /// Writes the header and at most `capacity` records, and returns their number.
     int Fetch(char* buffer);
     /// Moves the oldest records, `most` at the most, to the end of `into`.
@@ -32,18 +42,28 @@ public:
 private:
     using Position = std::list<SHAREMEMORYDATA>::iterator;
     /// Link text, station, command text.
-    using BlockKey = std::tuple<QByteArray, int, QByteArray>;
+    using BlockKey = std::tuple<std::string, int, std::string>;
+    /// The same without a copy, to look a block up by.
+    using BlockView = std::tuple<std::string_view, int, std::string_view>;
+    struct BlockHash {
+        using is_transparent = void;
+        std::size_t operator()(const BlockView& key) const;
+        std::size_t operator()(const BlockKey& key) const;
+    };
 
-    static BlockKey KeyOf(const SHAREMEMORYDATA& record);
+    static BlockView KeyOf(const SHAREMEMORYDATA& record);
     void PushCyclic(const SHAREMEMORYDATA& record);
     void OvertakeRepliesOf(const SHAREMEMORYDATA& status);
     void DropOne();
+    void EndRound() { m_round.store(m_round.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
 
     const std::size_t m_capacity;
     std::mutex m_mutex;
+    /// Changed only under the lock.
+    std::atomic<std::uint64_t> m_round = 1;
     std::list<SHAREMEMORYDATA> m_records;
     // Every cyclic reply in `m_records` is in one of these two.
-    std::map<BlockKey, Position> m_newest;
+    std::unordered_map<BlockKey, Position, BlockHash, std::equal_to<>> m_newest;
     std::deque<Position> m_overtaken;
 };
 

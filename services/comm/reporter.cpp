@@ -27,12 +27,16 @@ void FillAnswer(SHAREMEMORYDATA& record, Command::Kind kind, const QByteArray& p
 
 }  // namespace
 
-void Reporter::Values(const DeviceSettings& device, const Command& poll, const QByteArray& bytes)
+// The queue would leave the repeat out as well, but only after a record had been made and the queue locked.
+void Reporter::Values(const DeviceSettings& device, Poll& poll, const QByteArray& bytes)
 {
+    if (m_records.IsRound(poll.reportedInRound) && poll.reported == bytes)
+        return;
     SHAREMEMORYDATA record = RecordOf(RecordKind::CyclicReply, device);
-    record.SetCommand(poll.text);
-    FillAnswer(record, poll.kind, bytes);
-    m_records.Push(record);
+    record.SetCommand(poll.command.text);
+    FillAnswer(record, poll.command.kind, bytes);
+    poll.reportedInRound = m_records.Push(record);
+    poll.reported = bytes;
 }
 
 void Reporter::CommandEnded(const DeviceSettings& device, const Command& command, const QByteArray& tag,

@@ -15,7 +15,8 @@ public:
         , m_trace(trace)
     {}
 
-    void Values(const DeviceSettings& device, const Command& poll, const QByteArray& bytes);
+    /// Leaves out a reply that repeats the one of the poll that waits in the queue.
+    void Values(const DeviceSettings& device, Poll& poll, const QByteArray& bytes);
     void CommandEnded(const DeviceSettings& device, const Command& command, const QByteArray& tag,
                       const Outcome& outcome);
     void Status(const DeviceSettings& device, bool isWorking, const QString& reason);

@@ -1,8 +1,9 @@
 #include "core/platform/streams/fiber_pool.h"
 
+#include "core/platform/streams/stack_switch.h"
+
 #include <poll.h>
 #include <sys/mman.h>
-#include <ucontext.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,7 +43,7 @@ struct SanitizerFiber {
 struct Fiber {
     std::function<void()> task;
     void* stack = nullptr;
-    ucontext_t context = {};
+    StackContext context;
     SanitizerFiber sanitizer;
     bool isFinished = false;
     bool isWaiting = false;
@@ -108,14 +109,14 @@ public:
     /// The task that runs on this thread now, if any.
     static thread_local Worker* t_current;
     Fiber* running = nullptr;
-    ucontext_t home = {};
+    StackContext home;
     SanitizerFiber homeSanitizer;
 
     /// From the task: goes back to the worker's loop, and returns when the task is resumed.
     void Suspend(Fiber& fiber)
     {
         SwitchStack(fiber.sanitizer, homeSanitizer);
-        ::swapcontext(&fiber.context, &home);
+        StackContext::Switch(fiber.context, home);
         FinishSwitch(fiber.sanitizer, homeSanitizer);
     }
 
@@ -128,7 +129,7 @@ public:
 #if defined(__SANITIZE_THREAD__)
         __tsan_switch_to_fiber(homeSanitizer.thread, 0);
 #endif
-        ::setcontext(&home);
+        StackContext::Switch(fiber.context, home);
         std::terminate();
     }
 
@@ -175,18 +176,14 @@ private:
         target.size = kStackSize;
 #endif
         SwitchStack(homeSanitizer, target);
-        ::swapcontext(&home, &fiber.context);
+        StackContext::Switch(home, fiber.context);
         FinishSwitch(homeSanitizer, fiber.sanitizer);
         running = nullptr;
     }
 
     void Start(Fiber& fiber)
     {
-        ::getcontext(&fiber.context);
-        fiber.context.uc_stack.ss_sp = fiber.stack;
-        fiber.context.uc_stack.ss_size = kStackSize;
-        fiber.context.uc_link = nullptr;
-        ::makecontext(&fiber.context, &Worker::Enter, 0);
+        fiber.context.Prepare(fiber.stack, kStackSize, &Worker::Enter);
     }
 
     void Loop()
@@ -218,7 +215,8 @@ private:
     /// Waits until a task's wait is over or a task comes, and resumes the tasks whose wait is over.
     void WaitForAny()
     {
-        std::vector<pollfd> watched{{m_news.Handle().Number(), POLLIN, 0}};
+        std::vector<pollfd>& watched = m_watched;
+        watched.assign(1, {m_news.Handle().Number(), POLLIN, 0});
         Deadline until = kNever;
         for (const auto& fiber : m_fibers) {
             watched.insert(watched.end(), std::begin(fiber->watched), std::end(fiber->watched));
@@ -257,6 +255,8 @@ private:
     std::vector<std::unique_ptr<Fiber>> m_incoming;
     bool m_isClosing = false;
     std::list<std::unique_ptr<Fiber>> m_fibers;
+    /// What the last wait watched, kept for its memory.
+    std::vector<pollfd> m_watched;
     std::thread m_thread;
 };
 

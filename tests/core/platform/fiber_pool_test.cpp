@@ -4,6 +4,9 @@
 
 #include <sys/socket.h>
 
+#include <cfenv>
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 namespace vexo {
@@ -73,6 +76,63 @@ TEST(FiberPool, WaitsEndAsOnAThreadOfTheirOwn)
         }
     }
     EXPECT_EQ(checks, 6);
+}
+
+double Third()
+{
+    volatile double one = 1;
+    volatile double three = 3;
+    return one / three;
+}
+
+/// A few values that change together, so that the compiler keeps them in registers across `between`.
+std::vector<std::uint64_t> Sums(std::uint64_t seed, const std::function<void(int)>& between)
+{
+    std::vector<std::uint64_t> sums;
+    std::uint64_t a = seed, b = 1, c = 2 * seed, d = 3, e = seed * seed, f = 7;
+    for (int step = 0; step < 50; ++step) {
+        a += b;
+        b ^= c;
+        c += d * static_cast<std::uint64_t>(step);
+        d = e - f;
+        e += a;
+        f += b + 1;
+        between(step);
+        sums.push_back(a + b + c + d + e + f);
+    }
+    return sums;
+}
+
+// A switch of stack keeps what a function call keeps: the values that live across a wait, the rounding mode,
+// and the frames through which an exception unwinds.
+TEST(FiberPool, TasksKeepTheirValuesAndRoundingModeAcrossWaits)
+{
+    const int rounding[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    std::atomic<int> intact = 0;
+    {
+        FiberPool pool(1);
+        for (int task = 0; task < std::ssize(rounding); ++task) {
+            pool.Run([&, task] {
+                std::fesetround(rounding[task]);
+                const double third = Third();
+                bool isIntact = true;
+                const auto waits = Sums(static_cast<std::uint64_t>(task), [&](int step) {
+                    try {
+                        WaitSignal().WaitUntil(WaitClock::now() + std::chrono::microseconds(100 + task));
+                        if (step % 10 == task)
+                            throw std::runtime_error("thrown after a wait");
+                    } catch (const std::runtime_error&) {
+                        isIntact = isIntact && step % 10 == task;
+                    }
+                    isIntact = isIntact && std::fegetround() == rounding[task] && Third() == third;
+                });
+                intact += isIntact && waits == Sums(static_cast<std::uint64_t>(task), [](int) {});
+                std::fesetround(FE_TONEAREST);
+            });
+        }
+    }
+    EXPECT_EQ(intact, std::ssize(rounding));
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
 }  // namespace

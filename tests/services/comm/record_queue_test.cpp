@@ -4,10 +4,18 @@
 namespace vexo::comm {
 namespace {
 
+/// For each block, its last pushed bytes and the round in which they went.
+using Pushed = std::map<char, std::pair<QByteArray, std::uint64_t>>;
+
 /// Pushes records written as words: "a1" is the value 1 of block a, "!x" a command reply, "?x" a status.
-void Push(RecordQueue& queue, const QByteArray& words)
+/// With `pushed`, as a line does: a reply that repeats its block's last one in the same round is not pushed.
+void Push(RecordQueue& queue, const QByteArray& words, Pushed* pushed = nullptr)
 {
     for (const QByteArray& word : words.split(' ')) {
+        const bool isCyclic = word[0] != '!' && word[0] != '?';
+        if (pushed && isCyclic && (*pushed)[word[0]].first == word &&
+            queue.IsRound((*pushed)[word[0]].second))
+            continue;
         SHAREMEMORYDATA record;
         record.kind = word[0] == '!'   ? RecordKind::CommandReply
                       : word[0] == '?' ? RecordKind::Status
@@ -15,7 +23,9 @@ void Push(RecordQueue& queue, const QByteArray& words)
         record.SetLink("link");
         record.SetCommand(word.first(1));
         record.SetData(word);
-        queue.Push(record);
+        const std::uint64_t round = queue.Push(record);
+        if (pushed && isCyclic)
+            (*pushed)[word[0]] = {word, round};
     }
 }
 
@@ -46,13 +56,18 @@ TEST(RecordQueue, KeepsWhatMattersWithinItsCapacity)
         {"a1 b1 !1 ?e !2", "b1 !1 ?e !2", ""},
         {"a1 !1 ?e !2 ?o !3 a2 !4", "!1 ?e !2 ?o", "!3 !4"},
     };
-    for (const auto& c : cases) {
-        RecordQueue queue(4);
-        Push(queue, c.pushed);
-        EXPECT_EQ(Fetch(queue), c.firstFetch) << c.pushed;
-        EXPECT_EQ(Fetch(queue), c.secondFetch) << c.pushed;
-        Push(queue, "a1");
-        EXPECT_EQ(Fetch(queue), "a1") << "an unchanged reply comes again after a fetch";
+    // The rounds tell a pusher no more than the queue would do itself.
+    for (const bool remembers : {false, true}) {
+        for (const auto& c : cases) {
+            RecordQueue queue(4);
+            Pushed pushed;
+            Pushed* const rounds = remembers ? &pushed : nullptr;
+            Push(queue, c.pushed, rounds);
+            EXPECT_EQ(Fetch(queue), c.firstFetch) << c.pushed << remembers;
+            EXPECT_EQ(Fetch(queue), c.secondFetch) << c.pushed << remembers;
+            Push(queue, "a1", rounds);
+            EXPECT_EQ(Fetch(queue), "a1") << "an unchanged reply comes again after a fetch";
+        }
     }
 }
 
