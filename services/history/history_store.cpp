@@ -205,8 +205,19 @@ void HistoryStore::LoadSeries()
                      [&](const QSqlQuery& row) {
                          const SeriesKey key{static_cast<DataUnitKind>(row.value(0).toInt()),
                                              row.value(1).toString(), row.value(2).toString()};
-                         m_series.insert(key, row.value(3).toLongLong());
+                         InsertSeries(key, row.value(3).toLongLong());
                      });
+}
+
+void HistoryStore::InsertSeries(const SeriesKey& key, qint64 id)
+{
+    m_series[{key.kind, key.table}].insert(key.name, id);
+}
+
+qint64 HistoryStore::FindSeries(const SeriesKey& key) const
+{
+    const auto table = m_series.constFind({key.kind, key.table});
+    return table == m_series.cend() ? -1 : table->value(key.name, -1);
 }
 
 std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
@@ -215,18 +226,28 @@ std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
     std::vector<qint64> series;
     series.reserve(samples.size());
     QSet<SeriesKey> missing;
+    // The rows of a device come one after another. Hashing the long name of its table for each row cost
+    // as much as binding all of the row's values.
+    const SeriesKey* tableOf = nullptr;
+    const SeriesOfTable* table = nullptr;
     for (const Sample& sample : samples) {
-        const auto found = m_series.constFind(sample.series);
-        if (found == m_series.cend())
-            missing.insert(sample.series);
-        series.push_back(found == m_series.cend() ? -1 : *found);
+        const SeriesKey& key = sample.series;
+        if (!tableOf || key.kind != tableOf->kind || key.table != tableOf->table) {
+            const auto found = m_series.constFind({key.kind, key.table});
+            table = found == m_series.cend() ? nullptr : &*found;
+            tableOf = &key;
+        }
+        const qint64 id = table ? table->value(key.name, -1) : -1;
+        if (id < 0)
+            missing.insert(key);
+        series.push_back(id);
     }
     if (missing.isEmpty())
         return series;
     AddSeries(missing);
     for (size_t i = 0; i < series.size(); ++i) {
         if (series[i] < 0)
-            series[i] = m_series.value(samples[i].series);
+            series[i] = FindSeries(samples[i].series);
     }
     return series;
 }
@@ -240,10 +261,10 @@ void HistoryStore::AddSeries(const QSet<SeriesKey>& missing)
         LoadSeries();
         RowWriter writer(m_connection, "INSERT INTO series (id, station, kind, table_name, name)", 5);
         for (const SeriesKey& key : missing) {
-            if (m_series.contains(key))
+            if (FindSeries(key) >= 0)
                 continue;
             writer.Add(id, m_station, static_cast<int>(key.kind), key.table, key.name);
-            m_series.insert(key, id++);
+            InsertSeries(key, id++);
         }
         writer.Flush();
     });
