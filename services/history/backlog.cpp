@@ -34,11 +34,12 @@ Backlog::Backlog(size_t maxRows)
     : m_maxRows(maxRows)
 {}
 
-void Backlog::Add(std::vector<Sample> samples)
+size_t Backlog::Add(std::vector<Sample> samples)
 {
     const std::lock_guard lock(m_mutex);
     std::ranges::move(samples, std::back_inserter(m_waiting.samples));
     KeepWithinBounds();
+    return m_waiting.samples.size();
 }
 
 void Backlog::Add(const CSaveEvent& event)
@@ -97,12 +98,6 @@ Batch Backlog::TakeAtEnd()
     if (m_outageStart || m_dropped > 0)
         m_waiting.events.push_back(Account("The program ended while the history database was lost, since"));
     return std::exchange(m_waiting, {});
-}
-
-size_t Backlog::RowCount() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_waiting.samples.size();
 }
 
 void Backlog::NoteFailure(const QString& reason, bool lostFile)

@@ -16,7 +16,8 @@ public:
     /// them.
     explicit Backlog(size_t maxRows);
 
-    void Add(std::vector<Sample> samples);
+    /// Returns how many rows wait then.
+    size_t Add(std::vector<Sample> samples);
     void Add(const CSaveEvent& event);
     void Add(DeviceEntry device);
     /// Puts rows from before this start ahead of those that wait.
@@ -25,7 +26,6 @@ public:
     /// As `Take`, when the program ends: during an outage or after a loss the rows come with the event that
     /// tells of it, which the next start delivers.
     Batch TakeAtEnd();
-    size_t RowCount() const;
 
     /// A lost file is told of again in the event that ends the outage, since what it held is gone.
     void NoteFailure(const QString& reason, bool lostFile = false);

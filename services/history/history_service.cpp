@@ -30,8 +30,7 @@ HistoryService::~HistoryService()
 
 void HistoryService::Save(std::vector<Sample> samples)
 {
-    m_backlog.Add(std::move(samples));
-    if (m_backlog.RowCount() >= kRowsWorthACommit)
+    if (m_backlog.Add(std::move(samples)) >= kRowsWorthACommit)
         Wake();
 }
 
