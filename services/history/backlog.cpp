@@ -34,10 +34,10 @@ Backlog::Backlog(size_t maxRows)
     : m_maxRows(maxRows)
 {}
 
-size_t Backlog::Add(std::vector<Sample> samples)
+size_t Backlog::Add(std::span<const CDataUnit> rows)
 {
     const std::lock_guard lock(m_mutex);
-    std::ranges::move(samples, std::back_inserter(m_waiting.samples));
+    std::ranges::transform(rows, std::back_inserter(m_waiting.samples), Sample::From);
     KeepWithinBounds();
     return m_waiting.samples.size();
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <mutex>
+#include <span>
 
 namespace vexo {
 
@@ -16,8 +17,8 @@ public:
     /// them.
     explicit Backlog(size_t maxRows);
 
-    /// Returns how many rows wait then.
-    size_t Add(std::vector<Sample> samples);
+    /// Returns how many rows wait then. They are taken into the queue as they are made, which spares a copy.
+    size_t Add(std::span<const CDataUnit> rows);
     void Add(const CSaveEvent& event);
     void Add(DeviceEntry device);
     /// Puts rows from before this start ahead of those that wait.

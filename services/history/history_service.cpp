@@ -28,9 +28,9 @@ HistoryService::~HistoryService()
     Stop();
 }
 
-void HistoryService::Save(std::vector<Sample> samples)
+void HistoryService::Save(std::span<const CDataUnit> rows)
 {
-    if (m_backlog.Add(std::move(samples)) >= kRowsWorthACommit)
+    if (m_backlog.Add(rows) >= kRowsWorthACommit)
         Wake();
 }
 
