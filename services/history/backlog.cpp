@@ -37,9 +37,32 @@ Backlog::Backlog(size_t maxRows)
 size_t Backlog::Add(std::span<const CDataUnit> rows)
 {
     const std::lock_guard lock(m_mutex);
-    std::ranges::transform(rows, std::back_inserter(m_waiting.samples), Sample::From);
+    const CDataUnit* tableOf = nullptr;
+    KeysOfTable* keys = nullptr;
+    for (const CDataUnit& row : rows) {
+        if (!tableOf || row.kind != tableOf->kind || row.table != tableOf->table) {
+            keys = &m_keys[{row.kind, row.table}];
+            tableOf = &row;
+        }
+        m_waiting.samples.push_back(Sample::From(row, KeyOf(*keys, row.kind, row.table, row.name)));
+    }
     KeepWithinBounds();
     return m_waiting.samples.size();
+}
+
+const SeriesKey* Backlog::Intern(const SeriesKey& key)
+{
+    const std::lock_guard lock(m_mutex);
+    return &KeyOf(m_keys[{key.kind, key.table}], key.kind, key.table, key.name);
+}
+
+const SeriesKey& Backlog::KeyOf(KeysOfTable& keys, DataUnitKind kind, const QString& table,
+                                const QString& name)
+{
+    const SeriesKey*& key = keys[name];
+    if (!key)
+        key = &m_keptKeys.emplace_back(SeriesKey::Of(kind, table, name));
+    return *key;
 }
 
 void Backlog::Add(const CSaveEvent& event)

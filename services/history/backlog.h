@@ -21,6 +21,8 @@ public:
     size_t Add(std::span<const CDataUnit> rows);
     void Add(const CSaveEvent& event);
     void Add(DeviceEntry device);
+    /// The key that rows of this content refer to. Keys are kept while the history runs.
+    const SeriesKey* Intern(const SeriesKey& key);
     /// Puts rows from before this start ahead of those that wait.
     void Restore(Batch batch);
     Batch Take();
@@ -37,6 +39,22 @@ public:
     std::optional<CSaveEvent> TakeNotice();
 
 private:
+    /// What the keys of rows are found by, as the rows give them: by kind and table, then by name.
+    struct RowTable {
+        DataUnitKind kind;
+        QString table;
+
+        friend bool operator==(const RowTable&, const RowTable&) = default;
+        friend size_t qHash(const RowTable& key, size_t seed)
+        {
+            return qHashMulti(seed, qToUnderlying(key.kind), key.table);
+        }
+    };
+
+    using KeysOfTable = QHash<QString, const SeriesKey*>;
+
+    /// The key of what a row gives, made on first use. `keys` are those of the kind and table.
+    const SeriesKey& KeyOf(KeysOfTable& keys, DataUnitKind kind, const QString& table, const QString& name);
     /// Drops what lies beyond the bounds, and notes its number and stamps.
     void KeepWithinBounds();
     void NoteDropped(std::chrono::local_seconds stamp);
@@ -52,6 +70,13 @@ private:
     std::optional<SYSTEMTIME> m_outageStart;
     QStringList m_losses;
     std::deque<CSaveEvent> m_notices;
+    /// Never shrinks, so that what rows point to stays. A key that rows give in two ways, such as a table
+    /// in another case, is kept twice, which does no harm.
+    std::deque<SeriesKey> m_keptKeys;
+    /// By what rows give. The rows of a device come one after another, so their table is compared before
+    /// their names are looked up: making each row's key anew, with its names, cost as much as the rest of
+    /// saving the row.
+    QHash<RowTable, KeysOfTable> m_keys;
 };
 
 }  // namespace vexo

@@ -29,10 +29,10 @@ SeriesKey SeriesKey::Of(DataUnitKind kind, const QString& table, const QString& 
     return key;
 }
 
-Sample Sample::From(const CDataUnit& row)
+Sample Sample::From(const CDataUnit& row, const SeriesKey& series)
 {
-    Sample sample{SeriesKey::Of(row.kind, row.table, row.name), ToWallSeconds(row.time), 0,
-                  std::isfinite(row.value) ? row.value : 0, ToColumn(row.data, kMaxDataBytes)};
+    Sample sample{&series, ToWallSeconds(row.time), 0, std::isfinite(row.value) ? row.value : 0,
+                  ToColumn(row.data, kMaxDataBytes)};
     if (row.kind == DataUnitKind::Day)
         sample.stamp = std::chrono::floor<std::chrono::hours>(sample.stamp);
     else if (row.kind == DataUnitKind::Month)

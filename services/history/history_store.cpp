@@ -26,7 +26,7 @@ qint64 ToStamp(std::chrono::local_seconds time)
 /// Day and month rows have none: the newer one replaces the older.
 int RecordId(const Sample& sample, qint64 id)
 {
-    const bool isReportRow = sample.series.kind != DataUnitKind::Value;
+    const bool isReportRow = sample.series->kind != DataUnitKind::Value;
     return isReportRow ? 0 : static_cast<int>(id % std::numeric_limits<int32_t>::max());
 }
 
@@ -226,20 +226,15 @@ std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
     std::vector<qint64> series;
     series.reserve(samples.size());
     QSet<SeriesKey> missing;
-    // The rows of a device come one after another. Hashing the long name of its table for each row cost
-    // as much as binding all of the row's values.
-    const SeriesKey* tableOf = nullptr;
-    const SeriesOfTable* table = nullptr;
     for (const Sample& sample : samples) {
-        const SeriesKey& key = sample.series;
-        if (!tableOf || key.kind != tableOf->kind || key.table != tableOf->table) {
-            const auto found = m_series.constFind({key.kind, key.table});
-            table = found == m_series.cend() ? nullptr : &*found;
-            tableOf = &key;
+        qint64 id = m_seriesOfKeys.value(sample.series, -1);
+        if (id < 0) {
+            id = FindSeries(*sample.series);
+            if (id < 0)
+                missing.insert(*sample.series);
+            else
+                m_seriesOfKeys.insert(sample.series, id);
         }
-        const qint64 id = table ? table->value(key.name, -1) : -1;
-        if (id < 0)
-            missing.insert(key);
         series.push_back(id);
     }
     if (missing.isEmpty())
@@ -247,7 +242,7 @@ std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
     AddSeries(missing);
     for (size_t i = 0; i < series.size(); ++i) {
         if (series[i] < 0)
-            series[i] = FindSeries(samples[i].series);
+            series[i] = FindSeries(*samples[i].series);
     }
     return series;
 }

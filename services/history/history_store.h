@@ -71,6 +71,8 @@ private:
     const QString m_station;
     /// This station's series, by table and then by name, so that the rows of a device find their table once.
     QHash<TableKey, SeriesOfTable> m_series;
+    /// The same, by the keys that the rows point to, which are found without hashing their names.
+    QHash<const SeriesKey*, qint64> m_seriesOfKeys;
     qint64 m_nextId = 0;
     qint64 m_endOfIds = 0;
 };
