@@ -205,19 +205,8 @@ void HistoryStore::LoadSeries()
                      [&](const QSqlQuery& row) {
                          const SeriesKey key{static_cast<DataUnitKind>(row.value(0).toInt()),
                                              row.value(1).toString(), row.value(2).toString()};
-                         InsertSeries(key, row.value(3).toLongLong());
+                         m_series.insert(key, row.value(3).toLongLong());
                      });
-}
-
-void HistoryStore::InsertSeries(const SeriesKey& key, qint64 id)
-{
-    m_series[{key.kind, key.table}].insert(key.name, id);
-}
-
-qint64 HistoryStore::FindSeries(const SeriesKey& key) const
-{
-    const auto table = m_series.constFind({key.kind, key.table});
-    return table == m_series.cend() ? -1 : table->value(key.name, -1);
 }
 
 std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
@@ -229,7 +218,7 @@ std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
     for (const Sample& sample : samples) {
         qint64 id = m_seriesOfKeys.value(sample.series, -1);
         if (id < 0) {
-            id = FindSeries(*sample.series);
+            id = m_series.value(*sample.series, -1);
             if (id < 0)
                 missing.insert(*sample.series);
             else
@@ -242,7 +231,7 @@ std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
     AddSeries(missing);
     for (size_t i = 0; i < series.size(); ++i) {
         if (series[i] < 0)
-            series[i] = FindSeries(*samples[i].series);
+            series[i] = m_series.value(*samples[i].series);
     }
     return series;
 }
@@ -256,10 +245,10 @@ void HistoryStore::AddSeries(const QSet<SeriesKey>& missing)
         LoadSeries();
         RowWriter writer(m_connection, "INSERT INTO series (id, station, kind, table_name, name)", 5);
         for (const SeriesKey& key : missing) {
-            if (FindSeries(key) >= 0)
+            if (m_series.contains(key))
                 continue;
             writer.Add(id, m_station, static_cast<int>(key.kind), key.table, key.name);
-            InsertSeries(key, id++);
+            m_series.insert(key, id++);
         }
         writer.Flush();
     });

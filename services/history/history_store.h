@@ -32,18 +32,6 @@ public:
 
 private:
     struct Range;
-    /// What the series of one table are found by, before their names.
-    struct TableKey {
-        DataUnitKind kind;
-        QString table;
-
-        friend bool operator==(const TableKey&, const TableKey&) = default;
-        friend size_t qHash(const TableKey& key, size_t seed)
-        {
-            return qHashMulti(seed, qToUnderlying(key.kind), key.table);
-        }
-    };
-    using SeriesOfTable = QHash<QString, qint64>;
 
     bool HasColumn(const QString& table, const QString& column);
     /// Gives the tables of an older store their column `station`.
@@ -51,9 +39,6 @@ private:
     QString StationOrOwn(const QString& station) const;
     qint64 ReserveIds(qint64 count);
     void LoadSeries();
-    void InsertSeries(const SeriesKey& key, qint64 id);
-    /// -1 when the series is missing.
-    qint64 FindSeries(const SeriesKey& key) const;
     /// The series of each sample, after adding those that are missing.
     std::vector<qint64> SeriesOf(const std::deque<Sample>& samples);
     void AddSeries(const QSet<SeriesKey>& missing);
@@ -69,9 +54,9 @@ private:
 
     SqlConnection m_connection;
     const QString m_station;
-    /// This station's series, by table and then by name, so that the rows of a device find their table once.
-    QHash<TableKey, SeriesOfTable> m_series;
-    /// The same, by the keys that the rows point to, which are found without hashing their names.
+    /// This station's series.
+    QHash<SeriesKey, qint64> m_series;
+    /// The same by the keys that rows point to, which are found without hashing their names.
     QHash<const SeriesKey*, qint64> m_seriesOfKeys;
     qint64 m_nextId = 0;
     qint64 m_endOfIds = 0;
