@@ -23,6 +23,12 @@ QString TimeText(std::chrono::local_seconds stamp)
     return FromWallSeconds(stamp).ToString();
 }
 
+/// Rows of one device share their table's text, which a comparison would read through for each row.
+bool IsSameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 CSaveEvent Report(const QString& text)
 {
     return {GetLocalTime(), database::kOutageEventType, text};
@@ -39,12 +45,24 @@ size_t Backlog::Add(std::span<const CDataUnit> rows)
     const std::lock_guard lock(m_mutex);
     const CDataUnit* tableOf = nullptr;
     KeysOfTable* keys = nullptr;
+    KeptKey* previous = nullptr;
     for (const CDataUnit& row : rows) {
-        if (!tableOf || row.kind != tableOf->kind || row.table != tableOf->table) {
+        if (!tableOf || row.kind != tableOf->kind || !IsSameText(row.table, tableOf->table)) {
             keys = &m_keys[{row.kind, row.table}];
             tableOf = &row;
+            previous = nullptr;
         }
-        m_waiting.samples.push_back(Sample::From(row, KeyOf(*keys, row.kind, row.table, row.name)));
+        KeptKey* kept =
+            previous && previous->next && IsSameText(row.name, previous->nextName) ? previous->next : nullptr;
+        if (!kept) {
+            kept = &KeyOf(*keys, row.kind, row.table, row.name);
+            if (previous) {
+                previous->nextName = row.name;
+                previous->next = kept;
+            }
+        }
+        m_waiting.samples.push_back(Sample::From(row, kept->key));
+        previous = kept;
     }
     KeepWithinBounds();
     return m_waiting.samples.size();
@@ -53,16 +71,16 @@ size_t Backlog::Add(std::span<const CDataUnit> rows)
 const SeriesKey* Backlog::Intern(const SeriesKey& key)
 {
     const std::lock_guard lock(m_mutex);
-    return &KeyOf(m_keys[{key.kind, key.table}], key.kind, key.table, key.name);
+    return &KeyOf(m_keys[{key.kind, key.table}], key.kind, key.table, key.name).key;
 }
 
-const SeriesKey& Backlog::KeyOf(KeysOfTable& keys, DataUnitKind kind, const QString& table,
-                                const QString& name)
+Backlog::KeptKey& Backlog::KeyOf(KeysOfTable& keys, DataUnitKind kind, const QString& table,
+                                 const QString& name)
 {
-    const SeriesKey*& key = keys[name];
-    if (!key)
-        key = &m_keptKeys.emplace_back(SeriesKey::Of(kind, table, name));
-    return *key;
+    KeptKey*& kept = keys[name];
+    if (!kept)
+        kept = &m_keptKeys.emplace_back(KeptKey{SeriesKey::Of(kind, table, name)});
+    return *kept;
 }
 
 void Backlog::Add(const CSaveEvent& event)

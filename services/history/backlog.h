@@ -51,10 +51,17 @@ private:
         }
     };
 
-    using KeysOfTable = QHash<QString, const SeriesKey*>;
+    struct KeptKey {
+        SeriesKey key;
+        /// The name that the row after one of this key gave last time, and its key: a device's rows come in
+        /// the same order at each scan, and are then found without looking their names up.
+        QString nextName;
+        KeptKey* next = nullptr;
+    };
+    using KeysOfTable = QHash<QString, KeptKey*>;
 
     /// The key of what a row gives, made on first use. `keys` are those of the kind and table.
-    const SeriesKey& KeyOf(KeysOfTable& keys, DataUnitKind kind, const QString& table, const QString& name);
+    KeptKey& KeyOf(KeysOfTable& keys, DataUnitKind kind, const QString& table, const QString& name);
     /// Drops what lies beyond the bounds, and notes its number and stamps.
     void KeepWithinBounds();
     void NoteDropped(std::chrono::local_seconds stamp);
@@ -72,7 +79,7 @@ private:
     std::deque<CSaveEvent> m_notices;
     /// Never shrinks, so that what rows point to stays. A key that rows give in two ways, such as a table
     /// in another case, is kept twice, which does no harm.
-    std::deque<SeriesKey> m_keptKeys;
+    std::deque<KeptKey> m_keptKeys;
     /// By what rows give. The rows of a device come one after another, so their table is compared before
     /// their names are looked up: making each row's key anew, with its names, cost as much as the rest of
     /// saving the row.
