@@ -46,7 +46,13 @@ size_t Backlog::Add(std::span<const CDataUnit> rows)
     const CDataUnit* tableOf = nullptr;
     KeysOfTable* keys = nullptr;
     KeptKey* previous = nullptr;
+    const SYSTEMTIME* timeOf = nullptr;
+    std::chrono::local_seconds wallTime;
     for (const CDataUnit& row : rows) {
+        if (!timeOf || !(row.time == *timeOf)) {
+            wallTime = ToWallSeconds(row.time);
+            timeOf = &row.time;
+        }
         if (!tableOf || row.kind != tableOf->kind || !IsSameText(row.table, tableOf->table)) {
             keys = &m_keys[{row.kind, row.table}];
             tableOf = &row;
@@ -61,7 +67,7 @@ size_t Backlog::Add(std::span<const CDataUnit> rows)
                 previous->next = kept;
             }
         }
-        m_waiting.samples.push_back(Sample::From(row, kept->key));
+        m_waiting.samples.push_back(Sample::From(row, kept->key, wallTime));
         previous = kept;
     }
     KeepWithinBounds();

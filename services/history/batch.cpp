@@ -29,9 +29,9 @@ SeriesKey SeriesKey::Of(DataUnitKind kind, const QString& table, const QString& 
     return key;
 }
 
-Sample Sample::From(const CDataUnit& row, const SeriesKey& series)
+Sample Sample::From(const CDataUnit& row, const SeriesKey& series, std::chrono::local_seconds wallTime)
 {
-    Sample sample{&series, ToWallSeconds(row.time), 0, std::isfinite(row.value) ? row.value : 0,
+    Sample sample{&series, wallTime, 0, std::isfinite(row.value) ? row.value : 0,
                   ToColumn(row.data, kMaxDataBytes)};
     if (row.kind == DataUnitKind::Day)
         sample.stamp = std::chrono::floor<std::chrono::hours>(sample.stamp);
