@@ -65,10 +65,16 @@ std::optional<QByteArray> RequestData(int function, const PlcRequest& request)
     return std::nullopt;
 }
 
+/// Whether so many bytes from the station to the end of the data can be a reply.
+bool IsUnitSize(qsizetype size)
+{
+    return size >= kHeadSize && size <= kHeadSize + modbus::kMaxDataSize;
+}
+
 /// The reply in the bytes from the station to the end of the data.
 PlcReply ReplyOf(const QByteArray& unit)
 {
-    if (unit.size() < kHeadSize || unit.size() > kHeadSize + modbus::kMaxDataSize)
+    if (!IsUnitSize(unit.size()))
         return {};
     const int function = ByteAt(unit, 1);
     const auto isIn = [function](int first, int last) { return function >= first && function <= last; };
@@ -204,10 +210,13 @@ std::optional<int> CPlcFrameCodec::UnitByte(QByteArrayView frame, qsizetype inde
 
 bool CPlcFrameCodec::IsWhole(QByteArrayView frame) const
 {
-    if (ParseReply(frame).result != Result::Parsed)
+    if (m_framing != Framing::Tcp)
+        return ParseReply(frame).result == Result::Parsed;
+    // What ParseTcp takes, without building the reply, as every reply passes here.
+    if (frame.size() < kTcpHeaderSize || frame.size() > kMaxFrameSize)
         return false;
-    return m_framing != Framing::Tcp || (frame.size() <= kMaxFrameSize &&
-                                         frame.size() >= kTcpHeaderSize + ByteAt(frame, kTcpHeaderSize - 1));
+    const int unitSize = ByteAt(frame, kTcpHeaderSize - 1);
+    return IsUnitSize(unitSize) && frame.size() >= kTcpHeaderSize + unitSize;
 }
 
 }  // namespace vexo

@@ -36,7 +36,7 @@ std::optional<ConnectionId> Relay::OnAccept(RelaySide side, std::unique_ptr<Rela
         return std::nullopt;
 
     const ConnectionId id{side, static_cast<int>(free - places.begin()), ++m_lastTurn};
-    *free = std::make_unique<CRelaySocket>(id, std::move(link));
+    *free = std::make_unique<CRelaySocket>(id, std::move(link), m_failedConnections);
     if (side == RelaySide::Scada)
         ReportStatus();
     else
@@ -225,6 +225,8 @@ void Relay::Close(ConnectionId id)
 // Done last in each event, as a connection may fail while its own frames are being handled.
 void Relay::CloseFailedConnections()
 {
+    if (m_failedConnections == 0)
+        return;
     for (const Slots* side : {&m_clients, &m_controllers}) {
         for (const auto& connection : *side) {
             if (connection && connection->HasFailed())

@@ -62,6 +62,8 @@ private:
 
     CPlcFrameCodec m_codec;
     QByteArray m_confirmationRequest;
+    /// Of the connections below, which update it until they are gone. Most events find none to close.
+    int m_failedConnections = 0;
     Slots m_clients;
     Slots m_controllers;
     /// Counts accepts, whose serial numbers it gives, and receipts.

@@ -30,13 +30,26 @@ int UnitSizeOf(QByteArrayView header)
 
 }  // namespace
 
-CRelaySocket::CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link)
+CRelaySocket::CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link, int& failures)
     : m_id(id)
     , m_link(std::move(link))
     , m_connectedAtMs(GetMonotonicMs())
     , m_lastHeardMs(m_connectedAtMs)
     , m_lastHeardTurn(id.serial)
+    , m_failures(failures)
 {}
+
+CRelaySocket::~CRelaySocket()
+{
+    if (m_hasFailed)
+        --m_failures;
+}
+
+void CRelaySocket::Fail()
+{
+    if (!std::exchange(m_hasFailed, true))
+        ++m_failures;
+}
 
 void CRelaySocket::Append(QByteArrayView bytes, std::uint64_t turn)
 {

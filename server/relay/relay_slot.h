@@ -47,7 +47,10 @@ struct CSocketDataObj {
 class CRelaySocket
 {
 public:
-    CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link);
+    /// `failures` counts the connections that have failed and still exist.
+    CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link, int& failures);
+    ~CRelaySocket();
+    Q_DISABLE_COPY_MOVE(CRelaySocket)
 
     const ConnectionId& Id() const { return m_id; }
     QString PeerAddress() const { return m_link->PeerAddress(); }
@@ -64,7 +67,7 @@ public:
 
     void Send(const QByteArray& frame);
     /// The connection is of no more use, and is to be closed.
-    void Fail() { m_hasFailed = true; }
+    void Fail();
     bool HasFailed() const { return m_hasFailed; }
 
     /// Known once a controller is confirmed.
@@ -99,6 +102,7 @@ private:
     std::uint64_t m_lastHeardTurn;
     QByteArray m_received;
     bool m_hasFailed = false;
+    int& m_failures;
 
     std::optional<int> m_address;
     std::deque<CSocketDataObj> m_requests;

@@ -247,16 +247,17 @@ public:
         for (const RelaySide side : {RelaySide::Scada, RelaySide::Controller})
             m_watcher.Add(ListenerOf(side).Number(), ListenerKey(side));
 
-        std::int64_t scanAtMs = GetMonotonicMs() + kScanPeriodMs;
+        // One reading of the clock for each turn serves both the scan and the next wait.
+        std::int64_t now = GetMonotonicMs();
+        std::int64_t scanAtMs = now + kScanPeriodMs;
         std::array<epoll_event, kMaxEvents> events{};
         while (!m_isStopping.load(std::memory_order_acquire)) {
-            const int timeout =
-                static_cast<int>(std::clamp<std::int64_t>(scanAtMs - GetMonotonicMs(), 0, kScanPeriodMs));
+            const int timeout = static_cast<int>(std::clamp<std::int64_t>(scanAtMs - now, 0, kScanPeriodMs));
             const int count = epoll_wait(m_watcher.Number(), events.data(), kMaxEvents, timeout);
             for (int index = 0; index < count; ++index)
                 Serve(events[index]);
 
-            const std::int64_t now = GetMonotonicMs();
+            now = GetMonotonicMs();
             if (now >= scanAtMs) {
                 m_relay.Scan();
                 ResumeAccepting();

@@ -23,6 +23,12 @@ QString TimeText(std::chrono::local_seconds stamp)
     return FromWallSeconds(stamp).ToString();
 }
 
+/// Rows of one device share their table's text, which a comparison would read through for each row.
+bool IsSameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 CSaveEvent Report(const QString& text)
 {
     return {GetLocalTime(), database::kOutageEventType, text};
@@ -34,11 +40,53 @@ Backlog::Backlog(size_t maxRows)
     : m_maxRows(maxRows)
 {}
 
-void Backlog::Add(std::vector<Sample> samples)
+size_t Backlog::Add(std::span<const CDataUnit> rows)
 {
     const std::lock_guard lock(m_mutex);
-    std::ranges::move(samples, std::back_inserter(m_waiting.samples));
+    const CDataUnit* tableOf = nullptr;
+    KeysOfTable* keys = nullptr;
+    KeptKey* previous = nullptr;
+    const SYSTEMTIME* timeOf = nullptr;
+    std::chrono::local_seconds wallTime;
+    for (const CDataUnit& row : rows) {
+        if (!timeOf || !(row.time == *timeOf)) {
+            wallTime = ToWallSeconds(row.time);
+            timeOf = &row.time;
+        }
+        if (!tableOf || row.kind != tableOf->kind || !IsSameText(row.table, tableOf->table)) {
+            keys = &m_keys[{row.kind, row.table}];
+            tableOf = &row;
+            previous = nullptr;
+        }
+        KeptKey* kept =
+            previous && previous->next && IsSameText(row.name, previous->nextName) ? previous->next : nullptr;
+        if (!kept) {
+            kept = &KeyOf(*keys, row.kind, row.table, row.name);
+            if (previous) {
+                previous->nextName = row.name;
+                previous->next = kept;
+            }
+        }
+        m_waiting.samples.push_back(Sample::From(row, kept->key, wallTime));
+        previous = kept;
+    }
     KeepWithinBounds();
+    return m_waiting.samples.size();
+}
+
+const SeriesKey* Backlog::Intern(const SeriesKey& key)
+{
+    const std::lock_guard lock(m_mutex);
+    return &KeyOf(m_keys[{key.kind, key.table}], key.kind, key.table, key.name).key;
+}
+
+Backlog::KeptKey& Backlog::KeyOf(KeysOfTable& keys, DataUnitKind kind, const QString& table,
+                                 const QString& name)
+{
+    KeptKey*& kept = keys[name];
+    if (!kept)
+        kept = &m_keptKeys.emplace_back(KeptKey{SeriesKey::Of(kind, table, name)});
+    return *kept;
 }
 
 void Backlog::Add(const CSaveEvent& event)
@@ -97,12 +145,6 @@ Batch Backlog::TakeAtEnd()
     if (m_outageStart || m_dropped > 0)
         m_waiting.events.push_back(Account("The program ended while the history database was lost, since"));
     return std::exchange(m_waiting, {});
-}
-
-size_t Backlog::RowCount() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_waiting.samples.size();
 }
 
 void Backlog::NoteFailure(const QString& reason, bool lostFile)

@@ -21,15 +21,18 @@ SeriesKey SeriesKey::Of(DataUnitKind kind, const QString& table, const QString& 
     SeriesKey key{kind, ToColumn(table, kMaxTextBytes), ToColumn(name, kMaxNameBytes)};
     if (kind != DataUnitKind::Value)
         key.table = ToColumn({}, 0);  // reports ask by the variable alone
-    else if (table.isEmpty() || EqualsNoCase(table, kGlobalTableName))
-        key.table = kGlobalTableName;  // a name asked for without a table is taken as a global variable
+    // A name asked for without a table is taken as a global variable. The length comes first: comparing each
+    // row's table without case was a sixth of what saving the row cost.
+    else if (table.isEmpty() ||
+             (table.size() == kGlobalTableName.size() && EqualsNoCase(table, kGlobalTableName)))
+        key.table = kGlobalTableName;
     return key;
 }
 
-Sample Sample::From(const CDataUnit& row)
+Sample Sample::From(const CDataUnit& row, const SeriesKey& series, std::chrono::local_seconds wallTime)
 {
-    Sample sample{SeriesKey::Of(row.kind, row.table, row.name), ToWallSeconds(row.time), 0,
-                  std::isfinite(row.value) ? row.value : 0, ToColumn(row.data, kMaxDataBytes)};
+    Sample sample{&series, wallTime, 0, std::isfinite(row.value) ? row.value : 0,
+                  ToColumn(row.data, kMaxDataBytes)};
     if (row.kind == DataUnitKind::Day)
         sample.stamp = std::chrono::floor<std::chrono::hours>(sample.stamp);
     else if (row.kind == DataUnitKind::Month)

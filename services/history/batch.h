@@ -27,9 +27,12 @@ struct SeriesKey {
 
 /// A row as it waits to be written. It holds nothing that a store could refuse.
 struct Sample {
-    static Sample From(const CDataUnit& row);
+    /// `series` is the row's key, kept by the `Backlog` while the history runs, and `wallTime` is its time
+    /// as `ToWallSeconds` gives it, which the rows of a scan share.
+    static Sample From(const CDataUnit& row, const SeriesKey& series, std::chrono::local_seconds wallTime);
 
-    SeriesKey series;
+    /// Shared by the rows of a series, so that a row is small and copies no names.
+    const SeriesKey* series;
     std::chrono::local_seconds stamp;
     int milliseconds = 0;
     double value = 0;

@@ -186,10 +186,7 @@ int SaveDeviceData(const CDataUnit* rows, int count)
     if (!rows || count <= 0)
         return 0;
     return WithService(0, [&](HistoryService& service) {
-        std::vector<Sample> samples;
-        samples.reserve(count);
-        std::transform(rows, rows + count, std::back_inserter(samples), Sample::From);
-        service.Save(std::move(samples));
+        service.Save({rows, static_cast<size_t>(count)});
         return count;
     });
 }

@@ -28,10 +28,9 @@ HistoryService::~HistoryService()
     Stop();
 }
 
-void HistoryService::Save(std::vector<Sample> samples)
+void HistoryService::Save(std::span<const CDataUnit> rows)
 {
-    m_backlog.Add(std::move(samples));
-    if (m_backlog.RowCount() >= kRowsWorthACommit)
+    if (m_backlog.Add(rows) >= kRowsWorthACommit)
         Wake();
 }
 
@@ -109,7 +108,7 @@ void HistoryService::Run(const StoreSettings& settings)
 
 bool HistoryService::Restore(WaitingFile& waiting)
 {
-    std::vector<Batch> batches = waiting.Read();
+    std::vector<Batch> batches = waiting.Read([this](const SeriesKey& key) { return m_backlog.Intern(key); });
     // Only rows of a failed commit have ids, and they are written first.
     // Newest first, by iterators: the compiler under clang-tidy does not take the library's views.
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {

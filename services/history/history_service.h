@@ -24,7 +24,7 @@ public:
     ~HistoryService();
 
     /// None of these waits for the store.
-    void Save(std::vector<Sample> samples);
+    void Save(std::span<const CDataUnit> rows);
     void Save(const CSaveEvent& event);
     void Save(DeviceEntry device);
     std::optional<CSaveEvent> TakeNotice() { return m_backlog.TakeNotice(); }

@@ -22,12 +22,13 @@ qint64 ToStamp(std::chrono::local_seconds time)
     return time.time_since_epoch().count();
 }
 
-/// A record id only tells apart the rows of one series in one second, so it may wrap to fit its 32 bits.
+/// A record id only tells apart the rows of one series in one second, so it wraps to fit its 32 bits.
+constexpr qint64 kRecordIds = std::numeric_limits<int32_t>::max();
+
 /// Day and month rows have none: the newer one replaces the older.
-int RecordId(const Sample& sample, qint64 id)
+int RecordId(const Sample& sample, qint64 wrappedId)
 {
-    const bool isReportRow = sample.series.kind != DataUnitKind::Value;
-    return isReportRow ? 0 : static_cast<int>(id % std::numeric_limits<int32_t>::max());
+    return sample.series->kind != DataUnitKind::Value ? 0 : static_cast<int>(wrappedId);
 }
 
 }  // namespace
@@ -216,17 +217,22 @@ std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
     series.reserve(samples.size());
     QSet<SeriesKey> missing;
     for (const Sample& sample : samples) {
-        const auto found = m_series.constFind(sample.series);
-        if (found == m_series.cend())
-            missing.insert(sample.series);
-        series.push_back(found == m_series.cend() ? -1 : *found);
+        qint64 id = m_seriesOfKeys.value(sample.series, -1);
+        if (id < 0) {
+            id = m_series.value(*sample.series, -1);
+            if (id < 0)
+                missing.insert(*sample.series);
+            else
+                m_seriesOfKeys.insert(sample.series, id);
+        }
+        series.push_back(id);
     }
     if (missing.isEmpty())
         return series;
     AddSeries(missing);
     for (size_t i = 0; i < series.size(); ++i) {
         if (series[i] < 0)
-            series[i] = m_series.value(samples[i].series);
+            series[i] = m_series.value(*samples[i].series);
     }
     return series;
 }
@@ -253,10 +259,13 @@ void HistoryStore::WriteSamples(const std::deque<Sample>& samples, const std::ve
                                 qint64 firstId)
 {
     RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, data)", 6);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const Sample& sample = samples[i];
-        writer.Add(series[i], ToStamp(sample.stamp), RecordId(sample, firstId + static_cast<qint64>(i)),
-                   sample.milliseconds, sample.value, sample.data);
+    // Counted on, and wrapped, without a division for each row.
+    qint64 id = firstId % kRecordIds;
+    auto seriesOfSample = series.begin();
+    for (const Sample& sample : samples) {
+        writer.Add(*seriesOfSample++, ToStamp(sample.stamp), RecordId(sample, id), sample.milliseconds,
+                   sample.value, sample.data);
+        id = id + 1 == kRecordIds ? 0 : id + 1;
     }
     writer.Flush();
 }

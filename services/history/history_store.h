@@ -56,6 +56,8 @@ private:
     const QString m_station;
     /// This station's series.
     QHash<SeriesKey, qint64> m_series;
+    /// The same by the keys that rows point to, which are found without hashing their names.
+    QHash<const SeriesKey*, qint64> m_seriesOfKeys;
     qint64 m_nextId = 0;
     qint64 m_endOfIds = 0;
 };

@@ -60,8 +60,8 @@ bool WaitingFile::Keep(const std::vector<Batch>& batches, QString* reason)
                 // A batch without ids has -1, which no reservation gives.
                 batchRows.Add(number, batch.firstId.value_or(-1));
                 for (const Sample& sample : batch.samples)
-                    sampleRows.Add(number, static_cast<int>(sample.series.kind), sample.series.table,
-                                   sample.series.name, ToStamp(sample.stamp), sample.milliseconds,
+                    sampleRows.Add(number, static_cast<int>(sample.series->kind), sample.series->table,
+                                   sample.series->name, ToStamp(sample.stamp), sample.milliseconds,
                                    sample.value, sample.data);
                 for (const CSaveEvent& event : batch.events)
                     eventRows.Add(number, ToStamp(ToWallSeconds(event.time)), int{event.time.milliseconds},
@@ -80,7 +80,7 @@ bool WaitingFile::Keep(const std::vector<Batch>& batches, QString* reason)
     }
 }
 
-std::vector<Batch> WaitingFile::Read()
+std::vector<Batch> WaitingFile::Read(const std::function<const SeriesKey*(const SeriesKey&)>& intern)
 {
     std::vector<Batch> batches;
     if (!QFile::exists(m_file))
@@ -97,12 +97,10 @@ std::vector<Batch> WaitingFile::Read()
         connection.Run(
             "SELECT batch, kind, table_name, name, stamp, ms, value, data FROM samples ORDER BY rowid", {},
             [&](const QSqlQuery& row) {
-                batchOf(row).samples.push_back({{static_cast<DataUnitKind>(row.value(1).toInt()),
-                                                 row.value(2).toString(), row.value(3).toString()},
-                                                FromStamp(row.value(4)),
-                                                row.value(5).toInt(),
-                                                row.value(6).toDouble(),
-                                                row.value(7).toString()});
+                const SeriesKey key{static_cast<DataUnitKind>(row.value(1).toInt()), row.value(2).toString(),
+                                    row.value(3).toString()};
+                batchOf(row).samples.push_back({intern(key), FromStamp(row.value(4)), row.value(5).toInt(),
+                                                row.value(6).toDouble(), row.value(7).toString()});
             });
         connection.Run(
             "SELECT batch, stamp, ms, type, text FROM events ORDER BY rowid", {}, [&](const QSqlQuery& row) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace vexo {
@@ -19,7 +21,8 @@ public:
     bool Keep(const std::vector<Batch>& batches, QString* reason);
     /// What the file holds, in the order kept; nothing when there is no file. The file stays until `Forget`,
     /// so that an end before the rows are delivered loses nothing.
-    std::vector<Batch> Read();
+    /// `intern` gives the key that the rows are to point to.
+    std::vector<Batch> Read(const std::function<const SeriesKey*(const SeriesKey&)>& intern);
     void Forget();
 
 private:

@@ -74,6 +74,8 @@ TEST(FrameCodec, TellsRepliesFromRefusalsAndStrangers)
         {"00 00 00 00 00 03 05 03 00", read, true, false},
         {"00 00 00 00 00 03 06 03 00", read, false, false},
         {"00 00 00 00 00 05 05 03 02", read, false, false},
+        {"00 00 00 00 00 01 05", read, false, false},          // no function
+        {"00 00 00 00 00 03 05 03 00 FF", read, true, false},  // what follows is the next frame's
         {"00 00 00 00 00 03 05 83 02", read, false, true},
         {"00 00 00 00 00 03 06 83 02", read, false, false},
         {"00 00 00 00 00 02 09 8B", "", true, false},

@@ -124,6 +124,21 @@ TEST_P(History, KeepsRowsAndEventsWhateverTheirNames)
     EXPECT_EQ(store.Select("SELECT name FROM devices WHERE address = 258"), QStringList{"Pump \"A\""});
 }
 
+TEST_P(History, ScansInAnotherOrderKeepEachRowInItsSeries)
+{
+    // Saving follows the order of the last scan to find a row's series; whatever breaks it is looked up.
+    const QString a = "a", b = "b", c = "c";
+    CDataUnit otherCase = Row(a, 2, 21);
+    otherCase.table = "GLOBALVAR";
+    Save({Row(a, 1, 11), Row(b, 1, 12), Row(c, 1, 13)});
+    Save({Row(b, 2, 22), otherCase, Row(c, 2, 23)});
+    Save({Row(a, 3, 31), Row(c, 3, 33), Row(b, 3, 32)});
+    Save({Row("a", 4, 41), Row("b", 4, 42)});
+    EXPECT_EQ(Stored(a), (Values{11, 21, 31, 41}));
+    EXPECT_EQ(Stored(b), (Values{12, 22, 32, 42}));
+    EXPECT_EQ(Stored(c), (Values{13, 23, 33}));
+}
+
 TEST_P(History, PagesNeitherDropNorRepeatRows)
 {
     SaveValues("sevens", Sequence(0, 2500), 7);
