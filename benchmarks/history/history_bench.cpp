@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
 
 #include <sqlite3.h>
 
@@ -133,18 +136,47 @@ private:
     int m_rows = 0;
 };
 
+/// Runs work on a thread of its own and waits for it, as the library's writer runs on one: on a busy machine
+/// a thread that has just been woken runs slower than the one that waited, and both sides should pay that
+/// alike.
+class WorkerThread
+{
+public:
+    WorkerThread()
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+    }
+    ~WorkerThread()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    Q_DISABLE_COPY_MOVE(WorkerThread)
+
+    void Run(const std::function<void()>& work)
+    {
+        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
+    }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+};
+
 void MeasureWriting(const QString& library)
 {
     LibraryStore schema(library, kBlocks);
     schema.Close();
     BareStore bare(schema.File());
     LibraryStore store(library, kBlocks);
+    WorkerThread bareWriter;
 
     // In turns, so that a busy machine slows both alike.
     double bareMs = 0;
     double libraryMs = 0;
     for (int round = 0; round < kRounds; ++round) {
-        bareMs += MeasureMs([&] { bare.SaveRound(); });
+        bareMs += MeasureMs([&] { bareWriter.Run([&] { bare.SaveRound(); }); });
         libraryMs += MeasureMs([&] { store.SaveRound(); });
     }
     constexpr double kRows = kRounds * kRowsPerCommit;
