@@ -19,6 +19,7 @@ bool Matches(QByteArrayView text, QByteArrayView expected)
 void CAction::Serialize(Archive& archive)
 {
     QString version = QStringLiteral("111");
+    GetActionValue();  // a value taken from a variable is stored as its text
     archive.Transfer(m_type, m_olderVariable, m_value.text, m_aoDoubleControl, m_deviceId, m_reportsResult);
     archive.Transfer(version, m_errorHint, m_invert);
     if (!version.isEmpty()) {
@@ -60,11 +61,20 @@ void CAction::SetActionValue(const QString& text)
     ChangeCount::Advance();
 }
 
+const QString& CAction::GetActionValue() const
+{
+    if (m_value.isTextDue) {
+        m_value.text = FormatG(m_value.number, kValueDigits);
+        m_value.isTextDue = false;
+    }
+    return m_value.text;
+}
+
 void CAction::SetVariantValue(double value)
 {
     // Every scan offers every action its variable's value, which has seldom changed.
     if (!m_value.isFormatted || value != m_value.number) {
-        m_value = {FormatG(value, kValueDigits), value, true};
+        m_value = {{}, value, true, true};
         ChangeCount::Advance();
     }
 }

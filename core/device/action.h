@@ -73,7 +73,7 @@ public:
 
     // The value to write, as a text and as a number; setting either sets both
 
-    const QString& GetActionValue() const { return m_value.text; }
+    const QString& GetActionValue() const;
     void SetActionValue(const QString& text);
     double GetVariantValue() const { return m_value.number; }
     void SetVariantValue(double value);
@@ -136,9 +136,12 @@ private:
     enum Flag : size_t { kHasCaption, kHasValueCanUpdate };
 
     struct Value {
-        QString text = QStringLiteral("0");
+        /// Made from the number when first read after `SetVariantValue`, as a run offers a following action
+        /// each change of its variable and the text is read only to send it.
+        mutable QString text = QStringLiteral("0");
         double number = 0;
         bool isFormatted = true;  ///< the text was made from the number
+        mutable bool isTextDue = false;
     };
 
     FlagBlock<100> m_flags{kFlagFill, {kHasCaption, kHasValueCanUpdate}};

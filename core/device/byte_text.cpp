@@ -2,6 +2,9 @@
 
 #include <QtEndian>
 
+#include <array>
+#include <cstring>
+
 namespace vexo {
 namespace {
 
@@ -11,24 +14,35 @@ int DigitValue(QChar character)
     return static_cast<int>(QStringView(u"0123456789ABCDEF").indexOf(character.toUpper()));
 }
 
+/// A byte's two digits and the blank after it, with room for one more character so that each is stored in
+/// a single write; the next byte's digits cover that fourth character.
+struct ByteText {
+    char16_t characters[4];
+};
+
+constexpr std::array<ByteText, 256> kByteTexts = [] {
+    constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    std::array<ByteText, 256> texts{};
+    for (std::size_t byte = 0; byte < texts.size(); ++byte)
+        texts[byte] = {kDigits[byte >> 4], kDigits[byte & 0xF], u' ', u' '};
+    return texts;
+}();
+
 }  // namespace
 
 QString ConvertDataToString(QByteArrayView bytes)
 {
     // Every changed block of every tick comes here, so the text is written in place.
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     if (bytes.isEmpty())
         return {};
-    // Each byte is written with the blank that follows it; the last blank is cut off.
-    QString text(3 * bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (const char byte : bytes) {
-        out[0] = kDigits[static_cast<std::uint8_t>(byte) >> 4];
-        out[1] = kDigits[static_cast<std::uint8_t>(byte) & 0xF];
-        out[2] = u' ';
-        out += 3;
+    // Each byte but the last is written with the blank that follows it.
+    QString text(3 * bytes.size() - 1, Qt::Uninitialized);
+    char* out = reinterpret_cast<char*>(text.data());
+    for (const char byte : bytes.chopped(1)) {
+        std::memcpy(out, &kByteTexts[static_cast<std::uint8_t>(byte)], sizeof(ByteText));
+        out += 3 * sizeof(char16_t);
     }
-    text.chop(1);
+    std::memcpy(out, &kByteTexts[static_cast<std::uint8_t>(bytes.back())], 2 * sizeof(char16_t));
     return text;
 }
 

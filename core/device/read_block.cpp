@@ -5,6 +5,8 @@
 #include "core/device/fixed_text.h"
 #include "core/platform/numbers.h"
 
+#include <algorithm>
+
 namespace vexo {
 namespace {
 
@@ -125,9 +127,11 @@ bool CDeviceDataObj::IsAnsweredBy(const SHAREMEMORYDATA& record) const
 
 QByteArrayView CDeviceDataObj::BlockCommandOf(const SHAREMEMORYDATA& record)
 {
+    // Every record of a tick is matched by it; a search for one character costs Qt's search for a text.
     const QByteArrayView command = record.Command();
-    const qsizetype second = command.indexOf(',', command.indexOf(',') + 1);
-    return second < 0 ? QByteArrayView() : command.sliced(second + 1);
+    const auto first = std::find(command.begin(), command.end(), ',');
+    const auto second = first == command.end() ? first : std::find(first + 1, command.end(), ',');
+    return second == command.end() ? QByteArrayView() : QByteArrayView(second + 1, command.end());
 }
 
 BlockUpdate CDeviceDataObj::UpdateData(QByteArrayView bytes)

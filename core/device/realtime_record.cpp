@@ -1,6 +1,7 @@
 #include "core/device/realtime_record.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vexo {
 namespace {
@@ -8,7 +9,9 @@ namespace {
 template <class Byte, std::size_t Size>
 QByteArrayView TextIn(const Byte (&field)[Size])
 {
-    return {field, std::find(field, field + Size - 1, Byte{0})};
+    // Every record's link and command are read this way, several times a tick.
+    const void* end = std::memchr(field, 0, Size - 1);
+    return {field, end ? static_cast<const Byte*>(end) - field : qsizetype{Size - 1}};
 }
 
 /// Bytes may fill the whole field, since their length is told beside them.

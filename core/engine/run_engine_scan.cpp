@@ -13,6 +13,7 @@
 #include <QScopedValueRollback>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <span>
@@ -20,13 +21,27 @@
 namespace vexo {
 namespace {
 
-/// A device's records mostly follow each other, and a plant has a few hundred devices.
-void AddOnce(std::vector<CVexoDeviceV2Obj*>& devices, CVexoDeviceV2Obj* device)
+/// A device's records mostly follow each other, so a device's run of records adds it once.
+void AddAtRunStart(std::vector<CVexoDeviceV2Obj*>& devices, CVexoDeviceV2Obj* device)
 {
-    if (devices.empty() || devices.back() != device) {
-        if (std::ranges::find(devices, device) == devices.end())
-            devices.push_back(device);
+    if (devices.empty() || devices.back() != device)
+        devices.push_back(device);
+}
+
+/// Keeps the first place of each device. A plant has a few hundred devices, whose runs are searched in
+/// sorted order rather than each against all before it.
+void KeepFirstOfEach(std::vector<CVexoDeviceV2Obj*>& devices)
+{
+    std::vector<CVexoDeviceV2Obj*> sorted = devices;
+    std::ranges::sort(sorted);
+    if (std::ranges::adjacent_find(sorted) == sorted.end())
+        return;  // as when every device's records came together
+    std::vector<CVexoDeviceV2Obj*> once;
+    for (CVexoDeviceV2Obj* device : devices) {
+        if (std::ranges::find(once, device) == once.end())
+            once.push_back(device);
     }
+    devices = std::move(once);
 }
 
 }  // namespace
@@ -103,15 +118,17 @@ std::vector<CVexoDeviceV2Obj*> RunEngine::Scan_RealtimeData()
         CVexoDeviceV2Obj* device = OnGetRealtimeData(record);
         if (!device)
             continue;
-        AddOnce(answered, device);
+        AddAtRunStart(answered, device);
         if (device->IsUpdateData()) {
-            AddOnce(changed, device);
+            AddAtRunStart(changed, device);
             m_run->history.SaveRecordToHistory(record, *device);
             device->SetUpdateData(false);
         }
     }
     // The library writes whole records behind a new head.
     std::memset(buffer, 0, sizeof head);
+    KeepFirstOfEach(answered);
+    KeepFirstOfEach(changed);
 
     // Once for each device, however many of its blocks have answered.
     for (CVexoDeviceV2Obj* device : answered)

@@ -63,6 +63,10 @@ TEST(Action, WritesValuesWithAllTheirDigits)
         action.SetVariantValue(c.value);
         EXPECT_EQ(action.GetActionValue(), c.text);
     }
+    action.SetVariantValue(-2.5);
+    CAction stored;
+    LoadRecord(stored, StoreRecord(action));
+    EXPECT_EQ(stored.GetActionValue(), "-2.5");
     action.RestoreVariantValue();
     EXPECT_EQ(action.GetActionValue(), "abc");
 }

@@ -104,6 +104,21 @@ TEST(ReadBlock, ItemsShowTheLastReplyWhenAsked)
     EXPECT_EQ(block.GetValue("AM1"), 16);
 }
 
+TEST(ReadBlock, KnowsTheBlockOfAReplyByWhatFollowsTheDeviceAndAddress)
+{
+    const struct {
+        const char* command;
+        const char* block;
+    } cases[] = {
+        {"M,1,Read,D,0,10", "Read,D,0,10"}, {"M,1,", ""}, {"M,1", ""}, {",,", ""}, {"", ""}, {",,,x", ",x"},
+    };
+    for (const auto& c : cases) {
+        SHAREMEMORYDATA record;
+        record.SetCommand(c.command);
+        EXPECT_EQ(CDeviceDataObj::BlockCommandOf(record), c.block) << c.command;
+    }
+}
+
 TEST(ReadBlock, StoresItsLayout)
 {
     CDeviceDataObj block({"AI", 1, 2, 1, 2});

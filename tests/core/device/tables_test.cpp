@@ -6,6 +6,8 @@
 #include "core/device/model_list.h"
 #include "tests/support/test_support.h"
 
+#include <numeric>
+
 namespace vexo {
 namespace {
 
@@ -91,6 +93,9 @@ TEST(ByteText, ReadsWhatItCan)
     EXPECT_EQ(ConvertDataToString(Hex("0A B0 01")), "0A B0 01");
     EXPECT_EQ(ConvertDataToString(Hex("09")), "09");
     EXPECT_EQ(ConvertDataToString({}), "");
+    QByteArray everyByte(256, '\0');
+    std::iota(everyByte.begin(), everyByte.end(), '\0');
+    EXPECT_EQ(ConvertDataToString(everyByte), QString::fromLatin1(everyByte.toHex(' ').toUpper()));
     EXPECT_EQ(GetMaxMinData(bytes), -2);
 }
 
