@@ -84,7 +84,12 @@ private:
             : Received()
         {}
         Received(Received&&) noexcept = default;
-        Received& operator=(const Received&) { return *this = Received(); }
+        Received& operator=(const Received& other)
+        {
+            if (this != &other)
+                *this = Received();
+            return *this;
+        }
         Received& operator=(Received&&) noexcept = default;
 
         QByteArray bytes;

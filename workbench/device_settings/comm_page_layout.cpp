@@ -9,6 +9,7 @@
 #include "core/forms/number_box.h"
 #include "workbench/device_settings/model_picker.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 
 #include "core/platform/numbers.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 
