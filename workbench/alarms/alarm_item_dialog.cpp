@@ -5,6 +5,7 @@
 #include "workbench/selection/variable_dialog.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "workbench/settings/view_dialog.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "designer/pages/builder/form_page.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 
 namespace vexo {
