@@ -2,6 +2,7 @@
 
 #include "core/diagram/element_kinds.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vexo {
@@ -24,10 +25,15 @@ int ListeningApp::GetRealtimeData(char* buffer)
     const int result = Comm().GetRealtimeData(buffer);
     SHAREMEMORYHEAD head;
     std::memcpy(&head, buffer, sizeof head);
-    SHAREMEMORYDATA record;
-    for (int i = 0; i < head.count; ++i) {
-        std::memcpy(&record, buffer + sizeof head + i * sizeof record, sizeof record);
+    std::vector<SHAREMEMORYDATA> records(static_cast<std::size_t>(std::max(head.count, 0)));
+    std::memcpy(records.data(), buffer + sizeof head, records.size() * sizeof(SHAREMEMORYDATA));
+    for (const SHAREMEMORYDATA& record : records)
         commandReplies += record.kind == RecordKind::CommandReply;
+    if (rearrange) {
+        rearrange(records);
+        head.count = static_cast<int>(records.size());
+        std::memcpy(buffer, &head, sizeof head);
+        std::memcpy(buffer + sizeof head, records.data(), records.size() * sizeof(SHAREMEMORYDATA));
     }
     return result;
 }

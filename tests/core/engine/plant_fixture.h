@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/device/realtime_record.h"
 #include "core/engine/run_engine.h"
 #include "core/engine/win_app.h"
 #include "core/model/project.h"
 #include "examples/simulator/simulator.h"
 #include "tests/support/test_support.h"
 
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace vexo {
 
@@ -19,6 +22,8 @@ public:
     int GetRealtimeData(char* buffer) override;
 
     bool holdsRecords = false;
+    /// Given the records of a fetch, in the library's order, before the engine sees them.
+    std::function<void(std::vector<SHAREMEMORYDATA>&)> rearrange;
     /// Replies to one-time commands that the engine has been given.
     int commandReplies = 0;
     std::set<const CDiagramEntity*> sounding;

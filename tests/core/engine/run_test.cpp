@@ -6,6 +6,12 @@
 #include "examples/plant/example_plant.h"
 #include "tests/core/engine/plant_fixture.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
 namespace vexo {
 namespace {
 
@@ -252,6 +258,66 @@ TEST_F(Running, JudgesALinkVariableOnTheStatusAlone)
     project->AddCommStatus(device->GetRecordLink(), 1, "ERROR");
     engine.Scan();
     EXPECT_EQ(Occurrences().size(), 1u);
+    engine.StopRunning();
+}
+
+// A tick takes one answer from each device, however its records are ordered among those of the others.
+TEST_F(Running, BringsEveryDeviceItsValuesWhenTheirRecordsAlternate)
+{
+    CVexoDeviceV2Obj& dryer = AddDevice("Dryer", 2);
+    for (const bool digital : {true, false}) {
+        auto variable = std::make_unique<CVariableObj>(digital ? "DryerFan" : "DryerLevel");
+        variable->SetDeviceID(dryer.GetOnlyOneID());
+        variable->SetDataSubName(dryer.GetDataSubNameArray(digital)[0]);
+        ASSERT_TRUE(digital ? project->AddVariable_Digital(std::move(variable))
+                            : project->AddVariable_Analog(std::move(variable)));
+    }
+    // Each block of both devices is shown, so that each is polled.
+    for (const char* shown : {"Pump", "Level", "DryerFan", "DryerLevel"})
+        Place<CDiagramEdit>(shown);
+    const auto setLevels = [&](int value) {
+        SetLevel(value);
+        simulator.Controller(2).Set(modbus::Table::HoldingRegisters, kMemoryBase, value + 100);
+    };
+    std::atomic<int> requests = 0;
+    simulator.Observe([&](const modbus::Frame&) { ++requests; });
+    const auto unobserve = qScopeGuard([&] { simulator.Observe({}); });
+    setLevels(11);
+    engine.StartRunning();
+    ASSERT_TRUE(ReachLevel(11));
+    ASSERT_TRUE(WaitFor([&] { return engine.GetVariableValue("DryerLevel") == 111; }));
+
+    // Both devices poll both their blocks while the engine looks away, so that one fetch brings them all.
+    app.holdsRecords = true;
+    setLevels(12);
+    const int asked = requests + 8;
+    ASSERT_TRUE(WaitFor([&] { return requests >= asked; }));
+    std::vector<int> order;
+    app.rearrange = [&](std::vector<SHAREMEMORYDATA>& records) {
+        std::stable_partition(records.begin(), records.end(), [](const SHAREMEMORYDATA& record) {
+            return record.kind != RecordKind::CyclicReply;
+        });
+        const auto replies = std::ranges::find(records, RecordKind::CyclicReply, &SHAREMEMORYDATA::kind);
+        // Turn the library's order of blocks into one that goes back and forth between the two devices.
+        std::ranges::sort(replies, records.end(), {}, [](const SHAREMEMORYDATA& record) {
+            const QByteArrayView command = record.Command();
+            return std::pair(command.sliced(command.indexOf(",Get,")), record.address);
+        });
+        for (const SHAREMEMORYDATA& record : std::ranges::subrange(replies, records.end()))
+            order.push_back(record.address);
+    };
+    // A script's values, which each device's next answer ends.
+    engine.SetVariableValue_Analog("Level", 5);
+    engine.SetVariableValue_Analog("DryerLevel", 5);
+    const std::uint64_t answers[] = {device->GetAnswerCount(), dryer.GetAnswerCount()};
+    app.holdsRecords = false;
+    engine.Scan();
+    app.rearrange = nullptr;
+    ASSERT_EQ(order, (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_EQ(engine.GetVariableValue("Level"), 12);
+    EXPECT_EQ(engine.GetVariableValue("DryerLevel"), 112);
+    EXPECT_EQ(device->GetAnswerCount(), answers[0] + 1);
+    EXPECT_EQ(dryer.GetAnswerCount(), answers[1] + 1);
     engine.StopRunning();
 }
 
