@@ -2,7 +2,6 @@
 
 #include "core/diagram/element_kinds.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace vexo {
@@ -25,14 +24,14 @@ int ListeningApp::GetRealtimeData(char* buffer)
     const int result = Comm().GetRealtimeData(buffer);
     SHAREMEMORYHEAD head;
     std::memcpy(&head, buffer, sizeof head);
-    std::vector<SHAREMEMORYDATA> records(static_cast<std::size_t>(std::max(head.count, 0)));
+    if (head.count <= 0)
+        return result;
+    std::vector<SHAREMEMORYDATA> records(static_cast<std::size_t>(head.count));
     std::memcpy(records.data(), buffer + sizeof head, records.size() * sizeof(SHAREMEMORYDATA));
     for (const SHAREMEMORYDATA& record : records)
         commandReplies += record.kind == RecordKind::CommandReply;
     if (rearrange) {
         rearrange(records);
-        head.count = static_cast<int>(records.size());
-        std::memcpy(buffer, &head, sizeof head);
         std::memcpy(buffer + sizeof head, records.data(), records.size() * sizeof(SHAREMEMORYDATA));
     }
     return result;

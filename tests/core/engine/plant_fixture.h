@@ -22,7 +22,7 @@ public:
     int GetRealtimeData(char* buffer) override;
 
     bool holdsRecords = false;
-    /// Given the records of a fetch, in the library's order, before the engine sees them.
+    /// Reorders the records of a fetch, given in the library's order, before the engine sees them.
     std::function<void(std::vector<SHAREMEMORYDATA>&)> rearrange;
     /// Replies to one-time commands that the engine has been given.
     int commandReplies = 0;
