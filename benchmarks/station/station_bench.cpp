@@ -4,7 +4,9 @@
 #include "benchmarks/support/large_plant.h"
 #include "benchmarks/support/measure.h"
 #include "core/model/project.h"
+#include "core/net/modbus/messages.h"
 #include "core/platform/paths.h"
+#include "core/platform/streams/fiber_pool.h"
 #include "examples/plant/example_plant.h"
 #include "tests/suite/support/desktop.h"
 #include "tests/suite/support/live_tank.h"
@@ -14,8 +16,18 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
+#include <thread>
 
 namespace vexo {
 namespace {
@@ -26,6 +38,9 @@ constexpr auto kWarmUp = 5s;
 constexpr auto kMeasuredTime = 30s;
 constexpr int kLargeDevices = 250;
 constexpr int kLargeRegisters = 400;
+/// As the large plant reads them: four blocks of a hundred.
+constexpr int kLargeBlocks = 4;
+constexpr int kLargeBlockRegisters = kLargeRegisters / kLargeBlocks;
 constexpr auto kChangeEvery = 100ms;
 constexpr auto kLargeWarmUp = 4s;
 constexpr auto kLargeMeasuredTime = 10s;
@@ -87,6 +102,144 @@ private:
     QTimer m_timer;
     int m_tick = 0;
     std::atomic<std::int64_t> m_requests = 0;
+};
+
+/// The least that asking these controllers as fast as they answer can cost: plain sockets, as many threads as
+/// the station's communication library has, each request sent the moment the last reply is whole, and nothing
+/// done with the values. The station's share at the fastest speed is measured against it.
+class BareClients
+{
+public:
+    BareClients(const LargePlantControllers& controllers, std::chrono::seconds warmUp,
+                std::chrono::seconds measured)
+    {
+        const int threads = FiberPool::DefaultThreadLimit();
+        for (int thread = 0; thread < threads; ++thread) {
+            std::vector<std::uint16_t> ports;
+            for (int device = thread; device < kLargeDevices; device += threads)
+                ports.push_back(controllers.Port(device));
+            m_threads.emplace_back([this, ports] { Poll(ports); });
+        }
+        std::this_thread::sleep_for(warmUp);
+        m_isCounting = true;
+        const std::int64_t before = controllers.Requests();
+        const double seconds = MeasureMs([&] { std::this_thread::sleep_for(measured); }) / 1000;
+        m_isCounting = false;
+        m_requestsPerSecond = static_cast<double>(controllers.Requests() - before) / seconds;
+        m_isStopping = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_cpuPercent = 100 * m_cpuSeconds / seconds;
+    }
+
+    double CpuPercent() const { return m_cpuPercent; }
+    double RequestsPerSecond() const { return m_requestsPerSecond; }
+
+private:
+    /// The header, station, function, byte count and the registers.
+    static constexpr std::size_t kReplySize = 6 + 3 + 2 * kLargeBlockRegisters;
+
+    struct Connection {
+        int socket = -1;
+        int block = 0;
+        std::vector<std::uint8_t> received;
+    };
+
+    static void Ask(Connection& connection)
+    {
+        const QByteArray& request = Requests()[static_cast<std::size_t>(connection.block)];
+        connection.block = (connection.block + 1) % kLargeBlocks;
+        if (::send(connection.socket, request.constData(), static_cast<std::size_t>(request.size()),
+                   MSG_NOSIGNAL) != request.size())
+            qFatal("A controller took no request");
+    }
+
+    /// Those of the station's four blocks, made once.
+    static const std::array<QByteArray, kLargeBlocks>& Requests()
+    {
+        static const std::array<QByteArray, kLargeBlocks> requests = [] {
+            std::array<QByteArray, kLargeBlocks> made;
+            for (int block = 0; block < kLargeBlocks; ++block) {
+                modbus::Frame frame =
+                    modbus::ReadRequest(1, modbus::Table::HoldingRegisters,
+                                        kMemoryBase + block * kLargeBlockRegisters, kLargeBlockRegisters);
+                frame.transaction = static_cast<std::uint16_t>(block);
+                made[static_cast<std::size_t>(block)] = modbus::Encode(modbus::Framing::Tcp, frame);
+            }
+            return made;
+        }();
+        return requests;
+    }
+
+    static double ThreadCpuSeconds()
+    {
+        timespec time{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    }
+
+    void Poll(const std::vector<std::uint16_t>& ports)
+    {
+        std::vector<Connection> connections(ports.size());
+        std::vector<pollfd> watched;
+        for (std::size_t i = 0; i < ports.size(); ++i) {
+            Connection& connection = connections[i];
+            connection.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(ports[i]);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const int on = 1;
+            ::setsockopt(connection.socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            if (::connect(connection.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+                0)
+                qFatal("No controller at port %d", ports[i]);
+            watched.push_back({connection.socket, POLLIN, 0});
+            Ask(connection);
+        }
+        bool wasCounting = false;
+        double cpuAtStart = 0;
+        std::array<std::uint8_t, 4096> buffer;
+        while (!m_isStopping) {
+            if (m_isCounting != wasCounting) {
+                wasCounting = m_isCounting;
+                if (wasCounting)
+                    cpuAtStart = ThreadCpuSeconds();
+                else
+                    m_cpuSeconds.fetch_add(ThreadCpuSeconds() - cpuAtStart);
+            }
+            if (::poll(watched.data(), watched.size(), 100) <= 0)
+                continue;
+            for (std::size_t i = 0; i < watched.size(); ++i) {
+                if (!watched[i].revents)
+                    continue;
+                Connection& connection = connections[i];
+                const ssize_t count = ::read(connection.socket, buffer.data(), buffer.size());
+                if (count <= 0)
+                    qFatal("A controller went away");
+                connection.received.insert(connection.received.end(), buffer.begin(), buffer.begin() + count);
+                // A whole reply is its header's six bytes and the length that they give.
+                const std::vector<std::uint8_t>& bytes = connection.received;
+                if (bytes.size() >= 6 && bytes.size() >= 6u + (bytes[4] << 8 | bytes[5])) {
+                    if (bytes.size() != kReplySize)
+                        qFatal("A controller did not answer with the registers");
+                    connection.received.clear();
+                    Ask(connection);
+                }
+            }
+        }
+        if (wasCounting)
+            m_cpuSeconds.fetch_add(ThreadCpuSeconds() - cpuAtStart);
+        for (const Connection& connection : connections)
+            ::close(connection.socket);
+    }
+
+    std::vector<std::thread> m_threads;
+    std::atomic<bool> m_isCounting = false;
+    std::atomic<bool> m_isStopping = false;
+    std::atomic<double> m_cpuSeconds = 0;
+    double m_cpuPercent = 0;
+    double m_requestsPerSecond = 0;
 };
 
 qint64 FolderBytes(const QString& folder)
@@ -151,6 +304,9 @@ int main(int argc, char** argv)
         const vexo::LargePlantControllers controllers;
         vexo::MeasureLargePlant(home.filePath("station"), controllers, false);
         vexo::MeasureLargePlant(home.filePath("station"), controllers, true);
+        const vexo::BareClients bare(controllers, vexo::kLargeWarmUp, vexo::kLargeMeasuredTime);
+        vexo::Report("station_large_bare_cpu_percent", bare.CpuPercent());
+        vexo::Report("station_large_bare_polls_per_s", bare.RequestsPerSecond());
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;
