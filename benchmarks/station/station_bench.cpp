@@ -20,6 +20,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -110,8 +111,7 @@ private:
 class BareClients
 {
 public:
-    BareClients(const LargePlantControllers& controllers, std::chrono::seconds warmUp,
-                std::chrono::seconds measured)
+    explicit BareClients(const LargePlantControllers& controllers)
     {
         const int threads = FiberPool::DefaultThreadLimit();
         for (int thread = 0; thread < threads; ++thread) {
@@ -120,20 +120,32 @@ public:
                 ports.push_back(controllers.Port(device));
             m_threads.emplace_back([this, ports] { Poll(ports); });
         }
-        std::this_thread::sleep_for(warmUp);
-        m_isCounting = true;
-        const std::int64_t before = controllers.Requests();
-        const double seconds = MeasureMs([&] { std::this_thread::sleep_for(measured); }) / 1000;
-        m_isCounting = false;
-        m_requestsPerSecond = static_cast<double>(controllers.Requests() - before) / seconds;
+    }
+
+    ~BareClients()
+    {
         m_isStopping = true;
         for (std::thread& thread : m_threads)
             thread.join();
-        m_cpuPercent = 100 * m_cpuSeconds / seconds;
     }
 
-    double CpuPercent() const { return m_cpuPercent; }
-    double RequestsPerSecond() const { return m_requestsPerSecond; }
+    BareClients(const BareClients&) = delete;
+    BareClients& operator=(const BareClients&) = delete;
+
+    /// The processor time of all their threads so far.
+    double CpuSeconds()
+    {
+        double seconds = 0;
+        for (std::thread& thread : m_threads) {
+            clockid_t clock{};
+            timespec time{};
+            if (::pthread_getcpuclockid(thread.native_handle(), &clock) != 0 ||
+                ::clock_gettime(clock, &time) != 0)
+                qFatal("The processor time of a thread cannot be read");
+            seconds += static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+        }
+        return seconds;
+    }
 
 private:
     /// The header, station, function, byte count and the registers.
@@ -171,13 +183,6 @@ private:
         return requests;
     }
 
-    static double ThreadCpuSeconds()
-    {
-        timespec time{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-    }
-
     void Poll(const std::vector<std::uint16_t>& ports)
     {
         std::vector<Connection> connections(ports.size());
@@ -197,17 +202,8 @@ private:
             watched.push_back({connection.socket, POLLIN, 0});
             Ask(connection);
         }
-        bool wasCounting = false;
-        double cpuAtStart = 0;
         std::array<std::uint8_t, 4096> buffer;
         while (!m_isStopping) {
-            if (m_isCounting != wasCounting) {
-                wasCounting = m_isCounting;
-                if (wasCounting)
-                    cpuAtStart = ThreadCpuSeconds();
-                else
-                    m_cpuSeconds.fetch_add(ThreadCpuSeconds() - cpuAtStart);
-            }
             if (::poll(watched.data(), watched.size(), 100) <= 0)
                 continue;
             for (std::size_t i = 0; i < watched.size(); ++i) {
@@ -228,19 +224,26 @@ private:
                 }
             }
         }
-        if (wasCounting)
-            m_cpuSeconds.fetch_add(ThreadCpuSeconds() - cpuAtStart);
         for (const Connection& connection : connections)
             ::close(connection.socket);
     }
 
-    std::vector<std::thread> m_threads;
-    std::atomic<bool> m_isCounting = false;
     std::atomic<bool> m_isStopping = false;
-    std::atomic<double> m_cpuSeconds = 0;
-    double m_cpuPercent = 0;
-    double m_requestsPerSecond = 0;
+    std::vector<std::thread> m_threads;
 };
+
+/// As the station's run at the fastest speed, with the controllers' registers changing all the while.
+void MeasureBareClients(const LargePlantControllers& controllers)
+{
+    BareClients clients(controllers);
+    LetTimePass(kLargeWarmUp);
+    const double cpuBefore = clients.CpuSeconds();
+    const std::int64_t requestsBefore = controllers.Requests();
+    const double seconds = MeasureMs([] { LetTimePass(kLargeMeasuredTime); }) / 1000;
+    Report("station_large_bare_cpu_percent", 100 * (clients.CpuSeconds() - cpuBefore) / seconds);
+    Report("station_large_bare_polls_per_s",
+           static_cast<double>(controllers.Requests() - requestsBefore) / seconds);
+}
 
 qint64 FolderBytes(const QString& folder)
 {
@@ -304,9 +307,7 @@ int main(int argc, char** argv)
         const vexo::LargePlantControllers controllers;
         vexo::MeasureLargePlant(home.filePath("station"), controllers, false);
         vexo::MeasureLargePlant(home.filePath("station"), controllers, true);
-        const vexo::BareClients bare(controllers, vexo::kLargeWarmUp, vexo::kLargeMeasuredTime);
-        vexo::Report("station_large_bare_cpu_percent", bare.CpuPercent());
-        vexo::Report("station_large_bare_polls_per_s", bare.RequestsPerSecond());
+        vexo::MeasureBareClients(controllers);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;
