@@ -10,6 +10,8 @@ namespace vexo::script {
 
 namespace {
 
+constexpr int kLeastPlainExponent = -4;
+
 bool IsDigit(QChar character)
 {
     return character >= u'0' && character <= u'9';
@@ -60,7 +62,7 @@ QString FormatReal(double value, int digits)
     const int exponent = scientific.mid(mark + 1).toInt();
     const qsizetype point = mantissa.indexOf('.');
     const int decimals = (point < 0 ? 0 : static_cast<int>(mantissa.size() - point - 1)) - exponent;
-    if (exponent >= digits || decimals > digits)
+    if (exponent < kLeastPlainExponent || exponent >= digits || decimals > digits)
         return mantissa + scientific.mid(mark);
     return QString::number(value, 'f', std::max(decimals, 0));
 }

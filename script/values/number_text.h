@@ -11,7 +11,8 @@ namespace vexo::script {
 constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 15;
 
-/// With at most `digits` significant digits; as "1.5E+20" when the plain form would need more places.
+/// With at most `digits` significant digits. With an exponent, as "1.5E+20" or "1E-05", from 10 to the power
+/// of `digits` up, below 0.0001, and where the plain form would need more places after the point.
 QString FormatReal(double value, int digits);
 
 QString FormatCurrencyAmount(std::int64_t scaled);
