@@ -13,9 +13,19 @@ Value ListOf(std::vector<Value> elements)
 
 const std::vector<Value>& ElementsOfList(const Value& value)
 {
+    if (value.Is(Type::Null))
+        Raise(Fault::InvalidUseOfNull);
     if (value.GetArray().GetUpperBounds().size() > 1)
         Raise(Fault::TypeMismatch);
     return value.GetArray().GetElements();
+}
+
+/// A Null among the elements is a type mismatch, where a Null list is an invalid use of Null.
+QString TextOfElement(const Value& element)
+{
+    if (element.Is(Type::Null))
+        Raise(Fault::TypeMismatch);
+    return ToString(element);
 }
 
 Value Array(const Call& call)
@@ -69,7 +79,7 @@ Value Join(const Call& call)
     QString text;
     for (const Value& element : ElementsOfList(call[0])) {
         CheckStringLength(text.size());
-        text.append(ToString(element)).append(delimiter);
+        text.append(TextOfElement(element)).append(delimiter);
     }
     text.chop(delimiter.size());
     return Value::String(text);
@@ -82,7 +92,7 @@ Value Filter(const Call& call)
     const bool include = !call.Has(2) || ToBoolean(call[2]);
     std::vector<Value> kept;
     for (const Value& element : ElementsOfList(call[0])) {
-        const QString text = ToString(element);
+        const QString text = TextOfElement(element);
         if (text.contains(wanted, call.Comparison(3)) == include)
             kept.push_back(Value::String(text));
     }

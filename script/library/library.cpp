@@ -89,11 +89,20 @@ Value Invoke(const Builtin& builtin, std::span<const Value> arguments, LibrarySt
 {
     if (arguments.size() < builtin.fewestArguments || arguments.size() > builtin.mostArguments)
         Raise(Fault::WrongArgumentCount, builtin.name);
+    // A Null that makes the result Null leaves the other arguments to be checked, as `Right(Null, -1)` is an
+    // error: the function works on an Empty in its place, and its result is dropped.
+    std::vector<Value> standIns;
     for (std::size_t index = 0; index < arguments.size() && index < 8; ++index) {
-        if ((builtin.nullGivesNull >> index & 1) && arguments[index].Is(Type::Null))
-            return Value::Null();
+        if ((builtin.nullGivesNull >> index & 1) && arguments[index].Is(Type::Null)) {
+            if (standIns.empty())
+                standIns.assign(arguments.begin(), arguments.end());
+            standIns[index] = Value();
+        }
     }
-    return builtin.function(Call(arguments, state));
+    if (standIns.empty())
+        return builtin.function(Call(arguments, state));
+    builtin.function(Call(standIns, state));
+    return Value::Null();
 }
 
 }  // namespace vexo::script

@@ -67,8 +67,8 @@ struct Builtin {
     std::size_t fewestArguments = 0;
     std::size_t mostArguments = 0;
     std::function<Value(const Call&)> function;
-    /// A bit for each argument whose Null makes the result Null. A Null elsewhere is converted, which raises
-    /// "Invalid use of Null".
+    /// A bit for each argument whose Null makes the result Null, once the others have been checked. A Null
+    /// elsewhere is converted, which raises "Invalid use of Null".
     std::uint8_t nullGivesNull = 0;
     CodeFunction code = CodeFunction::None;  ///< for which `function` is empty
 };

@@ -40,12 +40,13 @@ Value InStr(const Call& call)
 {
     const std::size_t first = call.GetArguments().size() > 2 ? 1 : 0;
     const int start = first == 0 ? 1 : Require(call.Whole(0, 1), 1);
+    const Qt::CaseSensitivity comparison = call.Comparison(3);
     if (call[first].Is(Type::Null) || call[first + 1].Is(Type::Null))
         return Value::Null();
     const QString text = call.Text(first);
     if (start > text.size())
         return Value::Long(0);
-    return Value::Long(text.indexOf(call.Text(first + 1), start - 1, call.Comparison(3)) + 1);
+    return Value::Long(text.indexOf(call.Text(first + 1), start - 1, comparison) + 1);
 }
 
 /// InStrRev(text, wanted[, start[, compare]])
@@ -54,12 +55,13 @@ Value InStrRev(const Call& call)
     const QString text = call.Text(0);
     const QString wanted = call.Text(1);
     const int start = call.Whole(2, -1);
+    const Qt::CaseSensitivity comparison = call.Comparison(3);
     const qsizetype end = start == -1 ? text.size() : Require(start, 1);
     if (end > text.size())
         return Value::Long(0);
     if (wanted.isEmpty())
         return Value::Long(end);
-    return Value::Long(QStringView(text).first(end).lastIndexOf(wanted, call.Comparison(3)) + 1);
+    return Value::Long(QStringView(text).first(end).lastIndexOf(wanted, comparison) + 1);
 }
 
 /// Replace(text, wanted, replacement[, start[, count[, compare]]]); the result begins at `start`.

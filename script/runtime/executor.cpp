@@ -182,8 +182,11 @@ Flow Executor::Execute(const ExitStatement& statement)
 
 Flow Executor::Execute(const ReDimStatement& statement)
 {
-    const Subscripts upperBounds = m_evaluator.EvaluateSubscripts(statement.upperBounds);
-    m_evaluator.PlaceOf(statement.name, true).ReDim(upperBounds, statement.preserves);
+    // A fixed array is the error, before its new bounds are worked out.
+    const Place& place = m_evaluator.PlaceOf(statement.name, true);
+    if (place.IsFixedArray())
+        Raise(Fault::FixedArray);
+    place.ReDim(m_evaluator.EvaluateSubscripts(statement.upperBounds), statement.preserves);
     return Flow::Next;
 }
 

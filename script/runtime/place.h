@@ -22,6 +22,8 @@ public:
 
     bool IsConstant() const { return m_variable && m_variable->isConstant; }
     bool IsProjectVariable() const { return !m_variable; }
+    /// Whether the place is a whole array that was declared with its bounds, which ReDim cannot change.
+    bool IsFixedArray() const;
 
     /// Narrows the place to one element of the array that it holds.
     void Subscript(Subscripts subscripts);
@@ -33,7 +35,6 @@ public:
     void Erase() const;
 
 private:
-    bool IsFixedArray() const;
     Value& Edit() const;
 
     Variable* m_variable = nullptr;

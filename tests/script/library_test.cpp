@@ -90,19 +90,22 @@ TEST(ScriptLibrary, NullGivesNullOnlyWhereItIsTheSubject)
          "True|True|True|True"},
     });
     ExpectErrors(
-        94, R"(Left("abc", Null); Mid("abc", Null); Right("abc", Null); InStr(Null, "a", "b"); Space(Null);)"
-            R"(Replace(Null, "a", "b"); StrReverse(Null); Asc(Null); Chr(Null); Weekday(Now, Null);)"
-            R"(DateAdd(Null, 1, Now); DateAdd("d", Null, Now); DateSerial(Null, 1, 1); MonthName(Null);)"
-            R"(DateValue(Null); StrComp("a", "b", Null))");
+        94,
+        R"(Left("abc", Null); Mid("abc", Null); Right("abc", Null); InStr(Null, "a", "b"); Space(Null);)"
+        R"(Replace(Null, "a", "b"); StrReverse(Null); Asc(Null); Chr(Null); Weekday(Now, Null);)"
+        R"(DateAdd(Null, 1, Now); DateAdd("d", Null, Now); DateSerial(Null, 1, 1); MonthName(Null);)"
+        R"(DateValue(Null); StrComp("a", "b", Null); InStrRev(Null, "a", Null); InStrRev(Null, "a", 1, Null);)"
+        R"(InStrRev("abc", "a", 9, Null); InStr(9, "a", "b", Null); Join(Null))");
     ExpectErrors(13, "FormatNumber(Null); FormatCurrency(Null); FormatPercent(Null); FormatDateTime(Null)");
 }
 
 TEST(ScriptLibrary, WrongArgumentsAreErrors)
 {
     ExpectErrors(5, R"(Sqr(-1); Log(0); Mid("a", 0); Left("a", -1); Asc(""); Chr(256); MonthName(13);)"
-                    R"(DateAdd("x", 1, Now); DateAdd("yyyy", 9000, Now); DateSerial(0, -30000, 1))");
+                    R"(DateAdd("x", 1, Now); DateAdd("yyyy", 9000, Now); DateSerial(0, -30000, 1);)"
+                    R"(Right(Null, -1); Mid(Null, -1, -1); Weekday(Null, -1); Round(True, -1))");
     ExpectErrors(6, R"(CInt(32767.5); CByte(-1); CLng(1e300); CSng(1e39); CDbl("1e999"); Exp(1000))");
-    ExpectErrors(13, R"(CInt("12x"); CDate("soon"); CBool("yes"); UBound(1); Join(1))");
+    ExpectErrors(13, R"(CInt("12x"); CDate("soon"); CBool("yes"); UBound(1); Join(1); Join(Array(1, Null)))");
     ExpectErrors(94, "CStr(Null); CInt(Null); Sqr(Null)");
     ExpectErrors(429, R"(CreateObject("Any.Thing"); GetObject("file"))");
     EXPECT_EQ(

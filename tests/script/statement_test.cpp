@@ -56,6 +56,9 @@ TEST(ScriptStatements, Arrays)
          "7|"},
         {"ReDim a(1, 1)\nReDim Preserve a(2, 1)", "error 9 in 2"},
         {"Dim a(1) : a(0) = 1 : Erase a : Echo UBound(a) & a(0)\nReDim a(2)", "1|error 10 in 2"},
+        {"Dim a(1) : On Error Resume Next : ReDim a(1) : Echo Err.Number : Err.Clear : ReDim a(\"x\")\n"
+         "Echo Err.Number : Err.Clear : ReDim Preserve a(1e10) : Echo Err.Number",
+         "10|10|10"},
         {"Dim a() : ReDim a(1) : Erase a\nEcho UBound(a)", "error 9 in 2"},
         {"Dim a(1)\na(2) = 0", "error 9 in 2"},
         {"Dim a(1)\nEcho a(0, 0)", "error 9 in 2"},
