@@ -52,6 +52,8 @@ Value Fix(const Call& call)
 Value Round(const Call& call)
 {
     const double scale = std::pow(10.0, std::min(Require(call.Whole(1, 0), 0), kMostDecimals));
+    if (call[0].Is(Type::Boolean))
+        return call[0];
     return RoundInType(call[0], [scale](double number) {
         const bool hasFraction = std::abs(number * scale) < 0x1p52;
         return hasFraction ? RoundHalfEven(number * scale) / scale : number;

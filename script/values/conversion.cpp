@@ -26,6 +26,20 @@ std::int64_t RoundToWhole(double value)
     return static_cast<std::int64_t>(RoundHalfEven(value));
 }
 
+/// The words of a Boolean, also in the form "#TRUE#".
+std::optional<bool> BooleanWord(const QString& text)
+{
+    constexpr struct {
+        QStringView word;
+        bool truth;
+    } kWords[] = {{u"True", true}, {u"False", false}, {u"#TRUE#", true}, {u"#FALSE#", false}};
+    for (const auto& [word, truth] : kWords) {
+        if (text.compare(word, Qt::CaseInsensitive) == 0)
+            return truth;
+    }
+    return std::nullopt;
+}
+
 double TextToDouble(const QString& text)
 {
     const std::optional<double> number = ParseNumber(text);
@@ -76,10 +90,8 @@ std::int16_t ToInteger(const Value& value)
 bool ToBoolean(const Value& value)
 {
     if (value.Is(Type::String)) {
-        if (value.GetText().compare(u"True", Qt::CaseInsensitive) == 0)
-            return true;
-        if (value.GetText().compare(u"False", Qt::CaseInsensitive) == 0)
-            return false;
+        if (const std::optional<bool> truth = BooleanWord(value.GetText()))
+            return *truth;
     }
     return ToDouble(value) != 0;
 }

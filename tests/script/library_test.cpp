@@ -20,7 +20,10 @@ TEST(ScriptLibrary, ConversionsAndTypeTests)
         {"vbMsgBoxRight; vbMsgBoxRtlReading; ScriptEngine; ScriptEngineMajorVersion & \".\" & "
          "ScriptEngineMinorVersion; TypeName(ScriptEngineBuildVersion)",
          "524288|1048576|VBScript|5.8|Long"},
+        {R"(CBool("#TRUE#"); CBool("#false#"); TypeName(Round(True)); Round(False, 2))",
+         "True|False|Boolean|False"},
     });
+    ExpectScripts({{R"(If "#TRUE#" Then Echo 1 : Do While "#FALSE#" : Loop : Echo 2)", "1|2"}});
 }
 
 TEST(ScriptLibrary, Maths)
