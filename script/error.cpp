@@ -27,6 +27,7 @@ constexpr struct {
     {Fault::ArgumentNotOptional, "Argument not optional"},
     {Fault::WrongArgumentCount, "Wrong number of arguments or invalid property assignment"},
     {Fault::NotACollection, "Object not a collection"},
+    {Fault::UnsupportedType, "Variable uses an Automation type not supported in VBScript"},
     {Fault::UndefinedVariable, "Variable is undefined"},
     {Fault::IllegalAssignment, "Illegal assignment"},
     {Fault::ClassNotDefined, "Class not defined"},

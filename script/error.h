@@ -24,6 +24,7 @@ enum class Fault {
     ArgumentNotOptional = 449,
     WrongArgumentCount = 450,
     NotACollection = 451,
+    UnsupportedType = 458,
     UndefinedVariable = 500,
     IllegalAssignment = 501,
     ClassNotDefined = 506,

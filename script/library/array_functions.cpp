@@ -104,8 +104,12 @@ Value Filter(const Call& call)
 std::vector<Builtin> ArrayFunctions()
 {
     return {
-        {"Array", 0, kAnyNumber, Array}, {"Filter", 2, 4, Filter}, {"Join", 1, 2, Join},
-        {"LBound", 1, 2, LBound},        {"Split", 1, 4, Split},   {"UBound", 1, 2, UBound},
+        {"Array", 0, kAnyNumber, Array, 0, Usage::KeepsObjects},
+        {"Filter", 2, 4, Filter},
+        {"Join", 1, 2, Join},
+        {"LBound", 1, 2, LBound},
+        {"Split", 1, 4, Split},
+        {"UBound", 1, 2, UBound},
     };
 }
 

@@ -10,6 +10,40 @@ Value Number(const Call& call)
     return Value::Long(call.GetState().lastError.number);
 }
 
+Value Itself(const Call& call)
+{
+    return Value::Of(call.GetState().errorObject);
+}
+
+/// The standard results of the system and of automation that stand for errors of the language: out of
+/// memory, an invalid argument, a type mismatch and the like.
+constexpr struct {
+    std::uint32_t result;
+    Fault fault;
+} kStandardResults[] = {
+    {0x8007000E, Fault::OutOfMemory},
+    {0x80070057, Fault::InvalidCall},
+    {0x80020003, Fault::NoSuchMember},
+    {0x80020005, Fault::TypeMismatch},
+    {0x80020006, Fault::NoSuchMember},
+    {0x80020008, Fault::UnsupportedType},
+    {0x8002000A, Fault::Overflow},
+    {0x8002000B, Fault::SubscriptOutOfRange},
+    {0x8002000D, Fault::FixedArray},
+    {0x8002000E, Fault::WrongArgumentCount},
+    {0x8002000F, Fault::ArgumentNotOptional},
+    {0x80020012, Fault::DivisionByZero},
+};
+
+int LanguageNumber(int number)
+{
+    for (const auto& [result, fault] : kStandardResults) {
+        if (static_cast<std::uint32_t>(number) == result)
+            return static_cast<int>(fault);
+    }
+    return number;
+}
+
 Value Clear(const Call& call)
 {
     call.GetState().lastError = {};
@@ -22,7 +56,7 @@ Value RaiseFromScript(const Call& call)
 {
     const ScriptError& before = call.GetState().lastError;
     ScriptError error;
-    error.number = call.Whole(0);
+    error.number = LanguageNumber(call.Whole(0));
     // The numbers of the language and of scripts lie in 1 to 65535; objects' own errors are negative.
     if (error.number == 0 || error.number > 0xFFFF)
         Raise(Fault::InvalidCall);
@@ -41,6 +75,12 @@ auto TextOf(QString ScriptError::*member)
 }
 
 }  // namespace
+
+const QString& ErrorObject::GetClassName() const
+{
+    static const QString kName = "ErrObject";
+    return kName;
+}
 
 bool AssignErrorMember(const QString& key, const Value& value, LibraryState& state)
 {
@@ -62,7 +102,7 @@ bool AssignErrorMember(const QString& key, const Value& value, LibraryState& sta
 std::vector<Builtin> ErrorFunctions()
 {
     return {
-        {"Err", 0, 0, Number},
+        {"Err", 0, 0, Itself},
         {"Err.Number", 0, 0, Number},
         {"Err.Description", 0, 0, TextOf(&ScriptError::description)},
         {"Err.Source", 0, 0, TextOf(&ScriptError::source)},

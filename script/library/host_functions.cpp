@@ -77,7 +77,7 @@ std::vector<Builtin> HostFunctions()
                                                          {"ExecuteGlobal", CodeFunction::ExecuteGlobal},
                                                          {"GetRef", CodeFunction::GetRef}};
     for (const auto& [name, function] : code)
-        functions.push_back({name, 1, 1, {}, 0, function});
+        functions.push_back({name, 1, 1, {}, 0, Usage::Ordinary, function});
     return functions;
 }
 

@@ -13,14 +13,27 @@ namespace vexo::script {
 
 class Host;
 
+/// What `Err` gives. Its members are the library's, and its value is the number of the last error.
+class ErrorObject final : public Object
+{
+public:
+    const QString& GetClassName() const override;
+};
+
 /// What the built-in functions keep from one call to the next.
 struct LibraryState {
     explicit LibraryState(Host& scriptHost)
         : host(scriptHost)
     {}
 
+    bool IsErrorObject(const Value& value) const
+    {
+        return value.Is(Type::Object) && value.GetObject() == errorObject.get();
+    }
+
     Host& host;
-    ScriptError lastError;  ///< the `Err` object
+    ScriptError lastError;  ///< what the members of `Err` read
+    std::shared_ptr<Object> errorObject = std::make_shared<ErrorObject>();
     std::uint32_t randomSeed = 0x50000;
 };
 
@@ -61,6 +74,13 @@ int Require(int number, int lowest, int highest = std::numeric_limits<int>::max(
 /// The functions that work on code, which the evaluator carries out itself, as they reach the caller's names.
 enum class CodeFunction { None, Eval, Execute, ExecuteGlobal, GetRef };
 
+/// How a built-in takes its arguments and gives its result, where it differs from the others.
+enum class Usage : std::uint8_t {
+    Ordinary,      ///< an object that is passed gives the value of its Default member
+    KeepsObjects,  ///< takes objects as they are, as `TypeName` and `Array` do
+    Conversion,    ///< gives a value of one subtype, which a statement cannot drop: `CInt 1` is an error
+};
+
 /// One row of the library: a function, or a member of `MyObject` or `Err`.
 struct Builtin {
     QString name;
@@ -70,6 +90,7 @@ struct Builtin {
     /// A bit for each argument whose Null makes the result Null, once the others have been checked. A Null
     /// elsewhere is converted, which raises "Invalid use of Null".
     std::uint8_t nullGivesNull = 0;
+    Usage usage = Usage::Ordinary;
     CodeFunction code = CodeFunction::None;  ///< for which `function` is empty
 };
 

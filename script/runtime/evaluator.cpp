@@ -30,11 +30,17 @@ Value Evaluator::Evaluate(const Expression& expression)
     return Evaluate(std::get<NewExpression>(expression.node));
 }
 
+Value Evaluator::EvaluateValue(const Expression& expression)
+{
+    Value value = Evaluate(expression);
+    return value.Is(Type::Object) ? DefaultValue(value) : value;
+}
+
 Subscripts Evaluator::EvaluateSubscripts(const Arguments& expressions)
 {
     Subscripts subscripts;
     for (const Expression& expression : expressions)
-        subscripts.push_back(ToLong(Evaluate(expression)));
+        subscripts.push_back(ToLong(EvaluateValue(expression)));
     return subscripts;
 }
 
@@ -72,6 +78,8 @@ void Evaluator::Call(const Reference& callee)
     if (!binding.IsCallable() || callee.lists.size() > 1)
         Raise(Fault::TypeMismatch, NameAt(callee.name).text);
     Call(binding, callee);
+    if (binding.builtin && binding.builtin->usage == Usage::Conversion)
+        Raise(Fault::UnsupportedType, NameAt(callee.name).text);
 }
 
 const Place& Evaluator::PlaceOf(NameIndex name, bool mayDeclare)
@@ -84,13 +92,18 @@ const Place& Evaluator::PlaceOf(NameIndex name, bool mayDeclare)
 
 Value Evaluator::Evaluate(const UnaryExpression& unary)
 {
-    return Apply(unary.operation, Evaluate(*unary.operand));
+    // Parentheses are a plus, which leaves an object as it is: `Set o = (o)`.
+    if (unary.operation == UnaryOperator::Plus)
+        return Evaluate(*unary.operand);
+    return Apply(unary.operation, EvaluateValue(*unary.operand));
 }
 
 Value Evaluator::Evaluate(const BinaryExpression& binary)
 {
-    const Value left = Evaluate(*binary.left);
-    const Value right = Evaluate(*binary.right);
+    if (binary.operation == BinaryOperator::Is)
+        return Apply(binary.operation, Evaluate(*binary.left), Evaluate(*binary.right));
+    const Value left = EvaluateValue(*binary.left);
+    const Value right = EvaluateValue(*binary.right);
     return Apply(binary.operation, left, right, {binary.left->isLiteral, binary.right->isLiteral});
 }
 
@@ -142,8 +155,9 @@ Value Evaluator::CallBuiltin(const Builtin& builtin, const Arguments& arguments)
 {
     std::vector<Value> values;
     values.reserve(arguments.size());
+    const bool keepsObjects = builtin.usage == Usage::KeepsObjects;
     for (const Expression& argument : arguments)
-        values.push_back(Evaluate(argument));
+        values.push_back(keepsObjects ? Evaluate(argument) : EvaluateValue(argument));
     m_frame.GetGuard().CheckCancelled();
     if (builtin.code != CodeFunction::None) {
         if (values.size() != 1)

@@ -13,6 +13,9 @@ public:
     {}
 
     Value Evaluate(const Expression& expression);
+    /// Evaluates an expression whose value is wanted, as an operand or a condition. An object gives the
+    /// value of its Default member, and Err its number.
+    Value EvaluateValue(const Expression& expression);
     Subscripts EvaluateSubscripts(const Arguments& expressions);
     void Assign(const Reference& target, Value value, bool isSet = false);
     void Assign(const MemberExpression& target, Value value, bool isSet);
@@ -48,6 +51,7 @@ private:
     static const Routine* ReferencedProcedure(const Value& value);
 
     // Members of objects, in members.cpp.
+    Value DefaultValue(const Value& object);
     Value ObjectOf(const MemberExpression& member);
     std::shared_ptr<Instance> InstanceOf(const Value& object, const QString& member) const;
     const ClassDefinition::Member& MemberOf(const Instance& instance, const MemberExpression& member) const;

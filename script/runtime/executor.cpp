@@ -49,12 +49,11 @@ Flow Executor::Execute(const Block& block)
 
 Flow Executor::Execute(const Assignment& statement)
 {
-    Value value = m_evaluator.Evaluate(statement.value);
-    if (statement.isSet != value.Is(Type::Object)) {
-        // An object has no default member to give a value without Set.
-        Raise(statement.isSet ? Fault::ObjectRequired
-                              : (value.IsNothing() ? Fault::ObjectNotSet : Fault::NoSuchMember));
-    }
+    // Without Set an object gives the value of its Default member.
+    Value value =
+        statement.isSet ? m_evaluator.Evaluate(statement.value) : m_evaluator.EvaluateValue(statement.value);
+    if (statement.isSet && !value.Is(Type::Object))
+        Raise(Fault::ObjectRequired);
     // A read that was cut short by Stop has given no real value, which must not reach a variable.
     m_frame.GetGuard().CheckCancelled();
     if (const auto* reference = std::get_if<Reference>(&statement.target.node))
@@ -96,7 +95,7 @@ Flow Executor::Execute(const IfStatement& statement)
 
 Flow Executor::Execute(const SelectStatement& statement)
 {
-    const Value subject = m_evaluator.Evaluate(statement.subject);
+    const Value subject = m_evaluator.EvaluateValue(statement.subject);
     for (const SelectStatement::Case& branch : statement.cases) {
         if (Matches(branch, subject))
             return Execute(branch.body);
@@ -110,9 +109,9 @@ Flow Executor::Execute(const ForStatement& statement)
     double last = 0;
     const Place* counter = nullptr;
     try {
-        const Value first = ToNumber(m_evaluator.Evaluate(statement.first));
-        last = ToDouble(m_evaluator.Evaluate(statement.last));
-        step = ToNumber(m_evaluator.Evaluate(statement.step));
+        const Value first = ToNumber(m_evaluator.EvaluateValue(statement.first));
+        last = ToDouble(m_evaluator.EvaluateValue(statement.last));
+        step = ToNumber(m_evaluator.EvaluateValue(statement.step));
         counter = &m_evaluator.PlaceOf(statement.counter);
         counter->Write(first);
     } catch (ScriptError& error) {
@@ -207,7 +206,7 @@ Flow Executor::Execute(const OnErrorStatement& statement)
 bool Executor::Holds(const Condition& condition, bool afterError)
 {
     try {
-        return IsTrue(m_evaluator.Evaluate(condition.expression)) != condition.isUntil;
+        return IsTrue(m_evaluator.EvaluateValue(condition.expression)) != condition.isUntil;
     } catch (ScriptError& error) {
         HandleError(error, condition.line);
         return afterError;
@@ -218,7 +217,7 @@ bool Executor::Matches(const SelectStatement::Case& branch, const Value& subject
 {
     try {
         for (const Expression& value : branch.values) {
-            if (IsTrue(Apply(BinaryOperator::Equal, subject, m_evaluator.Evaluate(value),
+            if (IsTrue(Apply(BinaryOperator::Equal, subject, m_evaluator.EvaluateValue(value),
                              {false, value.isLiteral})))
                 return true;
         }

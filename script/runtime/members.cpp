@@ -18,6 +18,12 @@ const Arguments& FirstList(const std::vector<Arguments>& lists)
 void Evaluator::Assign(const MemberExpression& target, Value value, bool isSet)
 {
     const Value object = ObjectOf(target);
+    LibraryState& library = m_frame.GetEnvironment().library;
+    if (library.IsErrorObject(object)) {
+        if (isSet || !target.lists.empty() || !AssignErrorMember("err." + target.key, value, library))
+            Raise(Fault::NoSuchMember, target.member);
+        return;
+    }
     const std::shared_ptr<Instance> instance = InstanceOf(object, target.member);
     WriteMember(instance, MemberOf(*instance, target), target.lists, target.member, std::move(value), isSet);
 }
@@ -68,6 +74,24 @@ Value Evaluator::Evaluate(const MemberExpression& member)
     return ReadMember(object, member, false);
 }
 
+Value Evaluator::DefaultValue(const Value& object)
+{
+    if (object.IsNothing())
+        Raise(Fault::ObjectNotSet);
+    const LibraryState& library = m_frame.GetEnvironment().library;
+    if (library.IsErrorObject(object))
+        return Value::Long(library.lastError.number);
+    const auto* instance = dynamic_cast<const Instance*>(object.GetObject());
+    const Routine* member = instance ? instance->GetDefinition().defaultMember : nullptr;
+    if (!member)
+        Raise(Fault::NoSuchMember);
+    if (!member->GivesValue())
+        Raise(Fault::TypeMismatch, member->key);
+    const Value value =
+        CallProcedure(*member, {}, member->key, std::static_pointer_cast<Instance>(object.ShareObject()));
+    return value.Is(Type::Object) ? DefaultValue(value) : value;
+}
+
 Value Evaluator::Evaluate(const NewExpression& creation)
 {
     Environment& environment = m_frame.GetEnvironment();
@@ -113,6 +137,12 @@ bool Evaluator::MayUse(const Instance& instance, bool isPrivate) const
 
 Value Evaluator::ReadMember(const Value& object, const MemberExpression& member, bool isStatement)
 {
+    if (m_frame.GetEnvironment().library.IsErrorObject(object)) {
+        const Builtin* builtin = FindBuiltin("err." + member.key);
+        if (!builtin)
+            Raise(Fault::NoSuchMember, member.member);
+        return Index(CallBuiltin(*builtin, FirstList(member.lists)), member.lists, 1, member.member);
+    }
     const std::shared_ptr<Instance> instance = InstanceOf(object, member.member);
     const ClassDefinition::Member& found = MemberOf(*instance, member);
     if (found.field) {

@@ -114,13 +114,15 @@ private:
     {
         const bool isPrivate = m_tokens.Accept("Private");
         const bool hasVisibility = isPrivate || m_tokens.Accept("Public");
-        // A default member only matters to objects of other kinds; these are always reached by name.
-        if (hasVisibility)
-            m_tokens.AcceptName("Default");
+        const bool isDefault = hasVisibility && m_tokens.AcceptName("Default");
+        if (isDefault && isPrivate)
+            m_tokens.Fail("'Default' specification must also specify 'Public'");
         if (m_tokens.At("Sub") || m_tokens.At("Function") || m_tokens.Peek().key == u"property") {
-            AddMethod(isPrivate);
+            AddMethod(isPrivate, isDefault);
             return;
         }
+        if (isDefault)
+            m_tokens.Fail("'Default' specification can only be on Property Get, Function or Sub");
         if (!hasVisibility && !m_tokens.Accept("Dim"))
             m_tokens.Fail("Expected 'Dim', 'Public', 'Private', 'Sub', 'Function' or 'Property'");
         const std::size_t before = m_fields.names.size();
@@ -129,9 +131,13 @@ private:
             m_privateFields.resize(index + 1, isPrivate);
     }
 
-    void AddMethod(bool isPrivate)
+    void AddMethod(bool isPrivate, bool isDefault)
     {
         const Routine::Kind kind = ParseMethodKind(m_tokens);
+        if (isDefault && (kind == Routine::Kind::PropertyLet || kind == Routine::Kind::PropertySet))
+            m_tokens.Fail("'Default' specification can only be on Property Get, Function or Sub");
+        if (isDefault && m_class->defaultMember)
+            m_tokens.Fail("Cannot have multiple default property/method in a Class");
         const Token& name = m_tokens.ExpectName();
         std::shared_ptr<Routine> routine = ParseRoutine(m_tokens, m_mainScope, kind, name);
         routine->isPrivate = isPrivate;
@@ -142,6 +148,8 @@ private:
         if (*slot)
             RaiseSyntaxError(name.line, "Name redefined: '" + name.text + "'");
         *slot = routine.get();
+        if (isDefault)
+            m_class->defaultMember = routine.get();
         const bool isEvent = kind == Routine::Kind::Sub && routine->parameterCount == 0;
         if (isEvent && routine->key == u"class_initialize")
             m_class->initialize = routine.get();

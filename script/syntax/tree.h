@@ -218,8 +218,9 @@ struct ClassDefinition {
     std::vector<Name> fields;  ///< each instance's variables, in this order
     std::unordered_map<QString, Member> members;
     std::vector<std::shared_ptr<const Routine>> routines;
-    const Routine* initialize = nullptr;  ///< Class_Initialize
-    const Routine* terminate = nullptr;   ///< Class_Terminate
+    const Routine* defaultMember = nullptr;  ///< what the object gives where a value is wanted
+    const Routine* initialize = nullptr;     ///< Class_Initialize
+    const Routine* terminate = nullptr;      ///< Class_Terminate
 };
 
 /// A whole script. Its procedures and classes are shared with the interpreter, where they outlive the

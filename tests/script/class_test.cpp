@@ -116,6 +116,27 @@ TEST(ScriptClasses, ErrorsOfObjects)
     });
 }
 
+TEST(ScriptClasses, ADefaultMemberGivesTheObjectsValue)
+{
+    const QString sensor = "Class Sensor : Private m : Sub Class_Initialize : m = 60 : End Sub\n"
+                           "Public Default Property Get Value : Value = m : End Property : End Class\n"
+                           "Class Label : Public Default Function Text : Text = \"pump\" : End Function\n"
+                           "End Class\nSet s = New Sensor : Set l = New Label\n";
+    ExpectScripts({
+        {sensor + "If s > 50 Then Echo CBool(s) & Hex(s) & (s + 1) & -s", "True3C61-60"},
+        {sensor + "x = s : Echo TypeName(x) & TypeName(s) & IsObject(s) & (s Is s) : Echo l & UCase(l)",
+         "IntegerSensorTrueTrue|pumpPUMP"},
+        {sensor + "Select Case s : Case 60 : Echo 1 : End Select : For i = s To 61 : Echo i : Next\n"
+                  "Dim a(60) : a(s) = 2 : Echo a(60) : Echo Array(s)(0) Is s",
+         "1|60|61|2|True"},
+        // A default that gives an object gives that object's value in turn.
+        {sensor + "Class Box : Public Default Property Get Item : Set Item = New Sensor : End Property\n"
+                  "End Class\nSet b = New Box : Echo b * 2",
+         "120"},
+        {"Class C : Public Default Sub Run : End Sub : End Class\nSet c = New C\nx = c", "error 13 in 3"},
+    });
+}
+
 TEST(ScriptClasses, PropertySetAndObjectsInMembers)
 {
     ExpectScripts({

@@ -116,6 +116,13 @@ TEST(ScriptLibrary, WrongArgumentsAreErrors)
         "Objects of other programs, files and processes are not available to scripts: 'CreateObject'");
     ExpectErrors(445, R"(InputBox("1"))");
     ExpectErrors(450, "Len(); Len(1, 2)");
+    // A conversion's result cannot be dropped.
+    ExpectScripts({
+        {"Call CInt(1)", "error 458 in 1"},
+        {"CStr 1", "error 458 in 1"},
+        {"Call CDate(Now)", "error 458 in 1"},
+        {"Call Len(1) : Hex 1 : Echo 0", "0"},
+    });
 }
 
 }  // namespace vexo::script

@@ -154,6 +154,17 @@ TEST(ScriptStatements, ErrIsTheEngineErrorObject)
          "Err.Raise vbObjectError + 1 : Echo Err.Number - vbObjectError : Err.Raise 65535 : Echo Err.Number",
          "5|5|1|65535"},
         {"x = Unknown(1)", "error 13 in 1"},
+        // An object, whose value is its number.
+        {"On Error Resume Next : Err.Raise 6 : Echo TypeName(Err) & IsObject(Err) & Err : x = Err\n"
+         "Echo TypeName(x) & (Err + 1) : If Err Then Echo \"set\"",
+         "ErrObjectTrue6|Long7|set"},
+        {"On Error Resume Next : Set e = Err : e.Raise 9 : Echo e.Number & e.Description : e.Clear\n"
+         "Echo Err.Number : e.Number = 3 : Echo Err : With Err : .Raise 5 : Echo .Description : End With",
+         "9Subscript out of range|0|3|Invalid procedure call or argument"},
+        // A standard result that stands for an error of the language is raised as that error.
+        {"On Error Resume Next : Err.Raise &H8007000E& : Echo Err.Number & Err.Description\n"
+         "Err.Clear : Err.Raise &H80020005& : Echo Err.Number & Err.Description",
+         "7Out of memory|13Type mismatch"},
     });
     EXPECT_EQ(ScriptBench().interpreter.Run(u"x = Unknown(1)")->description, "Type mismatch: 'Unknown'");
 }
@@ -188,6 +199,12 @@ TEST(ScriptSyntax, ErrorsGiveLineAndReason)
         {"Class T\nDim a\nSub A\nEnd Sub\nEnd Class", 2, "Name redefined: 'a'"},
         {"Sub S\nClass T\nEnd Class\nEnd Sub", 2, "A class cannot stand inside a procedure"},
         {"Class T\nProperty Value\nEnd Class", 2, "Expected 'Get', 'Let' or 'Set'"},
+        {"Class T\nPrivate Default Function F\nEnd Function\nEnd Class", 2,
+         "'Default' specification must also specify 'Public'"},
+        {"Class T\nPublic Default Property Let P(v)\nEnd Property\nEnd Class", 2,
+         "'Default' specification can only be on Property Get, Function or Sub"},
+        {"Class T\nPublic Default Sub A : End Sub\nPublic Default Sub B : End Sub\nEnd Class", 3,
+         "Cannot have multiple default property/method in a Class"},
         {"x = 1\n.Name = 2", 2, "Invalid or unqualified reference"},
         {"With x\nSub S\n.a = 1\nEnd Sub\nEnd With", 3, "Invalid or unqualified reference"},
         {"Const C = New T", 1, "Expected a constant"},
