@@ -7,9 +7,9 @@ namespace vexo::script {
 
 namespace {
 
-bool IsCall(const Binding& binding, const Reference& reference)
+bool IsCall(const Binding& binding, const std::vector<Arguments>& lists)
 {
-    return binding.IsCallable() && (!binding.place || !reference.lists.empty());
+    return binding.IsCallable() && (!binding.place || !lists.empty());
 }
 
 }  // namespace
@@ -64,22 +64,26 @@ void Evaluator::Assign(const Reference& target, Value value, bool isSet)
 
 void Evaluator::Call(const Reference& callee)
 {
-    const Binding& binding = m_frame.Bind(callee.name);
-    if (callee.lists.size() <= 1 && !binding.IsCallable() && binding.place) {
+    CallName(callee.name, callee.lists);
+}
+
+void Evaluator::CallName(NameIndex name, const std::vector<Arguments>& lists)
+{
+    const Binding& binding = m_frame.Bind(name);
+    if (lists.size() <= 1 && !binding.IsCallable() && binding.place) {
         // Held while the procedure runs, which may empty the variable.
         const Value held = binding.place->Read();
         if (const Routine* procedure = ReferencedProcedure(held)) {
             static const Arguments none;
-            CallProcedure(*procedure, callee.lists.empty() ? none : callee.lists.front(),
-                          NameAt(callee.name).text);
+            CallProcedure(*procedure, lists.empty() ? none : lists.front(), NameAt(name).text);
             return;
         }
     }
-    if (!binding.IsCallable() || callee.lists.size() > 1)
-        Raise(Fault::TypeMismatch, NameAt(callee.name).text);
-    Call(binding, callee);
+    if (!binding.IsCallable() || lists.size() > 1)
+        Raise(Fault::TypeMismatch, NameAt(name).text);
+    Call(binding, name, lists);
     if (binding.builtin && binding.builtin->usage == Usage::Conversion)
-        Raise(Fault::UnsupportedType, NameAt(callee.name).text);
+        Raise(Fault::UnsupportedType, NameAt(name).text);
 }
 
 const Place& Evaluator::PlaceOf(NameIndex name, bool mayDeclare)
@@ -107,27 +111,27 @@ Value Evaluator::Evaluate(const BinaryExpression& binary)
     return Apply(binary.operation, left, right, {binary.left->isLiteral, binary.right->isLiteral});
 }
 
-Value Evaluator::Evaluate(const Reference& reference)
+Value Evaluator::EvaluateName(NameIndex name, const std::vector<Arguments>& lists)
 {
-    const Binding& binding = m_frame.Bind(reference.name);
-    const bool isCall = IsCall(binding, reference);
+    const Binding& binding = m_frame.Bind(name);
+    const bool isCall = IsCall(binding, lists);
     if (isCall && binding.procedure && !binding.procedure->GivesValue())
-        Raise(Fault::TypeMismatch, NameAt(reference.name).text);
+        Raise(Fault::TypeMismatch, NameAt(name).text);
     if (!isCall && !binding.place)
-        Raise(Fault::NoSuchMember, NameAt(reference.name).text);  // a property that can only be assigned
+        Raise(Fault::NoSuchMember, NameAt(name).text);  // a property that can only be assigned
 
     if (isCall)
-        return Index(Call(binding, reference), reference.lists, 1, NameAt(reference.name).text);
-    if (reference.lists.empty())
+        return Index(Call(binding, name, lists), lists, 1, NameAt(name).text);
+    if (lists.empty())
         return binding.place->Read();
     Value value = binding.place->Read();
     if (const Routine* procedure = ReferencedProcedure(value)) {
         if (!procedure->GivesValue())
-            Raise(Fault::TypeMismatch, NameAt(reference.name).text);
-        value = CallProcedure(*procedure, reference.lists.front(), NameAt(reference.name).text);
-        return Index(std::move(value), reference.lists, 1, NameAt(reference.name).text);
+            Raise(Fault::TypeMismatch, NameAt(name).text);
+        value = CallProcedure(*procedure, lists.front(), NameAt(name).text);
+        return Index(std::move(value), lists, 1, NameAt(name).text);
     }
-    return Index(std::move(value), reference.lists, 0, NameAt(reference.name).text);
+    return Index(std::move(value), lists, 0, NameAt(name).text);
 }
 
 Value Evaluator::Index(Value value, const std::vector<Arguments>& lists, std::size_t first,
@@ -141,13 +145,13 @@ Value Evaluator::Index(Value value, const std::vector<Arguments>& lists, std::si
     return value;
 }
 
-Value Evaluator::Call(const Binding& callee, const Reference& reference)
+Value Evaluator::Call(const Binding& callee, NameIndex name, const std::vector<Arguments>& lists)
 {
     static const Arguments none;
-    const Arguments& arguments = reference.lists.empty() ? none : reference.lists.front();
+    const Arguments& arguments = lists.empty() ? none : lists.front();
     if (callee.builtin)
         return CallBuiltin(*callee.builtin, arguments);
-    return CallProcedure(*callee.procedure, arguments, NameAt(reference.name).text,
+    return CallProcedure(*callee.procedure, arguments, NameAt(name).text,
                          callee.member ? m_frame.GetSelf() : nullptr);
 }
 
@@ -195,7 +199,7 @@ std::optional<Place> Evaluator::FindPlace(const Expression& argument)
     if (!reference)
         return std::nullopt;
     const Binding& binding = m_frame.Bind(reference->name);
-    if (IsCall(binding, *reference) || !binding.place || binding.place->IsConstant())
+    if (IsCall(binding, reference->lists) || !binding.place || binding.place->IsConstant())
         return std::nullopt;
     // f(1) calls the procedure that f holds, whose result is passed as a value.
     if (!reference->lists.empty() && ReferencedProcedure(binding.place->Read()))

@@ -31,11 +31,14 @@ private:
     Value Evaluate(const Literal& literal) { return literal.value; }
     Value Evaluate(const UnaryExpression& unary);
     Value Evaluate(const BinaryExpression& binary);
-    Value Evaluate(const Reference& reference);
+    Value Evaluate(const Reference& reference) { return EvaluateName(reference.name, reference.lists); }
     Value Evaluate(const MemberExpression& member);
     Value Evaluate(const NewExpression& creation);
 
-    Value Call(const Binding& callee, const Reference& reference);
+    /// A name and the lists after it, as `f(1)(2)`, or `(f)(1)(2)` in which they are written apart.
+    Value EvaluateName(NameIndex name, const std::vector<Arguments>& lists);
+    void CallName(NameIndex name, const std::vector<Arguments>& lists);
+    Value Call(const Binding& callee, NameIndex name, const std::vector<Arguments>& lists);
     Value CallBuiltin(const Builtin& builtin, const Arguments& arguments);
     /// `self` is the object whose procedure it is; `assigned` the value that a Property Let or Set takes.
     Value CallProcedure(const Routine& routine, const Arguments& arguments, const QString& name,
@@ -52,6 +55,9 @@ private:
 
     // Members of objects, in members.cpp.
     Value DefaultValue(const Value& object);
+    /// The procedure's name in `(f)(1)`, which calls f with 1 as `f(1)` does; none where the parentheses
+    /// hold another value, which the lists then index.
+    std::optional<NameIndex> ParenthesisedProcedure(const MemberExpression& member);
     Value ObjectOf(const MemberExpression& member);
     std::shared_ptr<Instance> InstanceOf(const Value& object, const QString& member) const;
     const ClassDefinition::Member& MemberOf(const Instance& instance, const MemberExpression& member) const;

@@ -13,6 +13,13 @@ const Arguments& FirstList(const std::vector<Arguments>& lists)
     return lists.empty() ? none : lists.front();
 }
 
+/// What the parentheses around it hold, or null.
+const Expression* InsideParentheses(const Expression& expression)
+{
+    const auto* unary = std::get_if<UnaryExpression>(&expression.node);
+    return unary && unary->operation == UnaryOperator::Plus ? unary->operand.get() : nullptr;
+}
+
 }  // namespace
 
 void Evaluator::Assign(const MemberExpression& target, Value value, bool isSet)
@@ -30,11 +37,14 @@ void Evaluator::Assign(const MemberExpression& target, Value value, bool isSet)
 
 void Evaluator::Call(const MemberExpression& callee)
 {
-    const Value object = ObjectOf(callee);
-    if (callee.key.isEmpty())
-        Index(object, callee.lists, 0, {});
-    else
-        ReadMember(object, callee, true);
+    if (callee.key.isEmpty()) {
+        if (const std::optional<NameIndex> procedure = ParenthesisedProcedure(callee))
+            CallName(*procedure, callee.lists);
+        else
+            Index(ObjectOf(callee), callee.lists, 0, {});
+        return;
+    }
+    ReadMember(ObjectOf(callee), callee, true);
 }
 
 void Evaluator::FinishReleased()
@@ -68,10 +78,12 @@ void Evaluator::FinishReleased()
 
 Value Evaluator::Evaluate(const MemberExpression& member)
 {
-    const Value object = ObjectOf(member);
-    if (member.key.isEmpty())
-        return Index(object, member.lists, 0, {});
-    return ReadMember(object, member, false);
+    if (member.key.isEmpty()) {
+        if (const std::optional<NameIndex> procedure = ParenthesisedProcedure(member))
+            return EvaluateName(*procedure, member.lists);
+        return Index(ObjectOf(member), member.lists, 0, {});
+    }
+    return ReadMember(ObjectOf(member), member, false);
 }
 
 Value Evaluator::DefaultValue(const Value& object)
@@ -90,6 +102,21 @@ Value Evaluator::DefaultValue(const Value& object)
     const Value value =
         CallProcedure(*member, {}, member->key, std::static_pointer_cast<Instance>(object.ShareObject()));
     return value.Is(Type::Object) ? DefaultValue(value) : value;
+}
+
+std::optional<NameIndex> Evaluator::ParenthesisedProcedure(const MemberExpression& member)
+{
+    const Expression* inner = member.object.get();
+    while (const Expression* deeper = InsideParentheses(*inner))
+        inner = deeper;
+    const auto* reference = std::get_if<Reference>(&inner->node);
+    if (!reference || !reference->lists.empty())
+        return std::nullopt;
+    const Binding& binding = m_frame.Bind(reference->name);
+    const bool holdsProcedure =
+        binding.place && !binding.place->IsProjectVariable() && ReferencedProcedure(binding.place->Read());
+    const bool isProcedure = binding.IsCallable() || holdsProcedure;
+    return isProcedure ? std::optional(reference->name) : std::nullopt;
 }
 
 Value Evaluator::Evaluate(const NewExpression& creation)

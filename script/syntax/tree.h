@@ -44,7 +44,8 @@ struct BinaryExpression {
 };
 
 /// `object.member(lists)`. Without an object it is a member of the subject of the With around it. Without a
-/// member the lists index the value of the object expression, as in `(f)(1)`.
+/// member the lists index the value of the object expression, as in `(a)(1)`, or call the procedure that it
+/// names, as in `(f)(1)`.
 struct MemberExpression {
     ExpressionPtr object;
     QString member;  ///< as written

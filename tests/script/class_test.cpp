@@ -184,7 +184,11 @@ TEST(ScriptClasses, ParenthesisedCallees)
 {
     ExpectScripts({
         {"a = Array(5, 6) : y = (a)(1) : Echo y : Call (a)(0) : Echo (Array(7))(0)", "6|7"},
-        {"Function F : F = Array(8, 9) : End Function : y = (F)(1) : Echo y : Call (F)(0)", "9"},
+        // A procedure in parentheses is called with the lists after them.
+        {"Function F(x) : F = x * 2 : End Function : Sub G(x) : Echo \"G\" & x : End Sub\n"
+         "Echo (F)(3) : Call (G)(4) : Set r = GetRef(\"F\") : Echo (r)(5) + 1 : Echo ((F))(Array(6)(0))",
+         "6|G4|11|12"},
+        {"Function F : F = Array(8, 9) : End Function\ny = (F)(1)", "error 450 in 2"},
     });
 }
 
