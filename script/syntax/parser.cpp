@@ -6,6 +6,8 @@ namespace vexo::script {
 
 namespace {
 
+constexpr char kMisplacedDefault[] = "'Default' specification can only be on Property Get, Function or Sub";
+
 bool AcceptOptionExplicit(TokenReader& tokens)
 {
     while (tokens.Peek().kind == TokenKind::LineEnd)
@@ -122,7 +124,7 @@ private:
             return;
         }
         if (isDefault)
-            m_tokens.Fail("'Default' specification can only be on Property Get, Function or Sub");
+            m_tokens.Fail(kMisplacedDefault);
         if (!hasVisibility && !m_tokens.Accept("Dim"))
             m_tokens.Fail("Expected 'Dim', 'Public', 'Private', 'Sub', 'Function' or 'Property'");
         const std::size_t before = m_fields.names.size();
@@ -135,7 +137,7 @@ private:
     {
         const Routine::Kind kind = ParseMethodKind(m_tokens);
         if (isDefault && (kind == Routine::Kind::PropertyLet || kind == Routine::Kind::PropertySet))
-            m_tokens.Fail("'Default' specification can only be on Property Get, Function or Sub");
+            m_tokens.Fail(kMisplacedDefault);
         if (isDefault && m_class->defaultMember)
             m_tokens.Fail("Cannot have multiple default property/method in a Class");
         const Token& name = m_tokens.ExpectName();
