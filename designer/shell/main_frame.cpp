@@ -215,8 +215,9 @@ void CMainFrame::UpdateStatus()
 {
     const CvexoDraftorView_Win* editor = GetActiveEditor();
     m_status->SetPaneText(kUserPane, GetUserText());
+    // Without a screen to edit there is no zoom and no position to tell.
     m_status->SetPaneText(kZoomPane,
-                          tr("Zoom = %1").arg(FormatG(editor ? editor->GetCanvas().GetZoom() : 0)));
+                          editor ? tr("Zoom = %1").arg(FormatG(editor->GetCanvas().GetZoom())) : QString());
     if (!editor)
         m_status->SetPaneText(kPositionPane, {});
 

@@ -1,6 +1,7 @@
 #include "core/diagram/canvas/flowchart_editor.h"
 #include "core/dialogelements/block_param_element.h"
 #include "core/engine/win_app.h"
+#include "core/forms/text_grid.h"
 #include "tests/workbench/form_driver.h"
 #include "workbench/alarms/alarm_sheet.h"
 #include "workbench/block_params/element_page.h"
@@ -11,6 +12,8 @@
 #include "workbench/shell/workbench_frame.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
@@ -138,6 +141,57 @@ TEST_F(Shell, TheAlarmWindowOfARunLeavesTheScreenInSight)
     EXPECT_FALSE(alarms.intersects(shown));
     EXPECT_TRUE(frame.contains(alarms));
     EXPECT_GT(canvas.verticalScrollBar()->maximum(), 0) << "the rest of the screen is a scroll away";
+}
+
+TEST_F(Shell, TheAboutBoxIsWideEnoughForItsWholeTitle)
+{
+    const QString program = QCoreApplication::applicationName();
+    QString title;
+    QString text;
+    int width = 0;
+    int leastWidth = 0;
+    m_prompter.dialogs.push_back([&](QDialog& about) {
+        about.show();
+        title = about.windowTitle();
+        text = form::Find<QLabel>(about, "about text").text();
+        width = about.width();
+        // The title in bold, beside an icon and three buttons about as wide as its text is high.
+        QFont bold = about.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        leastWidth = metrics.horizontalAdvance(title) + 4 * metrics.height();
+    });
+    m_frame.Commands().about->trigger();
+    ASSERT_TRUE(m_prompter.dialogs.empty()) << m_prompter.Texts().join('\n');
+    EXPECT_EQ(title, "About " + program);
+    EXPECT_TRUE(text.startsWith(program + " Version ")) << text;
+    EXPECT_GE(width, leastWidth);
+}
+
+TEST_F(Shell, TheAlarmWindowOfARunShowsWholeRowsOnAnyDisplay)
+{
+    m_frame.ShowViewer(m_viewer);
+    std::vector<int> heights;
+    for (const QSize size : {QSize(1366, 748), QSize(1920, 1060)}) {
+        m_frame.resize(size);
+        QCoreApplication::processEvents();
+        m_frame.Engine().StartRunning();
+        QCoreApplication::processEvents();
+        const auto* window = m_frame.findChild<CPropertyAlarmEvent*>();
+        ASSERT_TRUE(window && window->isVisible());
+        const auto* grid = window->findChild<TextGrid*>("alarms");
+        ASSERT_TRUE(grid && grid->isVisible());
+
+        const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+        const auto height = [grid] { return grid->viewport()->height(); };
+        EXPECT_TRUE(WaitFor([&] { return height() % rowHeight == 0; }, 2000))
+            << "no part of a row, nor room below the last, at " << size.width() << ": " << height();
+        EXPECT_GE(height() / rowHeight, 3) << size.width();
+        heights.push_back(window->parentWidget()->height());
+        m_frame.Engine().StopRunning();
+    }
+    EXPECT_EQ(heights.front(), heights.back())
+        << "a larger display shows more of the screen, not a taller band";
 }
 
 TEST_F(Shell, LogoutAsksOnlyWhileSomebodyIsLoggedIn)

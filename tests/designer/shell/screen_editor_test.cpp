@@ -1,3 +1,4 @@
+#include "core/controls/status_bar.h"
 #include "core/diagram/multi_line.h"
 #include "core/platform/files.h"
 #include "designer/shell/bars/palette_tools.h"
@@ -130,6 +131,22 @@ TEST_F(Designer, ZoomStopsAtItsLimits)
         Do(c.command);
         EXPECT_EQ(Canvas().GetZoom(), c.to) << c.from;
     }
+}
+
+TEST_F(Designer, TheZoomPaneTellsTheZoomOnlyWhileAScreenIsOpen)
+{
+    const auto& status = *frame.findChild<CExtStatusControlBar*>();
+    const auto zoomText = [&status] { return status.PaneInfoGet(status.CommandToIndex("zoom"))->text; };
+    Do("zoom in");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zoomText(), "Zoom = 1.1");
+
+    WillEnter();
+    prompter.answers = {Answer::No};
+    Do("close");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame.GetActiveEditor(), nullptr);
+    EXPECT_EQ(zoomText(), QString());
 }
 
 TEST_F(Designer, ExportsAWellFormedMetafile)
