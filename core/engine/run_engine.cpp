@@ -196,7 +196,7 @@ void RunEngine::ShowEvent(int type, const QString& text)
         m_project->AddEventToAlarmEventDialog(text);
     if (PacketLink* clients = Clients())
         clients->AddEventToClient(type, text, 0);
-    m_news.events << text;
+    m_news.events.append({type, text});
     if (!m_isBusy)
         Announce();
 }
@@ -204,8 +204,8 @@ void RunEngine::ShowEvent(int type, const QString& text)
 void RunEngine::Announce()
 {
     const News news = std::exchange(m_news, {});
-    for (const QString& text : news.events)
-        emit EventShown(text);
+    for (const News::Event& event : news.events)
+        emit EventShown(event.text, event.type);
     if (news.devicesChanged)
         emit DevicesChanged();
     if (news.alarmEventsChanged)

@@ -121,8 +121,8 @@ signals:
     void DevicesChanged();
     /// A tick has opened or ended an occurrence, or changed the entry of a link.
     void AlarmEventsChanged();
-    /// The text is also queued in the project, for the alarm window.
-    void EventShown(const QString& text);
+    /// The text is also queued in the project, for the alarm window. `type` is one of EventType.
+    void EventShown(const QString& text, int type);
     /// The project is about to be deleted: let go of its screens and devices.
     void ProjectClosing();
     void ProjectChanged();
@@ -131,7 +131,11 @@ private:
     struct Run;
     /// What a tick has to tell when it is over.
     struct News {
-        QStringList events;
+        struct Event {
+            int type;
+            QString text;
+        };
+        QList<Event> events;
         bool devicesChanged = false;
         bool alarmEventsChanged = false;
     };

@@ -19,9 +19,11 @@
 #include "workbench/shell/view_area.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSessionManager>
+#include <QTimer>
 
 namespace vexo::designer {
 namespace {
@@ -117,6 +119,23 @@ QAction& CMainFrame::Action(const QString& name) const
     return *action;
 }
 
+void CMainFrame::ShareTheBottomWithTheAlarmWindow()
+{
+    // The run has docked its alarm window beside the log. The alarm window keeps the width that shows its
+    // columns whole, the log takes the rest, and the lines of the communication trace are long.
+    QPointer alarms = findChild<QDockWidget*>("alarm window", Qt::FindDirectChildrenOnly);
+    if (!alarms || alarms->isFloating() || dockWidgetArea(alarms) != dockWidgetArea(m_infoBar))
+        return;
+    // Once both are laid out, their widths make the row.
+    QTimer::singleShot(0, this, [this, alarms] {
+        if (!alarms || !m_infoBar->isVisible())
+            return;
+        const int row = m_infoBar->width() + alarms->width();
+        const int alarmsWidth = std::min(alarms->sizeHint().width(), alarms->width());
+        resizeDocks({m_infoBar, alarms}, {row - alarmsWidth, alarmsWidth}, Qt::Horizontal);
+    });
+}
+
 void CMainFrame::CreateBars()
 {
     addToolBarBreak();
@@ -132,10 +151,16 @@ void CMainFrame::CreateBars()
     for (QDockWidget* bar : findChildren<QDockWidget*>())
         connect(bar, &QDockWidget::visibilityChanged, this, &CMainFrame::UpdateCommands);
 
-    connect(&Engine(), &RunEngine::EventShown, m_infoBar, &CWorkspaceBarDebug::AddText);
+    connect(&Engine(), &RunEngine::EventShown, m_infoBar, [this](const QString& text, int type) {
+        // The event tells only that a link was lost; the library's trace tells why.
+        const bool isLost = type == kCommStatusEvent && text.endsWith(QLatin1String(" ERROR"));
+        m_infoBar->AddText(isLost ? tr("%1 (the cause is on the Communication page)").arg(text) : text);
+    });
     connect(&Engine(), &RunEngine::RunStateChanged, this, [this](bool running) {
         m_infoBar->setVisible(running);
         m_palette->setVisible(!running);  // its room makes up for that of the log
+        if (running)
+            ShareTheBottomWithTheAlarmWindow();
     });
     connect(m_workspace, &CWorkspaceBar::StateChanged, this, &CMainFrame::UpdateCommands);
     connect(m_workspace, &CWorkspaceBar::MenuRequested, this,

@@ -71,6 +71,7 @@ private:
 
     void CreateCommands();
     void CreateBars();
+    void ShareTheBottomWithTheAlarmWindow();
     void CreateStatusBar();
     void UpdateStatus();
     void PopUp(const QStringList& commands, QPoint position);

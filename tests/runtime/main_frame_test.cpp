@@ -302,20 +302,28 @@ TEST_F(Station, OkWithoutAChangeLeavesTheDeviceListByteForByte)
     const QByteArray list = "[Default]\r\nDevice_Count=1\r\n\r\n[Device_1]\r\nID=" + id +
                             "\r\nUSE=YES\r\nNAME=Controller\r\nADDR=1\r\nPORT=" + QByteArray::number(m_port) +
                             "\r\nBPS=9600\r\nCOMMTYPE=NET\r\nPROTOCOL=Modbus-TCP\r\nISDOMAIN=no\r\n"
-                            "IP=127.0.0.1\r\nMODEL=JRX-12DC-DA-R\r\nCOMMUSER=Yes\r\nCOMMTIME=1.50\r\n"
-                            "COMMUNIT=1\r\nExt_1=yes\r\nExt_20=YES\r\n";
+                            "IP=127.0.0.1\r\nMODEL=JRX-12DC-DA-R\r\nCOMMUSER=Yes\r\nCOMMTIME=0.750\r\n"
+                            "COMMUNIT=2\r\nExt_1=yes\r\nExt_20=YES\r\n";
     m_folder.Write("vexoRunstage_device.ini", list);
     WillEnter("Admin");
     Launch();
-    ASSERT_EQ(m_frame->GetProject()->GetDeviceObjs().front()->GetParams().period, 1.5F);
+    ASSERT_EQ(m_frame->GetProject()->GetDeviceObjs().front()->GetParams().period, 0.75F);
 
-    m_prompter.dialogs.push_back([](QDialog& dialog) {
-        EXPECT_EQ(form::Find<QLineEdit>(dialog, "period").text(), "1.5");
-        form::Click(dialog, "ok");
-    });
-    Command("device parameters").trigger();
-    EXPECT_TRUE(m_prompter.dialogs.empty());
-    EXPECT_EQ(ReadFile(GetDeviceListPath()).value(), list);
+    // Choosing the speed that was chosen already is no change either.
+    for (const bool choosesSpeedAgain : {false, true}) {
+        SCOPED_TRACE(choosesSpeedAgain);
+        m_prompter.dialogs.push_back([choosesSpeedAgain](QDialog& dialog) {
+            if (choosesSpeedAgain) {
+                form::Click(dialog, "fastest speed");
+                form::Click(dialog, "specified speed");
+            }
+            EXPECT_EQ(form::Find<QLineEdit>(dialog, "period").text(), "0.75");
+            form::Click(dialog, "ok");
+        });
+        Command("device parameters").trigger();
+        EXPECT_TRUE(m_prompter.dialogs.empty());
+        EXPECT_EQ(ReadFile(GetDeviceListPath()).value(), list);
+    }
     EXPECT_EQ(m_prompter.Texts(), QStringList());
 }
 

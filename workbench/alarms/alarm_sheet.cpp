@@ -1,5 +1,6 @@
 #include "workbench/alarms/alarm_sheet.h"
 
+#include "core/forms/text_grid.h"
 #include "core/model/project.h"
 #include "workbench/alarms/definitions_page.h"
 #include "workbench/alarms/event_page.h"
@@ -14,6 +15,8 @@ namespace vexo {
 namespace {
 
 constexpr std::chrono::seconds kRefreshPeriod(1);
+/// Docked beside other windows, a run's grids may be narrower than their columns, which then scroll.
+constexpr int kLeastDockedGridWidth = 160;
 
 AlarmSheetPage* MakeAlarmPage(CProjectObj& project, bool running, std::function<bool()> mayEdit)
 {
@@ -44,6 +47,8 @@ CPropertyAlarmEvent::CPropertyAlarmEvent(CProjectObj& project, bool running, QWi
         return;
 
     buttons->hide();
+    for (TextGrid* grid : findChildren<TextGrid*>())
+        grid->setMinimumWidth(kLeastDockedGridWidth);
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CPropertyAlarmEvent::Refresh);
     timer->start(kRefreshPeriod);

@@ -57,6 +57,9 @@ void CPropertyDevice_Comm::SetDevice(CVexoDeviceV2Obj* device)
     m_device = device;
     if (device) {
         m_params = device->GetParams();
+        // A new device has no period yet; it shows, and gets, the least of its unit, as a stored one would.
+        if (!(m_params.period > 0))
+            m_params.period = GetCommTimeRange(static_cast<int>(m_params.periodUnit)).minimum;
         m_use->setChecked(device->IsUse());
     }
     m_otherKindsPort = m_params.port;
@@ -131,12 +134,10 @@ void CPropertyDevice_Comm::ChangeKind(const QString& kind)
     UpdateControls();
 }
 
-// Choosing to poll at a period gives it one that the unit allows, such as 1 second for a new device's 0.
+// The period stays as it is, so that choosing a speed and then the one before changes nothing.
 void CPropertyDevice_Comm::ChangeSpeed(bool isSpecified)
 {
-    const bool wasSpecified = std::exchange(m_params.specifiedSpeed, isSpecified);
-    if (isSpecified && !wasSpecified)
-        ChangeUnit(m_params.periodUnit);
+    m_params.specifiedSpeed = isSpecified;
     UpdateControls();
 }
 

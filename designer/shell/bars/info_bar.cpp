@@ -21,6 +21,14 @@ constexpr int kMostLines = 10'000;
 /// The library keeps the latest 16 KiB of its trace, far more than it writes in this time.
 constexpr int kTraceLookMs = 500;
 
+/// A line names its link or device before it tells why the link was lost: wrapped, the bar shows that cause
+/// however narrow it is. A link text has no spaces, so it breaks anywhere.
+void WrapLines(QPlainTextEdit& page)
+{
+    page.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    page.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 /// Asks for little height, which the screen above needs more.
 class LowTabs : public QTabWidget
 {
@@ -38,7 +46,7 @@ CCommTraceView::CCommTraceView(CLinquevardDll* comm, QWidget* parent)
     setObjectName("communication page");
     m_text->setObjectName("communication trace");
     m_text->setReadOnly(true);
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    WrapLines(*m_text);
     m_text->setMaximumBlockCount(kMostLines);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setStyleSheet("QPlainTextEdit { background: #008080; color: white; }");
@@ -112,7 +120,7 @@ CWorkspaceBarDebug::CWorkspaceBarDebug(QWidget* parent, CLinquevardDll* comm)
     setObjectName("info bar");
     m_log->setObjectName("action log");
     m_log->setReadOnly(true);
-    m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    WrapLines(*m_log);
     m_log->setMaximumBlockCount(kMostLines);
 
     auto* tabs = new LowTabs;

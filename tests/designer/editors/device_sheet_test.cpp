@@ -143,7 +143,7 @@ TEST_F(DeviceSheet, APeriodIsShownAsStoredAndBroughtIntoRangeOnlyByANewUnit)
         {PeriodUnit::Second, 1.5F, "1.5", "Minute", 1.5F},
         {PeriodUnit::Hour, 50, "50", "Hour", 10},
         {PeriodUnit::Second, 2.25F, "2.25", "Millisecond", 100},
-        {PeriodUnit::Minute, 0, "0", "Second", 1},
+        {PeriodUnit::Minute, 0.75F, "0.75", "Second", 1},
     };
     CVexoDeviceV2Obj& device = *project.AddDevice();
     for (const auto& c : cases) {
@@ -160,14 +160,30 @@ TEST_F(DeviceSheet, APeriodIsShownAsStoredAndBroughtIntoRangeOnlyByANewUnit)
     }
 }
 
-TEST_F(DeviceSheet, ThePeriodTakesDecimals)
+TEST_F(DeviceSheet, ChoosingTheSpeedAgainKeepsTheStoredPeriod)
 {
     CVexoDeviceV2Obj& device = *project.AddDevice();
+    device.SetParams({.specifiedSpeed = true, .period = 0.75F, .periodUnit = PeriodUnit::Minute});
+    project.SetModified(false);
+    const QByteArray before = StoreRecord(project);
+
+    CPropertyDevice sheet(device, project, kProtocols);
+    Click(sheet, "fastest speed");
+    Click(sheet, "specified speed");
+    EXPECT_EQ(Find<QLineEdit>(sheet, "period").text(), "0.75");
+    EXPECT_EQ(Find<QComboBox>(sheet, "period unit").currentText(), "Minute");
+    ASSERT_TRUE(PressOk(sheet));
+    EXPECT_EQ(StoreRecord(project), before);
+}
+
+TEST_F(DeviceSheet, ThePeriodTakesDecimals)
+{
+    CVexoDeviceV2Obj device;
     CPropertyDevice sheet(device, project, kProtocols);
     auto& period = Find<QLineEdit>(sheet, "period");
-    EXPECT_EQ(period.text(), "0");
+    EXPECT_EQ(period.text(), "1") << "a new device has the least period in seconds";
     Click(sheet, "specified speed");
-    EXPECT_EQ(period.text(), "1") << "the least period in seconds";
+    EXPECT_EQ(period.text(), "1");
     period.selectAll();
     QTest::keyClicks(&period, "2.5");
     ASSERT_TRUE(PressOk(sheet));

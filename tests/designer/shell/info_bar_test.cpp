@@ -4,6 +4,10 @@
 #include "core/platform/shared_library.h"
 #include "tests/workbench/form_driver.h"
 
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
 namespace vexo::designer {
 namespace {
 
@@ -40,6 +44,29 @@ TEST(InfoBar, TheCommunicationPageShowsEachNewLineOfTheLibrarysTraceOnce)
     comm.WriteToTrace("after a clear");
     page.TakeNewLines();
     EXPECT_TRUE(trace.toPlainText().endsWith(" after a clear"));
+}
+
+TEST(InfoBar, ANarrowBarWrapsTheLongLinesOfBothPages)
+{
+    const ScratchProgramFolder folder;
+    CLinquevardDll comm(SharedLibrary::PathOf(folder.Path(), "Linquevard"));
+    ASSERT_TRUE(comm.IsLoaded());
+    CWorkspaceBarDebug bar(nullptr, &comm);
+    bar.resize(230, 200);
+    bar.show();
+    comm.WriteToTrace("NET<>1,0,15097,127.0.0.1,0,0,1,1500,200,Modbus-TCP  ERROR  Connection refused");
+    bar.findChild<CCommTraceView*>()->TakeNewLines();
+    bar.AddText("Controller opened ERROR (the cause is on the Communication page)");
+    auto& tabs = form::Find<QTabWidget>(bar, "info tabs");
+    for (const auto& [tab, name] : {std::pair(0, "action log"), std::pair(1, "communication trace")}) {
+        SCOPED_TRACE(name);
+        tabs.setCurrentIndex(tab);
+        const auto& page = form::Find<QPlainTextEdit>(bar, name);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page.horizontalScrollBar()->maximum(), 0);
+        const QTextBlock last = page.document()->lastBlock();
+        EXPECT_GT(last.layout()->lineCount(), 1) << last.text().toStdString();
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "workbench/shell/view_area.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QScrollBar>
@@ -348,6 +349,23 @@ TEST_F(Designer, RunsTheExampleAndGivesTheDesignBack)
     EXPECT_TRUE(Canvas().IsEditable());
 }
 
+TEST_F(Designer, TheLogOfARunSaysWhereTheCauseOfALostLinkIsShown)
+{
+    std::optional<Simulator> simulator(std::in_place);
+    OpenExample(*simulator);
+    simulator.reset();  // its port is closed now
+
+    Do("toggle run");
+    const auto& log = form::Find<QPlainTextEdit>(frame, "action log");
+    EXPECT_TRUE(WaitFor([&] {
+        return log.toPlainText().contains("Controller opened ERROR (the cause is on the Communication page)");
+    })) << log.toPlainText();
+    const auto& trace = form::Find<QPlainTextEdit>(frame, "communication trace");
+    EXPECT_TRUE(WaitFor([&] { return trace.toPlainText().contains("ERROR  Connection refused"); }))
+        << trace.toPlainText();
+    Do("toggle run");
+}
+
 TEST_F(Designer, TheMainWindowsKeysWorkWhileTheAlarmWindowHasTheFocus)
 {
     Simulator simulator;
@@ -386,6 +404,8 @@ TEST_F(Designer, ShowsTheExampleWholeOnADesktopOf1366By768)
     }));
     const auto& logTabs = *log.findChild<QTabBar*>();
     EXPECT_GE(logTabs.width(), logTabs.sizeHint().width()) << "the log's tabs are cut";
+    const auto& alarmsDock = form::Find<QDockWidget>(frame, "alarm window");
+    EXPECT_LT(alarmsDock.minimumSizeHint().width(), frame.width() / 3) << "the log cannot be widened";
     Do("toggle run");
 }
 
