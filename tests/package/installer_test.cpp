@@ -59,6 +59,7 @@ QStringList FoldersIn(const QString& folder)
 
 TEST(Installer, AnInstallThatFailsHalfWayLeavesTheFolderAsItWas)
 {
+    VEXO_SKIP_WITHOUT_SMALL_DISK();
     const ScratchProgramFolder folder;
     Files files = kFiles;
     for (int part = 0; part < 20; ++part) {
@@ -85,11 +86,45 @@ TEST(Installer, AnInstallThatFailsHalfWayLeavesTheFolderAsItWas)
     EXPECT_EQ(FoldersIn(target), foldersBefore);
     EXPECT_EQ(ReadFile(disk.Path("history.db")), "old");
 
-    // A folder that the install made goes too.
+    // Unpacking stops at the first write that fails, and a folder that the install made goes too.
     const QString fresh = disk.Path("fresh");
     const ToolResult intoFull = RunTool(ToolCommand(package).Add(fresh));
     EXPECT_EQ(intoFull.exitCode, 1) << intoFull.output;
+    EXPECT_TRUE(
+        intoFull.output.endsWith("\nSetup failed: cannot install into " + fresh + ": the disk is full.\n"))
+        << intoFull.output;
+    EXPECT_FALSE(intoFull.output.contains("tar:")) << intoFull.output;
     EXPECT_FALSE(QFileInfo::exists(fresh));
+}
+
+TEST(Installer, NamesWhatStoppedItsUnpackingAndLeavesNothingBehind)
+{
+    const ScratchProgramFolder folder;
+    folder.Write("content/big.bin", QByteArray(300 * 1024, 'b'));
+    // tar's warning of a time in the future, from a builder whose clock is ahead, stops nothing.
+    QFile later(folder.Write("content/later.txt", "z"));
+    ASSERT_TRUE(later.open(QIODevice::ReadWrite));
+    later.setFileTime(QDateTime::currentDateTime().addDays(1), QFile::FileModificationTime);
+    later.close();
+    const QString package = BuildPackage(folder, {});
+    const ToolResult installed = RunTool(ToolCommand(package).Add(folder.Path("installed")));
+    EXPECT_TRUE(installed.Succeeded()) << installed.output;
+    EXPECT_EQ(FilesIn(folder.Path("installed")).keys(), QStringList({"big.bin", "later.txt"}));
+
+    // Files beyond 32 KiB cannot be written: the write that reaches the limit is cut short.
+    const QString target = folder.Path("plant");
+    const ToolResult result = RunTool(ToolCommand("sh")
+                                          .Add("-c")
+                                          .Add("trap '' XFSZ; ulimit -f 64; exec \"$@\"")
+                                          .Add("sh")
+                                          .Add(package)
+                                          .Add(target));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(
+        result.output.contains("\nSetup failed: cannot install into " + target + ": tar: {app}/big.bin: "))
+        << result.output;
+    EXPECT_EQ(result.output.count("tar:"), 1) << result.output;
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 TEST(Installer, InstallsNothingWhenItIsCutOrChanged)
