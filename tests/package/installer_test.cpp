@@ -3,6 +3,7 @@
 #include "tests/support/small_disk.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 
 namespace vexo {
 namespace {
@@ -111,14 +112,8 @@ TEST(Installer, NamesWhatStoppedItsUnpackingAndLeavesNothingBehind)
     EXPECT_TRUE(installed.Succeeded()) << installed.output;
     EXPECT_EQ(FilesIn(folder.Path("installed")).keys(), QStringList({"big.bin", "later.txt"}));
 
-    // Files beyond 32 KiB cannot be written: the write that reaches the limit is cut short.
     const QString target = folder.Path("plant");
-    const ToolResult result = RunTool(ToolCommand("sh")
-                                          .Add("-c")
-                                          .Add("trap '' XFSZ; ulimit -f 64; exec \"$@\"")
-                                          .Add("sh")
-                                          .Add(package)
-                                          .Add(target));
+    const ToolResult result = RunTool(WithFileSizeLimit(ToolCommand(package).Add(target)));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(
         result.output.contains("\nSetup failed: cannot install into " + target + ": tar: {app}/big.bin: "))
@@ -171,6 +166,31 @@ TEST(SetupCompiler, NamesTheFaultAndKeepsTheOlderPackage)
         EXPECT_TRUE(result.output.contains(c.message)) << result.output;
         EXPECT_EQ(FilesIn(folder.Path("out")), older);
     }
+}
+
+TEST(SetupCompiler, NamesWhyItCannotWriteThePackage)
+{
+    const ScratchProgramFolder folder;
+    QByteArray noise(300 * 1024, 0);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    BuildPackage(folder, {{"noise.bin", noise}});
+    const QString script = folder.Path("sample.iss");
+
+    // The compressed payload is larger than the limit.
+    const ToolResult limited = RunTool(WithFileSizeLimit(ToolCommand(folder.Path("tool/iscc")).Add(script)));
+    EXPECT_EQ(limited.exitCode, 2);
+    EXPECT_TRUE(limited.output.contains("Cannot compress: Write error: File too large")) << limited.output;
+
+    VEXO_SKIP_WITHOUT_SMALL_DISK();
+    const SmallDisk disk(SmallDisk::Kind::Full, 64 * 1024);
+    ASSERT_TRUE(disk.IsMounted());
+    const QString faulty =
+        folder.Write("full.iss", ReadFile(script).value() + "[Setup]\nOutputDir=" + disk.Path().toUtf8());
+    const ToolResult full = RunTool(ToolCommand(folder.Path("tool/iscc")).Add(faulty));
+    EXPECT_EQ(full.exitCode, 2);
+    EXPECT_TRUE(full.output.contains("Cannot write " + disk.Path("sample.run") + ": No space left on device"))
+        << full.output;
+    EXPECT_EQ(FilesIn(disk.Path()), Files());
 }
 
 }  // namespace

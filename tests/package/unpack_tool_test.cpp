@@ -161,17 +161,15 @@ TEST_F(UnpackTool, DoesNotWriteThroughLinksInTheTarget)
 TEST_F(UnpackTool, NamesWhyItCannotWriteAndTakesBackWhatItHadWritten)
 {
     const QString package = BuildPackage(m_folder, {{"big.bin", QByteArray(300 * 1024, 'b')}});
-    // The write that meets the limit is cut short, as on a disk that fills up.
-    const QString sizeLimit = "trap '' XFSZ; ulimit -f 64; exec \"$@\"";
     const struct {
         const char* blocker;
-        QString shellLine;
+        bool isLimited;
         const char* reason;
         bool isScriptWritten;
     } cases[] = {
-        {"", sizeLimit, "{app}/big.bin: File too large", true},
-        {"{app}", "exec \"$@\"", "{app}: File exists", true},
-        {"read-only", "exec \"$@\"", "install_script.iss: Permission denied", false},
+        {"", true, "{app}/big.bin: File too large", true},
+        {"{app}", false, "{app}: File exists", true},
+        {"read-only", false, "install_script.iss: Permission denied", false},
     };
     int number = 0;
     for (const auto& c : cases) {
@@ -189,11 +187,7 @@ TEST_F(UnpackTool, NamesWhyItCannotWriteAndTakesBackWhatItHadWritten)
         const Files before = QFileInfo::exists(target) ? FilesIn(target) : Files();
 
         const ToolCommand tool = Command({"-x", "-d" + target, package});
-        ToolCommand command("sh");
-        command.Add("-c").Add(c.shellLine).Add("sh").Add(tool.Program()).InFolder(tool.WorkingFolder());
-        for (const QString& argument : tool.Arguments())
-            command.Add(argument);
-        const ToolResult result = RunTool(command);
+        const ToolResult result = RunTool(c.isLimited ? WithFileSizeLimit(tool) : tool);
 
         EXPECT_EQ(result.exitCode, 1) << result.output;
         EXPECT_TRUE(result.output.contains(c.reason)) << result.output;
