@@ -38,26 +38,6 @@ std::optional<QString> ReadTextFile(const QString& path, QString* error)
 
 namespace {
 
-/// The reason in English whatever the user's locale, as a full disk must say "No space left on device".
-QString SystemError(int code)
-{
-    const char* text = strerrordesc_np(code);
-    return text ? QString::fromUtf8(text) : QString("Error %1").arg(code);
-}
-
-bool WriteAll(int descriptor, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), static_cast<size_t>(bytes.size()));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes = bytes.sliced(written);
-    }
-    return true;
-}
-
 /// Writes the file and waits until it is on the disk. Keeps the permissions of `model` when it exists.
 bool WriteToDisk(const QByteArray& path, QByteArrayView bytes, const QByteArray& model)
 {
@@ -87,6 +67,25 @@ void SyncFolder(const QByteArray& folder)
 }
 
 }  // namespace
+
+QString SystemError(int code)
+{
+    const char* text = strerrordesc_np(code);
+    return text ? QString::fromUtf8(text) : QString("Error %1").arg(code);
+}
+
+bool WriteAll(int descriptor, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
 
 bool SaveFile(const QString& path, QByteArrayView bytes, QString* error)
 {

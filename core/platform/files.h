@@ -21,4 +21,10 @@ QString UnfinishedSavePath(const QString& path);
 /// Removes what a save that was cut off, by a crash or a power cut, has left of its new content.
 void RemoveUnfinishedSave(const QString& path);
 
+/// The system's reason for an error number, in English whatever the user's locale, as a full disk must say
+/// "No space left on device".
+QString SystemError(int code);
+/// Writes all of the bytes, going on after a short write. On failure `errno` tells why.
+[[nodiscard]] bool WriteAll(int descriptor, QByteArrayView bytes);
+
 }  // namespace vexo

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -60,6 +61,19 @@ int ExecOverActiveWindow(QDialog& dialog)
     return dialog.exec();
 }
 
+/// A box with a short text would be narrower than its caption, which the title bar would cut.
+void MakeRoomForCaption(QMessageBox& box)
+{
+    // The window manager's title font is not known here: most draw a bold one of about the program's size,
+    // beside an icon and three buttons.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 Answer DesktopPrompter::Show(const Message& message)
@@ -72,6 +86,7 @@ Answer DesktopPrompter::Show(const Message& message)
     QMessageBox box(ToQt(message.icon), caption, message.text, ToQt(message.buttons));
     box.setObjectName("messageBox");
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(box);
     return ToAnswer(ExecOverActiveWindow(box));
 }
 

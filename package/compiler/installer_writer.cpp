@@ -1,5 +1,6 @@
 #include "package/compiler/installer_writer.h"
 
+#include "core/platform/files.h"
 #include "package/compiler/setup_script.h"
 #include "package/format/interruption.h"
 #include "package/format/sha256.h"
@@ -26,6 +27,13 @@ void Require(bool succeeded, const char* action, const QFileDevice& file)
 {
     if (!succeeded)
         throw CompileError{QString("Cannot %1 %2: %3").arg(action, file.fileName(), file.errorString())};
+}
+
+/// The file is open without a buffer, so that a full disk tells its reason at the write that meets it.
+void WriteTo(QFileDevice& file, QByteArrayView bytes)
+{
+    if (!WriteAll(file.handle(), bytes))
+        throw CompileError{QString("Cannot write %1: %2").arg(file.fileName(), SystemError(errno))};
 }
 
 void ForEachPiece(QFile& file, const std::function<void(const QByteArray&)>& take)
@@ -81,8 +89,12 @@ private:
 
     void Check(bool succeeded) const
     {
-        if (!succeeded)
-            throw CompileError{QString("Cannot compress: %1").arg(archive_error_string(m_archive.get()))};
+        if (succeeded)
+            return;
+        QString message = archive_error_string(m_archive.get());
+        if (const int code = archive_errno(m_archive.get()); code > 0)
+            message += ": " + SystemError(code);
+        throw CompileError{"Cannot compress: " + message};
     }
 
     std::unique_ptr<archive, decltype(&archive_write_free)> m_archive{archive_write_new(),
@@ -95,7 +107,7 @@ void WriteInstaller(const PackagePlan& plan, const std::function<void(const QStr
 {
     QDir().mkpath(QFileInfo(plan.outputFile).path());
     QSaveFile output(plan.outputFile);
-    Require(output.open(QIODevice::WriteOnly), "write", output);
+    Require(output.open(QIODevice::WriteOnly | QIODevice::Unbuffered), "write", output);
 
     // The header holds the payload's size and checksum, so the payload is made first.
     QTemporaryFile payload;
@@ -108,9 +120,10 @@ void WriteInstaller(const PackagePlan& plan, const std::function<void(const QStr
     tar.Close();
 
     payload.seek(0);
-    output.write(FormatInstallerHeader({plan.properties, payload.size(), Sha256OfRest(payload)}, plan.steps));
+    WriteTo(output,
+            FormatInstallerHeader({plan.properties, payload.size(), Sha256OfRest(payload)}, plan.steps));
     payload.seek(0);
-    ForEachPiece(payload, [&](const QByteArray& piece) { output.write(piece); });
+    ForEachPiece(payload, [&](const QByteArray& piece) { WriteTo(output, piece); });
     Require(output.setPermissions(kRunnable) && output.commit(), "write", output);
 }
 

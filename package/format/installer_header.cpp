@@ -16,8 +16,14 @@ constexpr char kProcedure[] = R"sh(
 fail() { printf 'Setup failed: %s\n' "$1" >&2; exit 1; }
 payload() { tail -c "$payload_size" -- "$0"; }
 
+# The licence lies at the start of the archive, so GNU tar need not read the rest of it.
+show_license() {
+    payload | tar -xzOf - --occurrence=1 embedded/license.txt 2>/dev/null ||
+        payload | tar -xzOf - embedded/license.txt 2>/dev/null
+}
+
 accept_license() {
-    payload | tar -xzOf - embedded/license.txt 2>/dev/null && [ -t 0 ] || return 0
+    show_license && [ -t 0 ] || return 0
     printf '\nDo you accept these terms? [y/N] '
     read -r answer
     case $answer in y | Y | yes) ;; *) fail 'the terms were not accepted.' ;; esac
@@ -33,7 +39,7 @@ install_files() {
     trap 'exit 1' HUP INT TERM
     (cd "$target" && find . -type d) >"$stage/folders" && : >"$stage/placed" &&
         mkdir "$stage/new" "$stage/old" || return 1
-    payload | (cd "$stage/new" && tar -xzf - --no-same-owner) || return 1
+    unpack_payload || return 1
     (cd "$stage/new/{app}" && find . -type f) | while IFS= read -r name; do
         name=${name#./}
         if [ -e "$target/$name" ] && printf '%s\n' "$kept_files" | grep -qxF -- "$name"; then
@@ -41,6 +47,38 @@ install_files() {
         fi
         place_file "$name" || exit 1
     done
+}
+
+# tar goes on to the end of the archive after a write has failed, so its first complaint ends it at once. A time
+# in the future, from a builder whose clock is ahead, is no fault.
+unpack_payload() {
+    complaint=$(
+        payload | (cd "$stage/new" && run_numbered "$stage/extractor" tar -xzf - --no-same-owner \
+            --warning=no-timestamp) 2>&1 >/dev/null | end_at_first_line "$stage/extractor"
+    )
+    [ -n "$complaint" ] || return 0
+    # A short write tells no reason, and the disk may have other ones than being full.
+    reason=$(head -c 4096 /dev/zero 2>&1 >"$stage/probe") || complaint=${reason##*: }
+    case $complaint in
+    'No space left on device') cause='the disk is full.' ;;
+    *) cause=$complaint ;;
+    esac
+    return 1
+}
+
+# Passes on the first line that it reads, and then ends the process whose number is in the file $1.
+end_at_first_line() {
+    IFS= read -r line
+    [ -z "$line" ] || kill "$(cat "$1" 2>/dev/null)" 2>/dev/null
+    printf '%s' "$line"
+}
+
+# Writes the number of the process that runs the command into the file $1 before the command starts, and says
+# how the command ended when it failed.
+run_numbered() {
+    number_file=$1
+    shift
+    sh -c 'echo "$$" >"$0" && exec "$@"' "$number_file" "$@" || echo "$1 ended with status $?" >&2
 }
 
 # Written down first, so that a failure at any step can be undone.
@@ -98,8 +136,8 @@ install_package() {
     target=${1:-$default_folder}
     [ "$(payload | sha256sum)" = "$payload_sha256  -" ] || fail 'the package is damaged or incomplete.'
     accept_license
-    installed= made_target=
-    install_files || fail "cannot install into $target."
+    installed= made_target= cause=
+    install_files || fail "cannot install into $target${cause:+: }${cause:-.}"
     menu_entries
     installed=yes
     printf '\n%s is installed in %s\n' "$title" "$target"

@@ -94,8 +94,9 @@ QStringList InnoPackage::Switches(const UnpackOptions& options) const
 QString InnoPackage::WritePasswordFile(const QString& password) const
 {
     const QString path = m_scratch.filePath("password");
-    if (!SaveFile(path, password.toUtf8()))
-        throw PackageError{PackageError::Kind::CannotWrite, path};
+    QString error;
+    if (!SaveFile(path, password.toUtf8(), &error))
+        throw PackageError{PackageError::Kind::CannotWrite, path + ": " + error};
     return path;
 }
 

@@ -102,6 +102,7 @@ constexpr std::pair<TextId, const char*> kBuiltInTexts[] = {
     {TextId::Interrupted, "操作已中断。"},
     {TextId::Kept, "已存在, 未覆盖:"},
     {TextId::FileCount, "文件数"},
+    {TextId::Removed, "已删除:"},
 };
 
 }  // namespace

@@ -90,6 +90,7 @@ enum class TextId {
     Interrupted = 306,
     Kept = 307,
     FileCount = 308,
+    Removed = 309,
 };
 
 /// The texts of one language. What a language file lacks comes from the built-in Chinese table.

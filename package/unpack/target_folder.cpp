@@ -1,10 +1,23 @@
 #include "package/unpack/target_folder.h"
 
+#include "core/platform/files.h"
 #include "package/format/interruption.h"
 
 #include <QSaveFile>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace vexo {
+
+namespace {
+
+[[noreturn]] void ThrowCannotWrite(const QString& path, const QString& reason)
+{
+    throw PackageError{PackageError::Kind::CannotWrite, path + ": " + reason};
+}
+
+}  // namespace
 
 TargetFolder::TargetFolder(const QString& path)
     : m_folder(QDir(path).absolutePath())
@@ -15,28 +28,46 @@ bool TargetFolder::Contains(const QString& name) const
     return QFileInfo::exists(m_folder.path() + '/' + name);
 }
 
-void TargetFolder::Write(const QString& name, const PackageEntry& entry,
-                         const Package::ContentReader& read) const
+void TargetFolder::Write(const QString& name, const PackageEntry& entry, const Package::ContentReader& read)
 {
-    QSaveFile file(PreparePath(name));
+    const QString path = PreparePath(name);
+    const bool isNew = !QFileInfo::exists(path);
+    QSaveFile file(path);
     const auto require = [&](bool succeeded) {
         if (!succeeded)
-            throw PackageError{PackageError::Kind::CannotWrite, file.fileName() + ": " + file.errorString()};
+            ThrowCannotWrite(path, file.errorString());
     };
 
-    require(file.open(QIODevice::WriteOnly));
+    // Written past the device's buffer, so that a full disk tells its reason at once.
+    require(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     for (QByteArray piece = read(); !piece.isEmpty(); piece = read()) {
         ThrowIfInterrupted();
-        require(file.write(piece) == piece.size());
+        if (!WriteAll(file.handle(), piece))
+            ThrowCannotWrite(path, SystemError(errno));
     }
-    require(file.flush());
     file.setFileTime(entry.modified, QFileDevice::FileModificationTime);
     if (entry.executable)
         file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     require(file.commit());
+    if (isNew)
+        m_created.append(name);
 }
 
-QString TargetFolder::PreparePath(const QString& name) const
+QStringList TargetFolder::RemoveWritten()
+{
+    QStringList removed;
+    for (const QString& name : std::exchange(m_created, {})) {
+        if (m_folder.remove(name))
+            removed.append(name);
+    }
+    // Deepest first, and only when nothing else has come into them.
+    for (auto folder = m_madeFolders.crbegin(); folder != m_madeFolders.crend(); ++folder)
+        QDir().rmdir(*folder);
+    m_madeFolders.clear();
+    return removed;
+}
+
+QString TargetFolder::PreparePath(const QString& name)
 {
     if (!IsSafeEntryPath(name))
         throw PackageError{PackageError::Kind::UnsafeName, Printable(name)};
@@ -47,10 +78,22 @@ QString TargetFolder::PreparePath(const QString& name) const
         if (QFileInfo(path).isSymLink())
             throw PackageError{PackageError::Kind::UnsafeName, path};
     }
-    const QString folder = QFileInfo(path).path();
-    if (!m_folder.mkpath(folder))
-        throw PackageError{PackageError::Kind::CannotWrite, folder};
+    MakeFolder(QFileInfo(path).path());
     return path;
+}
+
+void TargetFolder::MakeFolder(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return;
+    MakeFolder(QFileInfo(folder).path());
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+        const int failure = errno;
+        if (failure != EEXIST || !QFileInfo(folder).isDir())
+            ThrowCannotWrite(folder, SystemError(failure));
+        return;
+    }
+    m_madeFolders.append(folder);
 }
 
 }  // namespace vexo

@@ -78,6 +78,16 @@ public:
             Extract();
     }
 
+    /// After a failure: takes back what an extraction had written, and names it.
+    void RemoveWritten()
+    {
+        if (!m_target)
+            return;
+        for (const QString& name : m_target->RemoveWritten())
+            m_out << "; " << m_texts[TextId::Removed] << ' ' << name << '\n';
+        m_out.flush();
+    }
+
 private:
     void VisitSelected(const Package::Visitor& visitor)
     {
@@ -109,16 +119,16 @@ private:
 
     void Extract()
     {
-        const TargetFolder target(m_currentFolder.absoluteFilePath(m_options.targetFolder));
+        m_target.emplace(m_currentFolder.absoluteFilePath(m_options.targetFolder));
         const bool flat = m_options.command == Command::ExtractFlat;
         QSet<QString> written;
         VisitSelected([&](const PackageEntry& entry, const Package::ContentReader& read) {
             const QString name = flat ? entry.path.section('/', -1) : entry.path;
-            if (written.contains(name) || (!m_options.overwrite && target.Contains(name))) {
+            if (written.contains(name) || (!m_options.overwrite && m_target->Contains(name))) {
                 m_out << "; " << m_texts[TextId::Kept] << ' ' << name << Qt::endl;
                 return;
             }
-            target.Write(name, entry, read);
+            m_target->Write(name, entry, read);
             written << name;
             if (!m_options.quiet)
                 m_out << '#' << written.size() << ' ' << entry.path << Qt::endl;
@@ -131,6 +141,7 @@ private:
     QDir m_currentFolder;
     Selection m_selection;
     std::unique_ptr<Package> m_package;
+    std::optional<TargetFolder> m_target;
 };
 
 }  // namespace
@@ -149,11 +160,15 @@ UnpackExit RunUnpackTool(const QStringList& arguments, const QString& programFol
         return askedForHelp ? UnpackExit::Success : UnpackExit::Usage;
     }
 
+    std::optional<UnpackJob> job;
     try {
-        UnpackJob(options, texts, out).Run();
+        job.emplace(options, texts, out);
+        job->Run();
         return UnpackExit::Success;
     } catch (const PackageError& error) {
         out << Explain(error, texts) << Qt::endl;
+        if (job)
+            job->RemoveWritten();
         return error.kind == PackageError::Kind::WrongPassword ? UnpackExit::WrongPassword
                                                                : UnpackExit::Failure;
     }

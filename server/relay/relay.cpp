@@ -30,8 +30,8 @@ std::optional<ConnectionId> Relay::OnAccept(RelaySide side, std::unique_ptr<Rela
 {
     Slots& places = SlotsOf(side);
     auto free = std::find(places.begin(), places.end(), nullptr);
-    if (free == places.end() && side == RelaySide::Scada)
-        free = MakeRoomForClient();
+    if (free == places.end())
+        free = side == RelaySide::Scada ? MakeRoomForClient() : MakeRoomForController();
     if (free == places.end())
         return std::nullopt;
 
@@ -106,12 +106,33 @@ Relay::Slots::iterator Relay::MakeRoomForClient()
         std::min_element(m_clients.begin(), m_clients.end(), [](const auto& a, const auto& b) {
             return a->LastHeardTurn() < b->LastHeardTurn();
         });
-    const std::int64_t idleMs = GetMonotonicMs() - (*idlest)->LastHeardMs();
-    m_log.TraceText("all app slots are taken, close " + (*idlest)->PeerAddress().toLatin1() + " at " +
-                    QByteArray::number((*idlest)->Id().slot) + ", silent for " + QByteArray::number(idleMs) +
-                    " ms\r\n");
-    Close((*idlest)->Id());
-    return idlest;
+    return GiveWay(idlest, "silent for " + QByteArray::number(GetMonotonicMs() - (*idlest)->LastHeardMs()));
+}
+
+Relay::Slots::iterator Relay::MakeRoomForController()
+{
+    // Connections that never say who they are would otherwise lock every new controller out, while a
+    // confirmed one may be serving a station.
+    Slots::iterator oldest = m_controllers.end();
+    for (auto slot = m_controllers.begin(); slot != m_controllers.end(); ++slot) {
+        const bool isOlder = oldest == m_controllers.end() || (*slot)->Id().serial < (*oldest)->Id().serial;
+        if (!(*slot)->GetAddress() && isOlder)
+            oldest = slot;
+    }
+    if (oldest == m_controllers.end())
+        return oldest;
+    return GiveWay(oldest,
+                   "unconfirmed for " + QByteArray::number(GetMonotonicMs() - (*oldest)->ConnectedAtMs()));
+}
+
+Relay::Slots::iterator Relay::GiveWay(Slots::iterator slot, const QByteArray& why)
+{
+    const ConnectionId id = (*slot)->Id();
+    m_log.TraceText(QByteArray("all ") + (id.side == RelaySide::Scada ? "app" : "plc") +
+                    " slots are taken, close " + (*slot)->PeerAddress().toLatin1() + " at " +
+                    QByteArray::number(id.slot) + ", " + why + " ms\r\n");
+    Close(id);
+    return slot;
 }
 
 void Relay::OnScadaFrame(const CRelaySocket& client, const QByteArray& frame)

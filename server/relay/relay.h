@@ -23,8 +23,9 @@ public:
     /// With `tracesSockets`, every frame that is received or sent, and every close, is logged as well.
     Relay(TraceLog& log, bool tracesSockets, StatusHandler onStatus);
 
-    /// When all slots of clients are taken, the client that has been silent longest is closed to make room.
-    /// Nothing, and the link is closed, when all slots of controllers are taken.
+    /// When all slots of a side are taken, a connection is closed to make room: of the clients, the one that
+    /// has been silent longest; of the controllers, the one that has waited longest without confirming its
+    /// address. Nothing, and the link is closed, when every controller's address is confirmed.
     std::optional<ConnectionId> OnAccept(RelaySide side, std::unique_ptr<RelayLink> link);
     /// Both ignore a connection that has ended.
     void OnReceive(ConnectionId id, QByteArrayView bytes);
@@ -40,6 +41,11 @@ private:
     CRelaySocket* FindController(int address);
     /// Closes the client that has sent nothing for the longest time, and returns its slot.
     Slots::iterator MakeRoomForClient();
+    /// Closes the controller that has waited longest unconfirmed, and returns its slot; the end when none
+    /// has.
+    Slots::iterator MakeRoomForController();
+    /// Logs that the connection in `slot` makes room for a new one, and `why` it does, and closes it.
+    Slots::iterator GiveWay(Slots::iterator slot, const QByteArray& why);
 
     void OnScadaFrame(const CRelaySocket& client, const QByteArray& frame);
     void OnControllerFrame(CRelaySocket& controller, const QByteArray& frame);

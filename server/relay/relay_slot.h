@@ -59,6 +59,7 @@ public:
     void Append(QByteArrayView bytes, std::uint64_t turn);
     /// When the peer last sent anything, or connected: on the monotonic clock, and in the relay's turns.
     std::int64_t LastHeardMs() const { return m_lastHeardMs; }
+    std::int64_t ConnectedAtMs() const { return m_connectedAtMs; }
     std::uint64_t LastHeardTurn() const { return m_lastHeardTurn; }
     /// The next whole frame. Nothing while it is incomplete, and when `IsOutOfStep`.
     std::optional<QByteArray> NextFrame();

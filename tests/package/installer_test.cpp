@@ -3,6 +3,7 @@
 #include "tests/support/small_disk.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 
 namespace vexo {
 namespace {
@@ -59,6 +60,7 @@ QStringList FoldersIn(const QString& folder)
 
 TEST(Installer, AnInstallThatFailsHalfWayLeavesTheFolderAsItWas)
 {
+    VEXO_SKIP_WITHOUT_SMALL_DISK();
     const ScratchProgramFolder folder;
     Files files = kFiles;
     for (int part = 0; part < 20; ++part) {
@@ -85,11 +87,39 @@ TEST(Installer, AnInstallThatFailsHalfWayLeavesTheFolderAsItWas)
     EXPECT_EQ(FoldersIn(target), foldersBefore);
     EXPECT_EQ(ReadFile(disk.Path("history.db")), "old");
 
-    // A folder that the install made goes too.
+    // Unpacking stops at the first write that fails, and a folder that the install made goes too.
     const QString fresh = disk.Path("fresh");
     const ToolResult intoFull = RunTool(ToolCommand(package).Add(fresh));
     EXPECT_EQ(intoFull.exitCode, 1) << intoFull.output;
+    EXPECT_TRUE(
+        intoFull.output.endsWith("\nSetup failed: cannot install into " + fresh + ": the disk is full.\n"))
+        << intoFull.output;
+    EXPECT_FALSE(intoFull.output.contains("tar:")) << intoFull.output;
     EXPECT_FALSE(QFileInfo::exists(fresh));
+}
+
+TEST(Installer, NamesWhatStoppedItsUnpackingAndLeavesNothingBehind)
+{
+    const ScratchProgramFolder folder;
+    folder.Write("content/big.bin", QByteArray(300 * 1024, 'b'));
+    // tar's warning of a time in the future, from a builder whose clock is ahead, stops nothing.
+    QFile later(folder.Write("content/later.txt", "z"));
+    ASSERT_TRUE(later.open(QIODevice::ReadWrite));
+    later.setFileTime(QDateTime::currentDateTime().addDays(1), QFile::FileModificationTime);
+    later.close();
+    const QString package = BuildPackage(folder, {});
+    const ToolResult installed = RunTool(ToolCommand(package).Add(folder.Path("installed")));
+    EXPECT_TRUE(installed.Succeeded()) << installed.output;
+    EXPECT_EQ(FilesIn(folder.Path("installed")).keys(), QStringList({"big.bin", "later.txt"}));
+
+    const QString target = folder.Path("plant");
+    const ToolResult result = RunTool(WithFileSizeLimit(ToolCommand(package).Add(target)));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(
+        result.output.contains("\nSetup failed: cannot install into " + target + ": tar: {app}/big.bin: "))
+        << result.output;
+    EXPECT_EQ(result.output.count("tar:"), 1) << result.output;
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 TEST(Installer, InstallsNothingWhenItIsCutOrChanged)
@@ -136,6 +166,31 @@ TEST(SetupCompiler, NamesTheFaultAndKeepsTheOlderPackage)
         EXPECT_TRUE(result.output.contains(c.message)) << result.output;
         EXPECT_EQ(FilesIn(folder.Path("out")), older);
     }
+}
+
+TEST(SetupCompiler, NamesWhyItCannotWriteThePackage)
+{
+    const ScratchProgramFolder folder;
+    QByteArray noise(300 * 1024, 0);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    BuildPackage(folder, {{"noise.bin", noise}});
+    const QString script = folder.Path("sample.iss");
+
+    // The compressed payload is larger than the limit.
+    const ToolResult limited = RunTool(WithFileSizeLimit(ToolCommand(folder.Path("tool/iscc")).Add(script)));
+    EXPECT_EQ(limited.exitCode, 2);
+    EXPECT_TRUE(limited.output.contains("Cannot compress: Write error: File too large")) << limited.output;
+
+    VEXO_SKIP_WITHOUT_SMALL_DISK();
+    const SmallDisk disk(SmallDisk::Kind::Full, 64 * 1024);
+    ASSERT_TRUE(disk.IsMounted());
+    const QString faulty =
+        folder.Write("full.iss", ReadFile(script).value() + "[Setup]\nOutputDir=" + disk.Path().toUtf8());
+    const ToolResult full = RunTool(ToolCommand(folder.Path("tool/iscc")).Add(faulty));
+    EXPECT_EQ(full.exitCode, 2);
+    EXPECT_TRUE(full.output.contains("Cannot write " + disk.Path("sample.run") + ": No space left on device"))
+        << full.output;
+    EXPECT_EQ(FilesIn(disk.Path()), Files());
 }
 
 }  // namespace

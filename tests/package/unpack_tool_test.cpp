@@ -3,6 +3,7 @@
 #include "package/unpack/listing.h"
 #include "package/unpack/string_table.h"
 #include "tests/package/support/package_fixtures.h"
+#include "tests/support/small_disk.h"
 
 #include <QCryptographicHash>
 
@@ -155,6 +156,67 @@ TEST_F(UnpackTool, DoesNotWriteThroughLinksInTheTarget)
     for (const char* command : {"-x", "-e"})
         EXPECT_EQ(Run({command, "-y", "-dtarget", package, "a.txt"}).exitCode, 1);
     EXPECT_EQ(FilesIn(m_folder.Path("outside")), Files({{"a.txt", "mine"}}));
+}
+
+TEST_F(UnpackTool, NamesWhyItCannotWriteAndTakesBackWhatItHadWritten)
+{
+    const QString package = BuildPackage(m_folder, {{"big.bin", QByteArray(300 * 1024, 'b')}});
+    const struct {
+        const char* blocker;
+        bool isLimited;
+        const char* reason;
+        bool isScriptWritten;
+    } cases[] = {
+        {"", true, "{app}/big.bin: File too large", true},
+        {"{app}", false, "{app}: File exists", true},
+        {"read-only", false, "install_script.iss: Permission denied", false},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        const QString name = QString("target%1").arg(++number);
+        const QString target = m_folder.Path(name);
+        const QString blocker = c.blocker;
+        if (blocker == "read-only") {
+            if (geteuid() == 0)
+                continue;  // root writes there all the same
+            ASSERT_TRUE(QDir().mkpath(target));
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner);
+        } else if (!blocker.isEmpty()) {
+            m_folder.Write(name + '/' + blocker, "in the way");
+        }
+        const Files before = QFileInfo::exists(target) ? FilesIn(target) : Files();
+
+        const ToolCommand tool = Command({"-x", "-d" + target, package});
+        const ToolResult result = RunTool(c.isLimited ? WithFileSizeLimit(tool) : tool);
+
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        EXPECT_TRUE(result.output.contains(c.reason)) << result.output;
+        EXPECT_EQ(result.output.contains("; Removed: install_script.iss\n"), c.isScriptWritten)
+            << result.output;
+        EXPECT_TRUE((QFileInfo::exists(target) ? FilesIn(target) : Files()) == before) << c.reason;
+        EXPECT_EQ(QFileInfo::exists(target), !blocker.isEmpty()) << c.reason;
+    }
+}
+
+TEST_F(UnpackTool, OnAFullDiskSaysSoAndLeavesItAsItWas)
+{
+    VEXO_SKIP_WITHOUT_SMALL_DISK();
+    const QString package =
+        BuildPackage(m_folder, {{"big.bin", QByteArray(300 * 1024, 'b')}, {"z.txt", "z"}});
+    const SmallDisk disk(SmallDisk::Kind::Full, 64 * 1024);
+    ASSERT_TRUE(disk.IsMounted());
+    const QString kept = disk.Path("target/kept.txt");
+    ASSERT_TRUE(QDir().mkpath(disk.Path("target")) && SaveFile(kept, "mine"));
+
+    const ToolResult result = Run({"-x", "-d" + disk.Path("target"), package});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.output.contains("; Error: Failed to write: " + disk.Path("target/{app}/big.bin") +
+                                       ": No space left on device\n"))
+        << result.output;
+    EXPECT_TRUE(result.output.endsWith("; Removed: install_script.iss\n")) << result.output;
+    EXPECT_EQ(FilesIn(disk.Path()), Files({{"target/kept.txt", "mine"}}));
+    EXPECT_EQ(QDir(disk.Path("target")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"kept.txt"});
 }
 
 TEST_F(UnpackTool, ReadsAnInnoSetupPackage)

@@ -236,6 +236,43 @@ TEST_F(RelayRules, WhenAllClientSlotsAreTakenTheLongestSilentGivesWay)
         EXPECT_EQ(Client()->id.slot, slot);
 }
 
+TEST_F(RelayRules, WhenAllControllerSlotsAreTakenTheLongestUnconfirmedGivesWayButNoConfirmedOne)
+{
+    std::vector<End> controllers{Stranger()};
+    Pass(100);
+    for (int address = 1; address < Relay::kControllerSlots - 1; ++address)
+        controllers.push_back(Controller(static_cast<std::uint8_t>(address)));
+    controllers.push_back(Stranger());
+    Say(controllers[0], Frame(1, 9, 3));  // what is not a confirmation keeps no one in
+    Pass(900);
+    m_log.ResetLog();
+
+    const End first = Stranger();
+    EXPECT_EQ(first->id.slot, 0);
+    EXPECT_FALSE(controllers[0]->isOpen);
+    EXPECT_EQ(Logged(), "all plc slots are taken, close 10.0.0.1 at 0, unconfirmed for 1000 ms\r\n"
+                        "one plc login,wait for confirm......\r\n");
+
+    // The oldest connection without an address goes first, wherever its slot is.
+    const End second = Stranger();
+    EXPECT_EQ(second->id.slot, 255);
+    EXPECT_FALSE(controllers[255]->isOpen);
+    const End third = Stranger();
+    EXPECT_EQ(third->id.slot, 0);
+    EXPECT_FALSE(first->isOpen);
+
+    Say(second, Frame(0, 255, 139));
+    Say(third, Frame(0, 0, 139));
+    m_log.ResetLog();
+    const End refused = Stranger();
+    EXPECT_FALSE(refused->isOpen);
+    EXPECT_EQ(Logged(), "");
+    EXPECT_TRUE(second->isOpen && third->isOpen);
+    EXPECT_TRUE(std::all_of(controllers.begin() + 1, controllers.end() - 1,
+                            [](const End& end) { return end->isOpen; }));
+    EXPECT_EQ(m_status.confirmedAddresses.size(), Relay::kControllerSlots);
+}
+
 TEST(RelayTrace, ShowsSocketsOnlyWhenSwitchedOnAndNeverAPassword)
 {
     const ManualClock clock;

@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QMimeDatabase>
+#include <QScopeGuard>
+#include <QStyle>
 
 namespace vexo {
 
@@ -75,6 +77,33 @@ void FileList::SetFiles(const QList<ListedFile>& files)
     // A shortened name still says something; a shortened number does not.
     for (const int column : {Size, Time})
         setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
+}
+
+void FileList::FitColumns()
+{
+    constexpr int kNarrowest = 40;
+    // The path column is counted with its own width, not with what it stretches to.
+    header()->setStretchLastSection(false);
+    const auto stretchAgain = qScopeGuard([this] { header()->setStretchLastSection(true); });
+    // The scroll bar is counted whether it shows or not, as a list of a few rows leaves the room to the path.
+    const int room =
+        maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int total = 0;
+    for (int column = 0; column < ColumnCount; ++column)
+        total += columnWidth(column);
+    int flexible = 0;
+    for (const int column : {Name, Type, Path})
+        flexible += columnWidth(column) - kNarrowest;
+    const int excess = std::min(total - room, flexible);
+    if (excess <= 0)
+        return;
+    int taken = 0;
+    for (const int column : {Name, Type, Path}) {
+        const int share = (columnWidth(column) - kNarrowest) * excess;
+        const int cut = column == Path ? std::max(excess - taken, 0) : (share + flexible - 1) / flexible;
+        setColumnWidth(column, columnWidth(column) - cut);
+        taken += cut;
+    }
 }
 
 void FileList::InvertSelection()

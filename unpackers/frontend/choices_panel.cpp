@@ -23,6 +23,8 @@ QString AskText(const QString& prompt, const QString& title, const QString& init
     dialog.setTextEchoMode(echo);
     dialog.setOkButtonText("确定");
     dialog.setCancelButtonText("取消");
+    // A window manager draws no handle to resize a window that keeps its size, nor a button to maximize it.
+    dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
     return RunDialog(dialog) ? dialog.textValue() : QString();
 }
 

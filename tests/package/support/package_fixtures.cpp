@@ -22,6 +22,15 @@ ToolResult RunTool(const ToolCommand& command)
     return result;
 }
 
+ToolCommand WithFileSizeLimit(const ToolCommand& command)
+{
+    ToolCommand limited("sh");
+    limited.Add("-c").Add("trap '' XFSZ; ulimit -f 64; exec \"$@\"").Add("sh").Add(command.Program());
+    for (const QString& argument : command.Arguments())
+        limited.Add(argument);
+    return limited.InFolder(command.WorkingFolder());
+}
+
 Files FilesIn(const QString& folder)
 {
     Files files;

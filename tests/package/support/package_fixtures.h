@@ -16,6 +16,10 @@ ToolResult RunTool(const ToolCommand& command);
 /// Every file below a folder, hidden ones included.
 Files FilesIn(const QString& folder);
 
+/// The command in a shell that writes no file beyond 32 KiB: the write that meets the limit is cut short, as
+/// on a disk that fills up, and the next one fails with "File too large".
+ToolCommand WithFileSizeLimit(const ToolCommand& command);
+
 /// Compiles "out/sample.run", which installs the given files and shows a licence, and returns its path.
 QString BuildPackage(const ScratchProgramFolder& folder, const Files& files,
                      const QByteArray& moreLines = {});

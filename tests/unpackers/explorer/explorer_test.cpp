@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace vexo {
@@ -184,6 +185,18 @@ TEST_P(Explorer, ExtractsExactlyTheSelectedFiles)
 
     Extract([](QDialog& dialog) { Child<QComboBox>(dialog, "folder").setEditText("a*b"); });
     EXPECT_EQ(m_prompter.Texts(), QStringList(m_texts[TextId::InvalidPath]));
+}
+
+TEST_P(Explorer, TheColumnsOfTheFirstWindowFitItBesideAScrollBar)
+{
+    Files pictures;
+    for (int number = 0; number < 40; ++number)
+        pictures.insert(QString("Project/Picture/picture %1.bmp").arg(number), "bitmap");
+    Open(BuildPackage(m_folder, pictures));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(List().verticalScrollBar()->isVisible());
+    EXPECT_LE(List().header()->length(), List().viewport()->width());
+    EXPECT_FALSE(List().horizontalScrollBar()->isVisible());
 }
 
 TEST_P(Explorer, RemembersEverythingButThePassword)
