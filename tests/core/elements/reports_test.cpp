@@ -168,7 +168,7 @@ TEST(Report, DrawsItsStatisticRowsInsideItsRectangle)
     const TestImage image({rect.right + 30, rect.bottom + 30},
                           [&](Painter& painter) { report.DrawObject(painter, 1); });
 
-    EXPECT_EQ(image.Bounds(), (Rect{rect.left, rect.top, rect.right + 1, rect.bottom + 1}));
+    EXPECT_EQ(image.Bounds(), rect);
     const Color line = Rgb(96, 96, 96);
     QList<int> lines;
     for (int y = 0; y < image.Image().height(); ++y) {
@@ -176,10 +176,34 @@ TEST(Report, DrawsItsStatisticRowsInsideItsRectangle)
             lines.append(y);
     }
     QList<int> rows;
-    for (int row = 0; row <= 28; ++row)
+    for (int row = 0; row < 28; ++row)
         rows.append(rect.top + row * 24);
-    rows.insert(28, rect.bottom - 1);  // the background's outline
+    rows.append(rect.bottom - 1);  // the last line is the outline of the background
     EXPECT_EQ(lines, rows);
+}
+
+TEST(Report, KeepsEachTextInsideItsRowDownToTheLast)
+{
+    // 25 rows of 15 pixels in a font of 10, as the example plant has them.
+    const Rect rect{0, 0, 400, 25 * 15};
+    CDrawReport report;
+    report.SetColor(kBlue, kWhite, kWhite, Rgb(96, 96, 96));
+    report.SetLogFont(LOGFONT::Make(u"Arial", -10));
+    report.SetRect(rect);
+    const TestImage image({rect.right + 20, rect.bottom + 20},
+                          [&](Painter& painter) { report.DrawObject(painter, 1); });
+    EXPECT_EQ(image.Bounds(), rect);
+
+    // The texts of each row keep clear of the line below them, the bottom border included.
+    for (int row = 0; row < 25; ++row) {
+        const int line = row == 24 ? rect.bottom - 1 : (row + 1) * 15;
+        int touching = 0;
+        for (int x = 0; x < rect.right; ++x) {
+            const Color pixel = image.At(x, line - 1);
+            touching += pixel.Blue() > pixel.Red() + 30;
+        }
+        EXPECT_EQ(touching, 0) << "row " << row;
+    }
 }
 
 TEST(QueryButton, IsDueOnceAtEachScheduledTime)
