@@ -133,11 +133,14 @@ void CurveChart::DrawGround(Painter& painter, const Rect& rect, const Rect& plot
 
 void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart) const
 {
-    // A narrow plot leaves out labels that would run into each other.
-    const int64_t stride = int64_t{painter.GetTextExtent("00:00:00").width()} * count / plot.Width() + 1;
+    // A narrow plot leaves out labels that would run into each other, or under the value scale.
+    const int width = painter.GetTextExtent("00:00:00").width();
+    const int64_t stride = int64_t{width} * count / plot.Width() + 1;
     const QDateTime now = GetLocalDateTime();
     for (int64_t age = 0; age < count; age += stride) {
         const int x = plot.left + static_cast<int>((count - age) * plot.Width() / count);
+        if (x - width < plot.left - AtZoom(2))
+            break;
         const QTime time = now.addSecs(-age * secondsApart).time();
         painter.TextOut(x, plot.bottom + AtZoom(5), time.toString(u"HH:mm:ss"), TextReuse::Passing);
     }

@@ -151,11 +151,11 @@ struct Labels {
         const Color pixel = image.At(x, y);
         return pixel.Green() + 30 < pixel.Red() && pixel.Blue() > 150;
     }
-    /// The tallest stretch of rows with some label in them, beside the plot.
+    /// The tallest stretch of rows with some label in them, beside the plot and below it.
     int TallestBesideThePlot() const
     {
         int tallest = 0;
-        for (int y = 0, run = 0; y < plot.bottom; ++y) {
+        for (int y = 0, run = 0; y < image.Image().height(); ++y) {
             bool any = false;
             for (int x = 0; x < plot.left && !any; ++x)
                 any = At(x, y);
