@@ -57,8 +57,10 @@ QList<Rect> DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, i
     constexpr int64_t kUnitRadius = 8000;
     const int margin = ToCoordinate(10 * zoom);
     const QPoint centre(rect.left + rect.Width() / 2, rect.bottom - ToCoordinate(30 * zoom) - margin);
-    // A dial flatter than its margins has no room for the circle, which would otherwise turn inside out.
-    const int radius = std::max(0, std::min(rect.Width() / 2, centre.y() - rect.top) - margin);
+    // A dial smaller than its margins has no room for a scale, which would otherwise turn inside out.
+    const int radius = std::min(rect.Width() / 2, centre.y() - rect.top) - margin;
+    if (radius <= 0)
+        return {};
     const auto scaled = [radius](double unit) {
         return static_cast<int>(Truncate<int64_t>(unit * kUnitRadius) * radius / kUnitRadius);
     };
