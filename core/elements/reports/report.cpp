@@ -41,11 +41,12 @@ struct Cells {
     {
         return row == rows ? rect.bottom - 1 : Truncate(rect.top + double(row) * rect.Height() / rows);
     }
-    /// Where a text of `height` begins in `row`: the usual inset below the row's line, less in a row that
-    /// is too low for it, so that the text stays off the next line.
+    /// Where a text of `height` begins in `row`: the usual inset below the row's line, and in a row too low
+    /// for that, as far down as up from its middle. The line's leading then overlaps the lines, and the
+    /// letters, which are smaller, keep inside the row.
     int TextTop(int row, int height) const
     {
-        return Y(row) + std::clamp((Y(row + 1) - Y(row) - height) / 2, 1, kTextInset);
+        return Y(row) + std::min(kTextInset, (Y(row + 1) - Y(row) - height) / 2);
     }
 };
 

@@ -184,25 +184,28 @@ TEST(Report, DrawsItsStatisticRowsInsideItsRectangle)
 
 TEST(Report, KeepsEachTextInsideItsRowDownToTheLast)
 {
-    // 25 rows of 15 pixels in a font of 10, as the example plant has them.
-    const Rect rect{0, 0, 400, 25 * 15};
-    CDrawReport report;
-    report.SetColor(kBlue, kWhite, kWhite, Rgb(96, 96, 96));
-    report.SetLogFont(LOGFONT::Make(u"Arial", -10));
-    report.SetRect(rect);
-    const TestImage image({rect.right + 20, rect.bottom + 20},
-                          [&](Painter& painter) { report.DrawObject(painter, 1); });
-    EXPECT_EQ(image.Bounds(), rect);
+    // 25 rows of 15 pixels: in a font of 10, as the example plant has them, too low for the usual inset of 5
+    // above a text; in the usual font of 16, lower than a line of text.
+    for (const int font : {-10, -16}) {
+        const Rect rect{0, 0, 400, 25 * 15};
+        CDrawReport report;
+        report.SetColor(kBlue, kWhite, kWhite, Rgb(96, 96, 96));
+        report.SetLogFont(LOGFONT::Make(u"Arial", font));
+        report.SetRect(rect);
+        const TestImage image({rect.right + 20, rect.bottom + 20},
+                              [&](Painter& painter) { report.DrawObject(painter, 1); });
+        EXPECT_EQ(image.Bounds(), rect) << font;
 
-    // The texts of each row keep clear of the line below them, the bottom border included.
-    for (int row = 0; row < 25; ++row) {
-        const int line = row == 24 ? rect.bottom - 1 : (row + 1) * 15;
-        int touching = 0;
-        for (int x = 0; x < rect.right; ++x) {
-            const Color pixel = image.At(x, line - 1);
-            touching += pixel.Blue() > pixel.Red() + 30;
+        // The texts of each row keep clear of the line below them, the bottom border included.
+        for (int row = 0; row < 25; ++row) {
+            const int line = row == 24 ? rect.bottom - 1 : (row + 1) * 15;
+            int touching = 0;
+            for (int x = 0; x < rect.right; ++x) {
+                const Color pixel = image.At(x, line - 1);
+                touching += pixel.Blue() > pixel.Red() + 30;
+            }
+            EXPECT_EQ(touching, 0) << font << ", row " << row;
         }
-        EXPECT_EQ(touching, 0) << "row " << row;
     }
 }
 
