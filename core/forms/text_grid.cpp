@@ -1,5 +1,7 @@
 #include "core/forms/text_grid.h"
 
+#include "core/widgets/scroll_bars.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -41,6 +43,7 @@ void SetUpLongTable(QTableView& table)
     table.horizontalHeader()->setSelectionModel(new QItemSelectionModel(table.model(), &table));
     table.horizontalHeader()->setSectionsClickable(false);
     table.horizontalHeader()->setStretchLastSection(true);
+    ShowWhereTheViewIs(table);
 }
 
 std::vector<int> SelectedRowsOf(const QTableView& table)

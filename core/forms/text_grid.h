@@ -6,7 +6,8 @@
 
 namespace vexo {
 
-/// Gives a table, which must have its model, the common look and keeps it quick with very many rows.
+/// Gives a table, which must have its model, the common look, scroll bars that show where the view is as a
+/// screen's do, and keeps it quick with very many rows.
 void SetUpLongTable(QTableView& table);
 /// The rows that have a selected cell, in ascending order.
 std::vector<int> SelectedRowsOf(const QTableView& table);

@@ -50,34 +50,47 @@ void UgDrawHKedu(Painter& painter, const Rect& rect, int divisions, Color color)
     }
 }
 
-void DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum, int labels,
-                   double zoom)
+QList<Rect> DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum,
+                          int labels, double zoom)
 {
     constexpr int kSteps = 30;
     constexpr int64_t kUnitRadius = 8000;
     const int margin = ToCoordinate(10 * zoom);
     const QPoint centre(rect.left + rect.Width() / 2, rect.bottom - ToCoordinate(30 * zoom) - margin);
+    // A dial smaller than its margins has no room for a scale, which would otherwise turn inside out.
     const int radius = std::min(rect.Width() / 2, centre.y() - rect.top) - margin;
+    if (radius <= 0)
+        return {};
     const auto scaled = [radius](double unit) {
         return static_cast<int>(Truncate<int64_t>(unit * kUnitRadius) * radius / kUnitRadius);
     };
     const int labelStep = (kSteps + 1) / std::clamp(labels, 3, kSteps);
+    const QSize dot(std::max(1, ToCoordinate(2 * zoom)), std::max(1, ToCoordinate(2 * zoom)));
 
     const Painter::Scope scope(painter);
     painter.SetBkMode(BkMode::Transparent);
     painter.SetTextColor(textColor);
+    QList<Rect> boxes;
     for (int i = 0; i <= kSteps; ++i) {
         const double angle = qDegreesToRadians(180.0 - i * 180.0 / kSteps);
         const QPoint point = centre + QPoint(scaled(std::cos(angle)), -scaled(std::sin(angle)));
-        painter.FillSolidRect(Rect::FromSize(point, {2, 2}), kRed);
+        painter.FillSolidRect(Rect::FromSize(point, dot), kRed);
         if (i % labelStep != 0)
             continue;
-        if (point.x() == centre.x())
+        const QString label = QString::number(minimum + i * (int64_t{maximum} - minimum) / kSteps);
+        const QSize extent = painter.GetTextExtent(label);
+        int left = point.x();
+        if (point.x() == centre.x()) {
             painter.SetTextAlign(Qt::AlignHCenter);
-        else
+            left -= extent.width() / 2;
+        } else {
             painter.SetTextAlign(point.x() < centre.x() ? Qt::AlignLeft : Qt::AlignRight);
-        painter.TextOut(point, QString::number(minimum + i * (int64_t{maximum} - minimum) / kSteps));
+            left -= point.x() < centre.x() ? 0 : extent.width();
+        }
+        painter.TextOut(point, label);
+        boxes.append(Rect::FromSize({left, point.y()}, extent));
     }
+    return boxes;
 }
 
 void DrawColorButton(Painter& painter, const Rect& rect, Color color, bool pressed, bool enabled)

@@ -2,6 +2,8 @@
 
 #include "core/platform/painter.h"
 
+#include <QList>
+
 // Small drawings that elements and pages share. Each leaves the painter as it found it.
 namespace vexo {
 
@@ -11,9 +13,10 @@ void UgDrawFrame(Painter& painter, const Rect& rect);
 void UgDrawVKedu(Painter& painter, const Rect& rect, int divisions, Color color);
 /// A scale along the bottom edge, with ticks across the rectangle.
 void UgDrawHKedu(Painter& painter, const Rect& rect, int divisions, Color color);
-/// The half circle of dots and labels of a meter, in the painter's font.
-void DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum, int labels,
-                   double zoom = 1);
+/// The half circle of dots and labels of a meter, in the painter's font. Gives the boxes of the labels, so
+/// that the meter can keep its other texts off them.
+QList<Rect> DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum,
+                          int labels, double zoom = 1);
 /// The face of a push button that shows a colour.
 void DrawColorButton(Painter& painter, const Rect& rect, Color color, bool pressed, bool enabled);
 

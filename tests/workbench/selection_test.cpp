@@ -1,3 +1,4 @@
+#include "tests/core/widgets/handle_position.h"
 #include "tests/workbench/form_driver.h"
 #include "workbench/selection/device_dialog.h"
 #include "workbench/selection/variable_dialog.h"
@@ -84,6 +85,15 @@ TEST(TextGrid, AsksOnlyForTheRowsInView)
     EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex()).center()));
     EXPECT_GT(asked, 0);
     EXPECT_LT(asked, 200);
+}
+
+TEST(TextGrid, ShowsWhereItsViewIsAsAScreenDoes)
+{
+    TextGrid grid("grid", {{"Name"}}, [](int row, int) { return QString::number(row); });
+    grid.ResetRows(5'000);
+    grid.resize(300, 200);
+    grid.show();
+    ExpectHandleWhereTheViewIs(*grid.verticalScrollBar());
 }
 
 TEST(DeviceSelection, PreselectsByName)

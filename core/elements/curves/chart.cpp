@@ -94,7 +94,12 @@ void Chart::DrawScale(Painter& painter, const Rect& plot, QString (*format)(doub
     const double low = GetRangeLow();
     const double span = GetRangeHigh() - low;
     painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
-    for (int step = 0; step <= kScaleSteps; ++step) {
+    // A plot too low for a label at each step labels only every so many, from the bottom up, rather than pile
+    // them.
+    const int64_t height = painter.GetTextExtent(format(low)).height();
+    const int stride = static_cast<int>(std::clamp<int64_t>(
+        (height * kScaleSteps + plot.Height() - 1) / std::max(1, plot.Height()), 1, kScaleSteps + 1));
+    for (int step = kScaleSteps; step >= 0; step -= stride) {
         const double value = low + span * (kScaleSteps - step) / kScaleSteps;
         painter.TextOut(plot.left - AtZoom(2), plot.top + step * plot.Height() / kScaleSteps - AtZoom(5),
                         format(value));

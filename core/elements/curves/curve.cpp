@@ -30,9 +30,12 @@ void CDrawCurve::Serialize(Archive& archive)
 
 void CDrawCurve::Draw(Painter& painter, const Rect& rect)
 {
-    DrawPlot(
-        painter, rect,
-        {.colors = m_currentColors, .edgeInset = 1, .legend = GetShowFlag(), .timeDivisions = kSecondsShown});
+    DrawPlot(painter, rect,
+             {.colors = m_currentColors,
+              .edgeInset = 1,
+              .legend = GetShowFlag(),
+              .timeDivisions = kSecondsShown,
+              .dated = IsDated()});
 }
 
 bool CDrawCurve::UpdateVariableValues(std::span<const double> values)
@@ -66,11 +69,16 @@ void CDrawHisCurve::Serialize(Archive& archive)
 void CDrawHisCurve::DrawXCoord(Painter& painter, const Rect& plot, const Rect& rect) const
 {
     const int labels = UnzoomedWidth(rect) <= 480 ? 12 : 24;
-    for (int label = 1; label <= labels; ++label) {
+    // A narrow plot writes only every so many hours, ending at the last, rather than pile them.
+    const int64_t room = int64_t{painter.GetTextExtent(QStringLiteral("24")).width()} + AtZoom(4);
+    const int stride = static_cast<int>(
+        std::clamp<int64_t>((room * labels + plot.Width() - 1) / std::max(1, plot.Width()), 1, labels));
+    for (int label = labels; label >= 1; label -= stride) {
         painter.TextOut(plot.left + label * plot.Width() / labels + AtZoom(5), plot.bottom + AtZoom(5),
                         QString::number(label * kHoursPerDay / labels));
     }
-    painter.TextOut(plot.right, plot.top, "Date:" + m_day->toString(Qt::ISODate));
+    // In a line of its own above the legend, where it hides no part of the plot.
+    painter.TextOut(plot.right, rect.top + AtZoom(2), "Date:" + m_day->toString(Qt::ISODate));
 }
 
 const KindRegistration kRegistration{KindRow<CDrawCurve>(), KindRow<CDrawHisCurve>()};

@@ -21,6 +21,8 @@ public:
 
 protected:
     void DrawXCoord(Painter& painter, const Rect& plot, const Rect& rect) const override;
+    /// Whether the plot names its day in a line above the legend.
+    virtual bool IsDated() const { return false; }
 
 private:
     Uncopied<std::optional<qint64>> m_sampledSecond;
@@ -40,6 +42,7 @@ public:
 
 protected:
     void DrawXCoord(Painter& painter, const Rect& plot, const Rect& rect) const override;
+    bool IsDated() const override { return true; }
 
 private:
     FlagBlock<100> m_historyFlags{kFlagFill};

@@ -81,11 +81,9 @@ void CurveChart::TakeSamples(std::span<const double> values)
 void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& style) const
 {
     const Rect rect = area.Normalized();
-    const Rect plot{rect.left + AtZoom(50), rect.top + AtZoom(style.legend ? 35 : 15),
-                    rect.right - AtZoom(10), rect.bottom - AtZoom(30)};
-
     ClipToReach(painter, rect);
     painter.SetFont(GetLabelFont());
+    const Rect plot = PlotArea(painter, rect, style);
     painter.SetBkMode(BkMode::Transparent);
     painter.SetTextColor(style.colors.fore);
     m_ground.Draw(painter, rect, GroundKey(rect, style),
@@ -95,7 +93,7 @@ void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& s
 
     // The legend's names and the scale's labels may stand out of the ground.
     if (style.legend)
-        DrawLegend(painter, plot, rect.top);
+        DrawLegend(painter, plot, plot.top - AtZoom(35));
     // Over the frame, which would hide a value at either end of the range.
     DrawPens(painter, plot, style.previewsUnusedPens);
     DrawScale(painter, plot, [](double value) { return QString::number(Truncate<int64_t>(value)); });
@@ -103,12 +101,19 @@ void CurveChart::DrawPlot(Painter& painter, const Rect& area, const PlotStyle& s
     DrawXCoord(painter, plot, rect);
 }
 
+Rect CurveChart::PlotArea(Painter& painter, const Rect& rect, const PlotStyle& style) const
+{
+    const int dateLine = style.dated ? painter.GetTextExtent(QStringLiteral("Date:")).height() : 0;
+    return {rect.left + AtZoom(50), rect.top + dateLine + AtZoom(style.legend ? 35 : 15),
+            rect.right - AtZoom(10), rect.bottom - AtZoom(30)};
+}
+
 StaticLayer::Key CurveChart::GroundKey(const Rect& rect, const PlotStyle& style) const
 {
     StaticLayer::Key key;
     key.Add(rect.Width(), rect.Height(), GetZoom(), GetFillMode(), IsShowFrame(), style.colors.back.value,
             style.colors.fill.value, style.colors.line.value);
-    return key.Add(style.edgeInset, style.legend, style.timeDivisions);
+    return key.Add(style.edgeInset, style.legend, style.timeDivisions, style.dated);
 }
 
 void CurveChart::DrawGround(Painter& painter, const Rect& rect, const Rect& plot,
@@ -128,11 +133,14 @@ void CurveChart::DrawGround(Painter& painter, const Rect& rect, const Rect& plot
 
 void CurveChart::DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart) const
 {
-    // A narrow plot leaves out labels that would run into each other.
-    const int64_t stride = int64_t{painter.GetTextExtent("00:00:00").width()} * count / plot.Width() + 1;
+    // A narrow plot leaves out labels that would run into each other, or under the value scale.
+    const int width = painter.GetTextExtent("00:00:00").width();
+    const int64_t stride = int64_t{width} * count / plot.Width() + 1;
     const QDateTime now = GetLocalDateTime();
     for (int64_t age = 0; age < count; age += stride) {
         const int x = plot.left + static_cast<int>((count - age) * plot.Width() / count);
+        if (x - width < plot.left - AtZoom(2))
+            break;
         const QTime time = now.addSecs(-age * secondsApart).time();
         painter.TextOut(x, plot.bottom + AtZoom(5), time.toString(u"HH:mm:ss"), TextReuse::Passing);
     }

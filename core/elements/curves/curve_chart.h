@@ -34,6 +34,8 @@ protected:
         bool legend = true;
         bool previewsUnusedPens = false;
         int timeDivisions = 0;
+        /// A line above the legend for the day that the plot shows.
+        bool dated = false;
     };
 
     CurveChart();
@@ -48,7 +50,7 @@ protected:
     void TakeSamples(std::span<const double> values);
 
     void DrawPlot(Painter& painter, const Rect& rect, const PlotStyle& style) const;
-    /// Labels the time axis. Text is right-aligned.
+    /// Labels the time axis, and writes the day in its line if the style has one. Text is right-aligned.
     virtual void DrawXCoord(Painter& painter, const Rect& plot, const Rect& rect) const = 0;
     /// Writes `count` times of day, `secondsApart` from each other, the present one at the right end.
     void DrawClockLabels(Painter& painter, const Rect& plot, int count, int secondsApart) const;
@@ -56,6 +58,7 @@ protected:
 private:
     /// The ground, grid and axes, which change with the settings alone.
     StaticLayer::Key GroundKey(const Rect& rect, const PlotStyle& style) const;
+    Rect PlotArea(Painter& painter, const Rect& rect, const PlotStyle& style) const;
     void DrawGround(Painter& painter, const Rect& rect, const Rect& plot, const PlotStyle& style) const;
     void DrawLegend(Painter& painter, const Rect& plot, int top) const;
     void DrawPens(Painter& painter, const Rect& plot, bool previewsUnusedPens) const;

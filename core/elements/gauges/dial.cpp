@@ -7,6 +7,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 namespace vexo {
 
 namespace {
@@ -59,9 +61,9 @@ void CDrawWatch::Draw(Painter& painter, const Rect& area)
     const QPoint centre(rect.Center().x(), std::max(rect.bottom - Scaled(30), rect.top + Scaled(10)));
     DrawBezel(painter, rect);
     DrawNeedle(painter, rect, centre);
-    DrawWatchFace(painter, rect, m_designColors.fore, Truncate(GetRangeHigh()), Truncate(GetRangeLow()),
-                  m_scaleNumber, GetZoom());
-    DrawCaption(painter, rect, centre);
+    const QList<Rect> labels = DrawWatchFace(painter, rect, m_designColors.fore, Truncate(GetRangeHigh()),
+                                             Truncate(GetRangeLow()), m_scaleNumber, GetZoom());
+    DrawCaption(painter, rect, centre, labels);
 }
 
 void CDrawWatch::DrawNeedle(Painter& painter, const Rect& rect, QPoint centre) const
@@ -100,15 +102,34 @@ void CDrawWatch::DrawBezel(Painter& painter, const Rect& rect) const
         DrawSunkenOuterEdge(painter, face);
 }
 
-void CDrawWatch::DrawCaption(Painter& painter, const Rect& rect, QPoint centre) const
+void CDrawWatch::DrawCaption(Painter& painter, const Rect& rect, QPoint centre,
+                             const QList<Rect>& labels) const
 {
     painter.SetTextColor(m_designColors.fore);
     painter.SetTextAlign(Qt::AlignHCenter | Qt::AlignTop);
     painter.TextOut(centre.x(), rect.bottom - Scaled(23), GetVariableShow(), GetVariableShowReuse());
 
+    // The caption stands well above the hub, inside the face. In a small dial the scale's numbers take that
+    // place: there it moves down towards the hub until it is clear of them, in a smaller font if it must, and
+    // it is left out where even that finds no room.
     const QString caption = m_caption + m_units;
-    painter.TextOut(centre.x(), centre.y() - 3 * painter.GetTextExtent(caption).height() - Scaled(23),
-                    caption);
+    const int hubTop = centre.y() - Scaled(17);
+    for (const double shrink : {1.0, 0.85, 0.7}) {
+        painter.SetFont(GetLogFont().Scaled(GetZoom() * shrink));
+        const QSize extent = painter.GetTextExtent(caption);
+        const auto isClear = [&](int top) {
+            const Rect box = Rect::FromSize({centre.x() - extent.width() / 2, top}, extent);
+            return std::ranges::none_of(labels, [&](const Rect& label) { return label.Intersects(box); });
+        };
+        const int lowest = hubTop - extent.height();
+        const int highest = std::max(rect.top + Scaled(6), centre.y() - 3 * extent.height() - Scaled(23));
+        for (int top = highest; top <= lowest; ++top) {
+            if (isClear(top)) {
+                painter.TextOut(centre.x(), top, caption);
+                return;
+            }
+        }
+    }
 }
 
 const KindRegistration kRegistration{KindRow<CDrawWatch>()};

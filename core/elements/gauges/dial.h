@@ -42,7 +42,7 @@ private:
     int Scaled(int pixels) const { return ToCoordinate(pixels * GetZoom()); }
     void DrawNeedle(Painter& painter, const Rect& rect, QPoint centre) const;
     void DrawBezel(Painter& painter, const Rect& rect) const;
-    void DrawCaption(Painter& painter, const Rect& rect, QPoint centre) const;
+    void DrawCaption(Painter& painter, const Rect& rect, QPoint centre, const QList<Rect>& labels) const;
 
     int32_t m_scaleDecimals = 1;
     int32_t m_valueDecimals = 3;

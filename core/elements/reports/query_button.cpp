@@ -62,8 +62,21 @@ void CDrawButtonDbSearch::Draw(Painter& painter, const Rect& rect)
     PaintBevelButton(painter, rect, m_currentColors.back, m_designColors.back, false);
     if (const Rect well = rect.Normalized().Deflated(4, 4); IsButtonDown() && !well.IsEmpty())
         painter.DrawEdge(well, Edge::Sunken);
-    DrawText(painter, BevelCaptionRect(rect, IsButtonDown()), m_currentColors.fore,
-             GetTitle().left(kLongestTitle));
+
+    // A caption wider than the button's face is cut at the face, wherever the button is drawn, and shows its
+    // beginning rather than its middle.
+    const Painter::Scope scope(painter);
+    const Rect face = rect.Normalized().Deflated(2, 2);
+    painter.Clip(face);
+    const QString caption = GetTitle().left(kLongestTitle);
+    Rect place = BevelCaptionRect(rect, IsButtonDown());
+    painter.SetFont(GetLogFont().Scaled(GetZoom()));
+    if (const int width = painter.GetTextExtent(caption).width();
+        place.Width() >= place.Height() && width > face.Width()) {
+        place.left = face.left + (place.left - rect.Normalized().left);
+        place.right = place.left + width;
+    }
+    DrawText(painter, place, m_currentColors.fore, caption);
 }
 
 void CDrawButtonDbSearch::SetRuning(bool running)

@@ -25,14 +25,29 @@ double ScaleOf(const QString& format)
     return format == u"#.###" ? 0.001 : 1;
 }
 
-/// Cells of equal size in a rectangle.
+/// Cells of equal size in a rectangle. The last lines lie on its last pixels, so that the table keeps to
+/// the element's rectangle.
 struct Cells {
     Rect rect;
     int columns;
     int rows;
 
-    int X(int column) const { return Truncate(rect.left + double(column) * rect.Width() / columns); }
-    int Y(int row) const { return Truncate(rect.top + double(row) * rect.Height() / rows); }
+    int X(int column) const
+    {
+        return column == columns ? rect.right - 1
+                                 : Truncate(rect.left + double(column) * rect.Width() / columns);
+    }
+    int Y(int row) const
+    {
+        return row == rows ? rect.bottom - 1 : Truncate(rect.top + double(row) * rect.Height() / rows);
+    }
+    /// Where a text of `height` begins in `row`: the usual inset below the row's line, and in a row too low
+    /// for that, as far down as up from its middle. The line's leading then overlaps the lines, and the
+    /// letters, which are smaller, keep inside the row.
+    int TextTop(int row, int height) const
+    {
+        return Y(row) + std::min(kTextInset, (Y(row + 1) - Y(row) - height) / 2);
+    }
 };
 
 using Statistic = CDrawReport::Statistic;
@@ -242,14 +257,11 @@ void CDrawReport::Draw(Painter& painter, const Rect& rect)
         !IsTemporary() && 3.0 * cells.rect.Height() / cells.rows >= std::abs(double(font.height));
     m_ground.Draw(painter, cells.rect, GroundKey(cells.rect, font, hasTexts),
                   [&](Painter& layer) { DrawGround(layer, cells.rect, font, hasTexts); });
-    // The grid's last lines lie on the right and bottom edges, just outside the ground.
-    painter.SetPen(GetPen());
-    painter.Line({cells.rect.right, cells.rect.top}, {cells.rect.right, cells.rect.bottom + 1});
-    painter.Line({cells.rect.left, cells.rect.bottom}, {cells.rect.right, cells.rect.bottom});
     if (!hasTexts)
         return;
 
     painter.SetFont(font);
+    const int textHeight = painter.GetTextExtent(QStringLiteral("0")).height();
     painter.SetTextColor(m_currentColors.fore);
     painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
     // Live values move on with each sample, and keeping their glyphs would only fill the cache.
@@ -257,7 +269,7 @@ void CDrawReport::Draw(Painter& painter, const Rect& rect)
     for (int column = 0; column < GetVariableCount(); ++column) {
         const int x = cells.X(firstColumn + column + 1) - kTextInset;
         for (int row = 1; row < cells.rows; ++row)
-            painter.TextOut(x, cells.Y(row) + kTextInset, GetCellText(column, row - 1), values);
+            painter.TextOut(x, cells.TextTop(row, textHeight), GetCellText(column, row - 1), values);
     }
 }
 
@@ -293,14 +305,15 @@ void CDrawReport::DrawGround(Painter& painter, const Rect& rect, const LOGFONT& 
         return;
 
     painter.SetFont(font);
+    const int textHeight = painter.GetTextExtent(QStringLiteral("0")).height();
     painter.SetTextColor(m_currentColors.fore);
     painter.SetTextAlign(Qt::AlignRight | Qt::AlignTop);
     for (int column = 0; column < GetVariableCount(); ++column)
-        painter.TextOut(cells.X(firstColumn + column + 1) - kTextInset, cells.Y(0) + kTextInset,
+        painter.TextOut(cells.X(firstColumn + column + 1) - kTextInset, cells.TextTop(0, textHeight),
                         m_columns[column].caption);
     painter.SetTextAlign(Qt::AlignLeft | Qt::AlignTop);
     for (int row = 1; m_showRowHead && row < cells.rows; ++row)
-        painter.TextOut(cells.X(0) + kTextInset, cells.Y(row) + kTextInset, GetRowCaption(row - 1));
+        painter.TextOut(cells.X(0) + kTextInset, cells.TextTop(row, textHeight), GetRowCaption(row - 1));
 }
 
 const KindRegistration kRegistration{KindRow<CDrawReport>()};

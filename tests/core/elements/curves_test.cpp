@@ -138,5 +138,74 @@ TEST(WideCurve, SamplesEachPeriodWhateverTheLocalClockDoes)
     EXPECT_TRUE(Taken(curve, 2).empty());
 }
 
+/// Where the pixels of the labels are: in a colour that no pen, grid or frame has, smoothed into the white.
+struct Labels {
+    static constexpr Color kColor = Rgb(200, 0, 200);
+
+    const TestImage image;
+    /// The frame's top and right lines, the only black, bound the plot.
+    const Rect plot = BoundsOf(image, kBlack);
+
+    bool At(int x, int y) const
+    {
+        const Color pixel = image.At(x, y);
+        return pixel.Green() + 30 < pixel.Red() && pixel.Blue() > 150;
+    }
+    /// The tallest stretch of rows with some label in them, beside the plot and below it.
+    int TallestBesideThePlot() const
+    {
+        int tallest = 0;
+        for (int y = 0, run = 0; y < image.Image().height(); ++y) {
+            bool any = false;
+            for (int x = 0; x < plot.left && !any; ++x)
+                any = At(x, y);
+            run = any ? run + 1 : 0;
+            tallest = std::max(tallest, run);
+        }
+        return tallest;
+    }
+    int InThePlot() const
+    {
+        int count = 0;
+        for (int y = plot.top + 1; y < plot.bottom; ++y) {
+            for (int x = plot.left + 1; x < plot.right - 1; ++x)
+                count += At(x, y);
+        }
+        return count;
+    }
+};
+
+template <class Kind>
+Labels LabelsOf(QSize size, double zoom)
+{
+    Kind chart;
+    chart.SetForeColor(Labels::kColor);
+    return {DrawnAt(chart, size, zoom)};
+}
+
+TEST(Curve, HistoryChartsKeepTheirLabelsApartAndOffThePlot)
+{
+    // The palette's size, and a preview's zoom; beside them the same charts with room to spare, whose
+    // scales show how tall one label is.
+    const struct {
+        QSize size;
+        double zoom;
+        QSize roomy;
+    } cases[] = {{{160, 110}, 1, {400, 300}}, {{320, 220}, 0.5, {800, 600}}};
+    for (const auto& c : cases) {
+        for (const auto& [kind, small, roomy] :
+             {std::tuple{"1008", LabelsOf<CDrawHisCurve>(c.size, c.zoom),
+                         LabelsOf<CDrawHisCurve>(c.roomy, c.zoom)},
+              std::tuple{"1038", LabelsOf<CDrawWidthTimeCurve>(c.size, c.zoom),
+                         LabelsOf<CDrawWidthTimeCurve>(c.roomy, c.zoom)}}) {
+            ASSERT_FALSE(small.plot.IsEmpty()) << kind;
+            EXPECT_LE(small.TallestBesideThePlot(), roomy.TallestBesideThePlot()) << kind << " at " << c.zoom;
+            EXPECT_GT(roomy.TallestBesideThePlot(), 3) << kind << " at " << c.zoom;
+            EXPECT_EQ(small.InThePlot(), 0) << kind << " at " << c.zoom;
+            EXPECT_EQ(roomy.InThePlot(), 0) << kind << " at " << c.zoom;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexo

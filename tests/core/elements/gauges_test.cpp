@@ -104,8 +104,53 @@ TEST(Dial, PointsItsNeedleAndKeepsItsScaleAroundTheHubAtAnyZoom)
             RunWith(dial, c.value);
             const TestImage image = DrawnAt(dial, {200, 160}, zoom);
             EXPECT_EQ(image.At(c.onNeedle.x() * zoom, c.onNeedle.y() * zoom), kBlue) << c.value;
-            EXPECT_EQ(BoundsOf(image, kRed), (Rect{10 * zoom, 30 * zoom, 190 * zoom + 2, 120 * zoom + 2}));
+            // The dots of the scale are 2 pixels at zoom 1, and grow with the rest.
+            EXPECT_EQ(BoundsOf(image, kRed), (Rect{10 * zoom, 30 * zoom, 192 * zoom, 122 * zoom}));
         }
+    }
+}
+
+TEST(Dial, KeepsItsCaptionOffTheScaleNumbers)
+{
+    // The caption and the numbers share a colour that nothing else of the dial has, and blends into the
+    // grey face without losing its tint.
+    constexpr Color kText = Rgb(200, 0, 200);
+    const auto isText = [](const TestImage& image, int x, int y) {
+        const Color pixel = image.At(x, y);
+        return pixel.Green() + 40 < pixel.Red() && pixel.Blue() > 150;
+    };
+    const struct {
+        QSize size;
+        double zoom;
+        bool captioned;
+    } cases[] = {
+        {{160, 110}, 1, true},
+        {{160, 110}, 2, true},
+        {{320, 220}, 1, true},
+        {{32, 24}, 1, false},  // the size of a click: no room for a caption
+    };
+    for (const auto& c : cases) {
+        CDrawWatch dial;
+        dial.SetForeColor(kText);
+        const TestImage captioned = DrawnAt(dial, c.size, c.zoom);
+        dial.SetCaption({});
+        dial.SetUnits({});
+        const TestImage bare = DrawnAt(dial, c.size, c.zoom);
+
+        Rect caption;
+        for (int y = 0; y < captioned.Image().height(); ++y) {
+            for (int x = 0; x < captioned.Image().width(); ++x) {
+                if (isText(captioned, x, y) && !isText(bare, x, y))
+                    caption = caption.United({x, y, x + 1, y + 1});
+            }
+        }
+        EXPECT_EQ(!caption.IsEmpty(), c.captioned) << c.size.width() << " at " << c.zoom;
+        int covered = 0;
+        for (int y = caption.top; y < caption.bottom; ++y) {
+            for (int x = caption.left; x < caption.right; ++x)
+                covered += isText(bare, x, y);
+        }
+        EXPECT_EQ(covered, 0) << c.size.width() << " at " << c.zoom;
     }
 }
 

@@ -168,7 +168,7 @@ TEST(Report, DrawsItsStatisticRowsInsideItsRectangle)
     const TestImage image({rect.right + 30, rect.bottom + 30},
                           [&](Painter& painter) { report.DrawObject(painter, 1); });
 
-    EXPECT_EQ(image.Bounds(), (Rect{rect.left, rect.top, rect.right + 1, rect.bottom + 1}));
+    EXPECT_EQ(image.Bounds(), rect);
     const Color line = Rgb(96, 96, 96);
     QList<int> lines;
     for (int y = 0; y < image.Image().height(); ++y) {
@@ -176,10 +176,37 @@ TEST(Report, DrawsItsStatisticRowsInsideItsRectangle)
             lines.append(y);
     }
     QList<int> rows;
-    for (int row = 0; row <= 28; ++row)
+    for (int row = 0; row < 28; ++row)
         rows.append(rect.top + row * 24);
-    rows.insert(28, rect.bottom - 1);  // the background's outline
+    rows.append(rect.bottom - 1);  // the last line is the outline of the background
     EXPECT_EQ(lines, rows);
+}
+
+TEST(Report, KeepsEachTextInsideItsRowDownToTheLast)
+{
+    // 25 rows of 15 pixels: in a font of 10, as the example plant has them, too low for the usual inset of 5
+    // above a text; in the usual font of 16, lower than a line of text.
+    for (const int font : {-10, -16}) {
+        const Rect rect{0, 0, 400, 25 * 15};
+        CDrawReport report;
+        report.SetColor(kBlue, kWhite, kWhite, Rgb(96, 96, 96));
+        report.SetLogFont(LOGFONT::Make(u"Arial", font));
+        report.SetRect(rect);
+        const TestImage image({rect.right + 20, rect.bottom + 20},
+                              [&](Painter& painter) { report.DrawObject(painter, 1); });
+        EXPECT_EQ(image.Bounds(), rect) << font;
+
+        // The texts of each row keep clear of the line below them, the bottom border included.
+        for (int row = 0; row < 25; ++row) {
+            const int line = row == 24 ? rect.bottom - 1 : (row + 1) * 15;
+            int touching = 0;
+            for (int x = 0; x < rect.right; ++x) {
+                const Color pixel = image.At(x, line - 1);
+                touching += pixel.Blue() > pixel.Red() + 30;
+            }
+            EXPECT_EQ(touching, 0) << font << ", row " << row;
+        }
+    }
 }
 
 TEST(QueryButton, IsDueOnceAtEachScheduledTime)
@@ -238,6 +265,36 @@ TEST(QueryButton, AsksOnlyForWhatIsSwitchedOn)
 
     button.SetVariable("Level");
     EXPECT_TRUE(button.IsVariableInUse("Level"));
+}
+
+TEST(QueryButton, CutsALongCaptionAtItsFaceAndShowsItsBeginning)
+{
+    // The button at (20, 20), in the usual caption, which is wider than it; as a screen and a zoomed preview
+    // draw it, and held down.
+    const Rect button{20, 20, 120, 60};
+    for (const bool held : {false, true}) {
+        for (const double zoom : {1.0, 0.5}) {
+            CDrawButtonDbSearch element;
+            element.SetForeColor(kBlue);
+            element.SetRect(button);
+            if (held)
+                element.OnMessage_LButtonDown(true);
+            const TestImage image({160, 100}, [&](Painter& painter) { element.DrawObject(painter, zoom); });
+
+            Rect caption;
+            for (int y = 0; y < 100; ++y) {
+                for (int x = 0; x < 160; ++x) {
+                    const Color pixel = image.At(x, y);
+                    if (pixel.Blue() > pixel.Red() + 30)
+                        caption = caption.United({x, y, x + 1, y + 1});
+                }
+            }
+            const Rect face = element.GetEdges().AtZoom(zoom).Normalized().Deflated(2, 2);
+            EXPECT_EQ(caption.Intersected(face), caption) << zoom << " " << held;
+            EXPECT_LT(caption.left, face.left + 6) << zoom << " " << held;
+            EXPECT_GT(caption.right, face.right - 6) << zoom << " " << held;
+        }
+    }
 }
 
 TEST(QueryButton, OpensOnlyItsExportOrAFolder)
