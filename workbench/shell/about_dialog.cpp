@@ -11,16 +11,6 @@ namespace {
 /// A title bar's icon, its buttons and their spacing, in heights of its text.
 constexpr int kTitleBarExtras = 6;
 
-/// The least width that shows `title` whole in a title bar beside its icon and buttons.
-int WidthForTitle(const QWidget& dialog, const QString& title)
-{
-    // Window managers mostly write titles in bold, and not smaller than the text of the window.
-    QFont font = dialog.font();
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(title) + kTitleBarExtras * metrics.height();
-}
-
 }  // namespace
 
 CAboutDlg::CAboutDlg(const QString& program, const QString& version, QWidget* parent)
@@ -37,6 +27,15 @@ CAboutDlg::CAboutDlg(const QString& program, const QString& version, QWidget* pa
     row->addWidget(text, 1);
     Body().addLayout(row);
     Body().addStrut(WidthForTitle(*this, windowTitle()));
+}
+
+int CAboutDlg::WidthForTitle(const QWidget& dialog, const QString& title)
+{
+    // Window managers mostly write titles in bold, and not smaller than the text of the window.
+    QFont font = dialog.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + kTitleBarExtras * metrics.height();
 }
 
 }  // namespace vexo

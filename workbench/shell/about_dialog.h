@@ -11,6 +11,9 @@ class CAboutDlg : public FormDialog
 
 public:
     CAboutDlg(const QString& program, const QString& version, QWidget* parent = nullptr);
+
+    /// The least width that shows `title` whole in a title bar beside its icon and buttons.
+    static int WidthForTitle(const QWidget& dialog, const QString& title);
 };
 
 }  // namespace vexo
