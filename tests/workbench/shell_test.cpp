@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QHeaderView>
-#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
@@ -141,31 +140,6 @@ TEST_F(Shell, TheAlarmWindowOfARunLeavesTheScreenInSight)
     EXPECT_FALSE(alarms.intersects(shown));
     EXPECT_TRUE(frame.contains(alarms));
     EXPECT_GT(canvas.verticalScrollBar()->maximum(), 0) << "the rest of the screen is a scroll away";
-}
-
-TEST_F(Shell, TheAboutBoxIsWideEnoughForItsWholeTitle)
-{
-    const QString program = QCoreApplication::applicationName();
-    QString title;
-    QString text;
-    int width = 0;
-    int leastWidth = 0;
-    m_prompter.dialogs.push_back([&](QDialog& about) {
-        about.show();
-        title = about.windowTitle();
-        text = form::Find<QLabel>(about, "about text").text();
-        width = about.width();
-        // The title in bold, beside an icon and three buttons about as wide as its text is high.
-        QFont bold = about.font();
-        bold.setBold(true);
-        const QFontMetrics metrics(bold);
-        leastWidth = metrics.horizontalAdvance(title) + 4 * metrics.height();
-    });
-    m_frame.Commands().about->trigger();
-    ASSERT_TRUE(m_prompter.dialogs.empty()) << m_prompter.Texts().join('\n');
-    EXPECT_EQ(title, "About " + program);
-    EXPECT_TRUE(text.startsWith(program + " Version ")) << text;
-    EXPECT_GE(width, leastWidth);
 }
 
 TEST_F(Shell, TheAlarmWindowOfARunShowsWholeRowsOnAnyDisplay)

@@ -3,10 +3,10 @@
 #include "core/engine/win_app.h"
 #include "core/forms/text_grid.h"
 #include "core/platform/module_version.h"
+#include "core/platform/prompts.h"
 #include "workbench/alarms/alarm_sheet.h"
 #include "workbench/block_params/all_params_dialog.h"
 #include "workbench/history/history_dialog.h"
-#include "workbench/shell/about_dialog.h"
 #include "workbench/shell/view_area.h"
 #include "workbench/shell/workbench_frame.h"
 
@@ -122,7 +122,8 @@ QString WorkbenchFrame::GetVersionText() const
 
 void WorkbenchFrame::ShowAbout()
 {
-    CAboutDlg(QCoreApplication::applicationName(), GetVersionText(), this).DoModal();
+    const QString program = QCoreApplication::applicationName();
+    ShowInformation(tr("%1 Version %2").arg(program, GetVersionText()), tr("About %1").arg(program));
 }
 
 }  // namespace vexo
