@@ -30,6 +30,7 @@
 #include "core/elements/texts/data_box.h"
 #include "core/elements/texts/text.h"
 #include "core/platform/clock.h"
+#include "core/platform/painter.h"
 #include "core/platform/paths.h"
 #include "tests/workbench/screens/running_screen.h"
 
@@ -141,8 +142,13 @@ TEST_F(Showing, CurvesPlotARegister)
     wide.SetTimeUnit(0);
     wide.SetOffsetTime(1);
     wide.SetHourNum(1);
+    // The history chart writes its day in a line of its own above the legend, which its plot gives up.
+    QImage line(1, 1, QImage::Format_RGB32);
+    Painter measure(&line);
+    measure.SetFont(Painter::GetFirstFont());
+    const int dateLine = measure.GetTextExtent("Date:").height();
     CurveChart* curves[] = {&Place<CDrawCurve>({}, {0, 0, 360, 165}),
-                            &Place<CDrawHisCurve>({}, {0, 200, 360, 365}), &wide};
+                            &Place<CDrawHisCurve>({}, {0, 200 - dateLine, 360, 365}), &wide};
     for (CurveChart* curve : curves) {
         curve->SetCurveVariable(3, "Level");
         curve->SetLogFontWidth(5);
