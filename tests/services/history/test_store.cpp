@@ -87,6 +87,17 @@ QStringList TestStore::Select(const QString& sql) const
     return column;
 }
 
+void TestStore::Load(const QString& dump) const
+{
+    QProcess client;
+    client.setStandardInputFile(dump);
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start("mariadb", {"--socket=" + m_folder.Path("socket"), "--user=station",
+                             QString("--password=") + kPassword, "plant"});
+    EXPECT_TRUE(client.waitForFinished(kServerTimeoutMs) && client.exitCode() == 0)
+        << client.readAll().constData();
+}
+
 QStringList TestStore::ServerOptions() const
 {
     QStringList options{"--no-defaults",

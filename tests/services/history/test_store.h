@@ -25,6 +25,8 @@ public:
 
     /// The first column of the result, through a connection that is not the library's.
     QStringList Select(const QString& sql) const;
+    /// Runs the statements of a dump on the server.
+    void Load(const QString& dump) const;
 
 private:
     void InstallServer();
