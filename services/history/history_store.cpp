@@ -1,5 +1,6 @@
 #include "services/history/history_store.h"
 
+#include "core/device/byte_text.h"
 #include "core/device/history_query.h"
 #include "services/history/schema.h"
 #include "services/history/store_settings.h"
@@ -49,6 +50,7 @@ HistoryStore::HistoryStore(const StoreSettings& settings)
     for (const QString& statement : SchemaStatements(onServer))
         m_connection.Execute(statement);
     AddStations(onServer);
+    AddBytes();
     if (!m_connection.Scalar("SELECT next_id FROM counters").isValid())
         m_connection.Execute("INSERT INTO counters (id, next_id) VALUES (1, 1)");
 }
@@ -108,6 +110,20 @@ void HistoryStore::AddStations(bool onServer)
         if (!hasEvents)
             m_connection.Execute("ALTER TABLE events ADD COLUMN station TEXT NOT NULL DEFAULT ''");
     });
+}
+
+void HistoryStore::AddBytes()
+{
+    // Rows written before keep their texts in `data`, and read as before. On a server another station may
+    // add the column meanwhile.
+    if (HasColumn("samples", "bytes"))
+        return;
+    try {
+        m_connection.Execute("ALTER TABLE samples ADD COLUMN bytes BLOB");
+    } catch (const StoreError&) {
+        if (!HasColumn("samples", "bytes"))
+            throw;
+    }
 }
 
 void HistoryStore::CheckFile()
@@ -258,13 +274,18 @@ void HistoryStore::AddSeries(const QSet<SeriesKey>& missing)
 void HistoryStore::WriteSamples(const std::deque<Sample>& samples, const std::vector<qint64>& series,
                                 qint64 firstId)
 {
-    RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, data)", 6);
+    RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, data, bytes)", 7);
     // Counted on, and wrapped, without a division for each row.
     qint64 id = firstId % kRecordIds;
     auto seriesOfSample = series.begin();
+    static const QString kNoText("");
+    QByteArray bytes;
     for (const Sample& sample : samples) {
+        // A block's bytes are kept as bytes, a third of their text. Any other text is kept as it is, so that
+        // reading gives back each exactly.
+        const bool isBytes = ParseDataString(sample.data, bytes);
         writer.Add(*seriesOfSample++, ToStamp(sample.stamp), RecordId(sample, id), sample.milliseconds,
-                   sample.value, sample.data);
+                   sample.value, isBytes ? kNoText : sample.data, Blob{isBytes ? &bytes : nullptr});
         id = id + 1 == kRecordIds ? 0 : id + 1;
     }
     writer.Flush();
@@ -306,7 +327,7 @@ bool HistoryStore::ReadRanges(const SeriesKey& key, const std::vector<qint64>& s
 bool HistoryStore::ReadRange(const SeriesKey& key, qint64 series, const Range& range, int limit,
                              std::vector<CDataUnit>& rows)
 {
-    const QString sql = "SELECT stamp, id, ms, value, data FROM samples"
+    const QString sql = "SELECT stamp, id, ms, value, data, bytes FROM samples"
                         " WHERE series = ? AND stamp >= ? AND stamp <= ? AND (stamp > ? OR id >= ?)"
                         " ORDER BY stamp, id LIMIT ?";
     const size_t before = rows.size();
@@ -321,7 +342,9 @@ bool HistoryStore::ReadRange(const SeriesKey& key, qint64 series, const Range& r
         row.id = found.value(1).toInt();
         row.time.milliseconds = static_cast<uint16_t>(std::clamp(found.value(2).toInt(), 0, 999));
         row.value = found.value(3).toDouble();
-        row.data = ToColumn(found.value(4).toString(), kMaxDataBytes);
+        const QVariant bytes = found.value(5);
+        row.data = bytes.isNull() ? ToColumn(found.value(4).toString(), kMaxDataBytes)
+                                  : ConvertDataToString(bytes.toByteArray());
     });
     return rows.size() > before;
 }

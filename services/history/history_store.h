@@ -36,6 +36,8 @@ private:
     bool HasColumn(const QString& table, const QString& column);
     /// Gives the tables of an older store their column `station`.
     void AddStations(bool onServer);
+    /// Gives the samples of an older store their column `bytes`, which holds a block's bytes.
+    void AddBytes();
     QString StationOrOwn(const QString& station) const;
     qint64 ReserveIds(qint64 count);
     void LoadSeries();

@@ -249,6 +249,20 @@ void RowWriter::Bind(int column, const QString& value)
                       SQLITE_STATIC);
 }
 
+void RowWriter::Bind(int column, Blob value)
+{
+    if (value.bytes)
+        sqlite3_bind_blob(m_native, column, value.bytes->constData(), static_cast<int>(value.bytes->size()),
+                          SQLITE_STATIC);
+    else
+        sqlite3_bind_null(m_native, column);
+}
+
+QVariant RowWriter::ToVariant(Blob value)
+{
+    return value.bytes ? QVariant(*value.bytes) : QVariant(QMetaType::fromType<QByteArray>());
+}
+
 void RowWriter::Flush()
 {
     if (m_values.isEmpty())

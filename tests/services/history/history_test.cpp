@@ -517,6 +517,17 @@ TEST_P(FixedHistory, AStoreOfAnEarlierVersionIsReadAsItWasWritten)
         ASSERT_NO_FATAL_FAILURE(Place("history.db", "Project/Data/history.db"));
     ExpectListing(Run("list"));
     EXPECT_EQ(Events(), QStringList{"Pump A started"});
+
+    // Its rows and new ones are read together.
+    ASSERT_EQ(database.OpenDatabase(), 1);
+    CDataUnit block = Row("REG,0,100,3", 30, 1);
+    block.table = database.GetDeviceTableName("PUMP01");
+    block.data = "0B 0C";
+    Save({block});
+    QStringList texts;
+    for (const CDataUnit& row : database.Query({block.table, block.name}).rows)
+        texts.append(row.data);
+    EXPECT_EQ(texts, (QStringList{"0A FF 10", "00 01 02", "0B 0C"}));
 }
 
 TEST_P(FixedHistory, WhatWaitedAtTheEndOfAnEarlierVersionIsDeliveredAsItWasWritten)
@@ -534,6 +545,14 @@ TEST_P(FixedHistory, EveryTextIsReadAsItWasSaved)
 {
     EXPECT_EQ(Run("write"), QStringList{""});
     ExpectListing(Run("list"));
+    // Only the texts that are a block's bytes, as saving them makes them, are kept as bytes.
+    const QStringList bytes =
+        store.Select("SELECT HEX(bytes) FROM samples WHERE bytes IS NOT NULL ORDER BY stamp");
+    ASSERT_EQ(bytes.size(), 5);
+    EXPECT_EQ(bytes.first(4), (QStringList{"0AFF10", "000102", "7F", "12"}));
+    EXPECT_EQ(bytes[4].size(), 2 * 1365);
+    EXPECT_EQ(store.Select("SELECT COUNT(*) FROM samples WHERE bytes IS NOT NULL AND data <> ''"),
+              QStringList{"0"});
 }
 
 /// Stations that share a server.
