@@ -50,7 +50,7 @@ HistoryStore::HistoryStore(const StoreSettings& settings)
     for (const QString& statement : SchemaStatements(onServer))
         m_connection.Execute(statement);
     AddStations(onServer);
-    AddBytes();
+    m_hasBytes = AddBytes(onServer);
     if (!m_connection.Scalar("SELECT next_id FROM counters").isValid())
         m_connection.Execute("INSERT INTO counters (id, next_id) VALUES (1, 1)");
 }
@@ -112,17 +112,25 @@ void HistoryStore::AddStations(bool onServer)
     });
 }
 
-void HistoryStore::AddBytes()
+bool HistoryStore::AddBytes(bool onServer)
 {
-    // Rows written before keep their texts in `data`, and read as before. On a server another station may
-    // add the column meanwhile.
+    // Rows written before keep their texts in `data`, and read as before.
     if (HasColumn("samples", "bytes"))
-        return;
+        return true;
     try {
         m_connection.Execute("ALTER TABLE samples ADD COLUMN bytes BLOB");
-    } catch (const StoreError&) {
-        if (!HasColumn("samples", "bytes"))
+        return true;
+    } catch (const StoreError& error) {
+        // Another station may have added it meanwhile. An account that may not change tables goes on as
+        // before, rather than losing its rows in an outage.
+        if (HasColumn("samples", "bytes"))
+            return true;
+        if (!onServer)
             throw;
+        qWarning("History: blocks are stored as texts, since the column bytes can't be added to the table "
+                 "samples: %s",
+                 error.what());
+        return false;
     }
 }
 
@@ -159,6 +167,9 @@ void HistoryStore::Write(Batch& batch)
 std::vector<CDataUnit> HistoryStore::Read(const SeriesKey& key, const QString& station,
                                           const HistoryBound& start, const HistoryBound& end, int limit)
 {
+    // Another station may have added the column of bytes since.
+    if (!m_hasBytes)
+        m_hasBytes = HasColumn("samples", "bytes");
     std::vector<qint64> series;
     m_connection.Run(
         "SELECT id FROM series WHERE station IN (?, '') AND kind = ? AND table_name = ? AND name = ?",
@@ -274,19 +285,28 @@ void HistoryStore::AddSeries(const QSet<SeriesKey>& missing)
 void HistoryStore::WriteSamples(const std::deque<Sample>& samples, const std::vector<qint64>& series,
                                 qint64 firstId)
 {
-    RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, data, bytes)", 7);
+    const QString columns = m_hasBytes ? "data, bytes" : "data";
+    RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, " + columns + ')',
+                     m_hasBytes ? 7 : 6);
     // Counted on, and wrapped, without a division for each row.
     qint64 id = firstId % kRecordIds;
     auto seriesOfSample = series.begin();
     static const QString kNoText("");
     QByteArray bytes;
     for (const Sample& sample : samples) {
+        const qint64 seriesId = *seriesOfSample++;
+        const int recordId = RecordId(sample, id);
+        id = id + 1 == kRecordIds ? 0 : id + 1;
+        if (!m_hasBytes) {
+            writer.Add(seriesId, ToStamp(sample.stamp), recordId, sample.milliseconds, sample.value,
+                       sample.data);
+            continue;
+        }
         // A block's bytes are kept as bytes, a third of their text. Any other text is kept as it is, so that
         // reading gives back each exactly.
         const bool isBytes = ParseDataString(sample.data, bytes);
-        writer.Add(*seriesOfSample++, ToStamp(sample.stamp), RecordId(sample, id), sample.milliseconds,
-                   sample.value, isBytes ? kNoText : sample.data, Blob{isBytes ? &bytes : nullptr});
-        id = id + 1 == kRecordIds ? 0 : id + 1;
+        writer.Add(seriesId, ToStamp(sample.stamp), recordId, sample.milliseconds, sample.value,
+                   isBytes ? kNoText : sample.data, Blob{isBytes ? &bytes : nullptr});
     }
     writer.Flush();
 }
@@ -327,9 +347,10 @@ bool HistoryStore::ReadRanges(const SeriesKey& key, const std::vector<qint64>& s
 bool HistoryStore::ReadRange(const SeriesKey& key, qint64 series, const Range& range, int limit,
                              std::vector<CDataUnit>& rows)
 {
-    const QString sql = "SELECT stamp, id, ms, value, data, bytes FROM samples"
-                        " WHERE series = ? AND stamp >= ? AND stamp <= ? AND (stamp > ? OR id >= ?)"
-                        " ORDER BY stamp, id LIMIT ?";
+    const QString sql =
+        QString("SELECT stamp, id, ms, value, data, ") + (m_hasBytes ? "bytes" : "NULL") +
+        " FROM samples WHERE series = ? AND stamp >= ? AND stamp <= ? AND (stamp > ? OR id >= ?)"
+        " ORDER BY stamp, id LIMIT ?";
     const size_t before = rows.size();
     const QVariantList values{series, range.first, range.last, range.firstIdUntil, range.firstId, limit};
     m_connection.Run(sql, values, [&](const QSqlQuery& found) {

@@ -504,6 +504,19 @@ protected:
     }
 
     QStringList Events() const { return store.Select("SELECT text FROM events ORDER BY stamp, id"); }
+
+    /// Saves a row of the block with three rows in the fixed history, and returns the texts of its rows.
+    QStringList SaveBlock(const QString& data, int second)
+    {
+        CDataUnit block = Row("REG,0,100,3", second, 1);
+        block.table = database.GetDeviceTableName("PUMP01");
+        block.data = data;
+        Save({block});
+        QStringList texts;
+        for (const CDataUnit& row : database.Query({block.table, block.name}).rows)
+            texts.append(row.data);
+        return texts;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, FixedHistory, testing::Bool(),
@@ -520,14 +533,8 @@ TEST_P(FixedHistory, AStoreOfAnEarlierVersionIsReadAsItWasWritten)
 
     // Its rows and new ones are read together.
     ASSERT_EQ(database.OpenDatabase(), 1);
-    CDataUnit block = Row("REG,0,100,3", 30, 1);
-    block.table = database.GetDeviceTableName("PUMP01");
-    block.data = "0B 0C";
-    Save({block});
-    QStringList texts;
-    for (const CDataUnit& row : database.Query({block.table, block.name}).rows)
-        texts.append(row.data);
-    EXPECT_EQ(texts, (QStringList{"0A FF 10", "00 01 02", "0B 0C"}));
+    EXPECT_EQ(SaveBlock("0B 0C", 30), (QStringList{"0A FF 10", "00 01 02", "0B 0C"}));
+    EXPECT_EQ(store.Select("SELECT HEX(bytes) FROM samples WHERE bytes IS NOT NULL"), QStringList{"0B0C"});
 }
 
 TEST_P(FixedHistory, WhatWaitedAtTheEndOfAnEarlierVersionIsDeliveredAsItWasWritten)
@@ -553,6 +560,29 @@ TEST_P(FixedHistory, EveryTextIsReadAsItWasSaved)
     EXPECT_EQ(bytes[4].size(), 2 * 1365);
     EXPECT_EQ(store.Select("SELECT COUNT(*) FROM samples WHERE bytes IS NOT NULL AND data <> ''"),
               QStringList{"0"});
+}
+
+class FixedHistoryOnServer : public FixedHistory
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, FixedHistoryOnServer, testing::Values(true),
+                         [](const auto&) { return "MariaDB"; });
+
+TEST_P(FixedHistoryOnServer, AnAccountThatMayNotAddTheColumnOfBytesKeepsTexts)
+{
+    store.Load(Fixture("history.sql"));
+    store.WriteSettings("Station=fixture\n", "older");
+    ExpectListing(Run("list"));
+    ASSERT_EQ(database.OpenDatabase(), 1) << NoticeTexts().join('\n');
+    EXPECT_EQ(SaveBlock("0B 0C", 30), (QStringList{"0A FF 10", "00 01 02", "0B 0C"}));
+    EXPECT_EQ(store.Select("SELECT COUNT(*) FROM samples WHERE data = '0B 0C'"), QStringList{"1"});
+    EXPECT_EQ(NoticeTexts(), QStringList{});
+
+    // Once an account that may has added it, blocks are kept as bytes.
+    Reopen("Station=fixture\n");
+    EXPECT_EQ(SaveBlock("0D", 31), (QStringList{"0A FF 10", "00 01 02", "0B 0C", "0D"}));
+    EXPECT_EQ(store.Select("SELECT HEX(bytes) FROM samples WHERE bytes IS NOT NULL"), QStringList{"0D"});
 }
 
 /// Stations that share a server.
