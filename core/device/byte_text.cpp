@@ -73,14 +73,16 @@ bool ParseDataString(QStringView text, QByteArray& bytes)
     // Two digits a byte and a blank between bytes, so 3 n - 1 characters.
     if (text.isEmpty() || (text.size() + 1) % 3 != 0)
         return false;
-    bytes.resize((text.size() + 1) / 3);
+    const qsizetype count = (text.size() + 1) / 3;
+    bytes.resize(count);
+    char* out = bytes.data();
     const char16_t* in = text.utf16();
-    for (qsizetype byte = 0; byte < bytes.size(); ++byte, in += 3) {
+    for (qsizetype byte = 0; byte < count; ++byte, in += 3) {
         const int high = UpperDigitValue(in[0]);
         const int low = UpperDigitValue(in[1]);
-        if (high < 0 || low < 0 || (byte + 1 < bytes.size() && in[2] != u' '))
+        if ((high | low) < 0 || (byte + 1 < count && in[2] != u' '))
             return false;
-        bytes[byte] = static_cast<char>(high << 4 | low);
+        out[byte] = static_cast<char>(high << 4 | low);
     }
     return true;
 }

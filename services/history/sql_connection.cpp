@@ -241,6 +241,10 @@ void RowWriter::Bind(int column, double value)
 
 void RowWriter::Bind(int column, const QString& value)
 {
+    if (value.isEmpty()) {
+        sqlite3_bind_text(m_native, column, "", 0, SQLITE_STATIC);
+        return;
+    }
     // Converted here into a buffer that is kept, SQLite would convert them into one of its own each time.
     QByteArray& text = m_texts[column - 1];
     text.resize(m_toUtf8.requiredSpace(value.size()));
