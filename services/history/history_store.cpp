@@ -118,11 +118,13 @@ bool HistoryStore::AddBytes(bool onServer)
     if (HasColumn("samples", "bytes"))
         return true;
     try {
-        m_connection.Execute("ALTER TABLE samples ADD COLUMN bytes BLOB");
+        // A server that would copy the whole table for it, as older ones do, refuses instead.
+        m_connection.Execute(QString("ALTER TABLE samples ADD COLUMN bytes BLOB") +
+                             (onServer ? ", ALGORITHM = INSTANT" : ""));
         return true;
     } catch (const StoreError& error) {
-        // Another station may have added it meanwhile. An account that may not change tables goes on as
-        // before, rather than losing its rows in an outage.
+        // Another station may have added it meanwhile. An account that may not change tables, or a server
+        // that refused, goes on as before, rather than losing rows in an outage.
         if (HasColumn("samples", "bytes"))
             return true;
         if (!onServer)
