@@ -93,7 +93,8 @@ private:
     int64_t m_seconds = 0;
 };
 
-/// The same rows, commits and durability with one prepared statement and nothing else.
+/// The same rows, commits and durability with one prepared statement and nothing else. A block's bytes are
+/// stored as the library stores them.
 class BareStore
 {
 public:
@@ -101,8 +102,10 @@ public:
     {
         sqlite3_open(file.toUtf8().constData(), &m_database);
         Execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32768");
-        sqlite3_prepare_v2(m_database, "INSERT INTO samples VALUES (?, ?, ?, 0, 0, ?)", -1, &m_insert,
-                           nullptr);
+        sqlite3_prepare_v2(
+            m_database,
+            "INSERT INTO samples (series, stamp, id, ms, value, data, bytes) VALUES (?, ?, ?, 0, 0, '', ?)",
+            -1, &m_insert, nullptr);
     }
     ~BareStore()
     {
@@ -118,7 +121,8 @@ public:
             sqlite3_bind_int(m_insert, 1, m_rows % kBlocks);
             sqlite3_bind_int64(m_insert, 2, kFirstStamp + m_rows / kBlocks);
             sqlite3_bind_int(m_insert, 3, m_rows);
-            sqlite3_bind_text(m_insert, 4, kData, -1, SQLITE_STATIC);
+            sqlite3_bind_blob(m_insert, 4, m_bytes.constData(), static_cast<int>(m_bytes.size()),
+                              SQLITE_STATIC);
             Require(sqlite3_step(m_insert) == SQLITE_DONE, "a bare insert");
             sqlite3_reset(m_insert);
         }
@@ -133,6 +137,7 @@ private:
 
     sqlite3* m_database = nullptr;
     sqlite3_stmt* m_insert = nullptr;
+    const QByteArray m_bytes = QByteArray::fromHex(kData);
     int m_rows = 0;
 };
 

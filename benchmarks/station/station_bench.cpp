@@ -245,11 +245,17 @@ void MeasureBareClients(const LargePlantControllers& controllers)
            static_cast<double>(controllers.Requests() - requestsBefore) / seconds);
 }
 
-qint64 FolderBytes(const QString& folder)
+/// The files of the history, but SQLite's log and its index. The log grows to the pages that a commit
+/// changes, some megabytes, and keeps that size; counted, its growing to it in the first seconds would be
+/// taken for rows. What it holds of the last commit is in the file by the next.
+qint64 HistoryBytes(const QString& folder)
 {
     qint64 bytes = 0;
-    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
-        bytes += files.nextFileInfo().size();
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        if (!file.fileName().endsWith("-wal") && !file.fileName().endsWith("-shm"))
+            bytes += file.size();
+    }
     return bytes;
 }
 
@@ -276,7 +282,7 @@ void MeasureLargePlant(const QString& folder, const LargePlantControllers& contr
     const StationProgram station(desktop, folder);
     LetTimePass(kLargeWarmUp);
     const double cpuBefore = station.CpuSeconds();
-    const qint64 historyBefore = FolderBytes(folder + "/Project/Data");
+    const qint64 historyBefore = HistoryBytes(folder + "/Project/Data");
     const std::int64_t requestsBefore = controllers.Requests();
     const double seconds = MeasureMs([] { LetTimePass(kLargeMeasuredTime); }) / 1000;
     const double cpuPercent = 100 * (station.CpuSeconds() - cpuBefore) / seconds;
@@ -289,7 +295,7 @@ void MeasureLargePlant(const QString& folder, const LargePlantControllers& contr
         Report("station_large_cpu_us_per_poll", 1e4 * cpuPercent / requestsPerSecond);
         Report("station_large_rss_mb", station.ResidentMb());
         Report("history_large_bytes_per_s",
-               static_cast<double>(FolderBytes(folder + "/Project/Data") - historyBefore) / seconds);
+               static_cast<double>(HistoryBytes(folder + "/Project/Data") - historyBefore) / seconds);
     }
 }
 

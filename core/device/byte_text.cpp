@@ -28,6 +28,20 @@ constexpr std::array<ByteText, 256> kByteTexts = [] {
     return texts;
 }();
 
+/// The value of each upper-case hexadecimal digit, and -1 for every other character below 128.
+constexpr std::array<std::int8_t, 128> kDigitValues = [] {
+    std::array<std::int8_t, 128> values{};
+    values.fill(-1);
+    for (int digit = 0; digit < 16; ++digit)
+        values[static_cast<std::size_t>(u"0123456789ABCDEF"[digit])] = static_cast<std::int8_t>(digit);
+    return values;
+}();
+
+int UpperDigitValue(char16_t character)
+{
+    return character < kDigitValues.size() ? kDigitValues[character] : -1;
+}
+
 }  // namespace
 
 QString ConvertDataToString(QByteArrayView bytes)
@@ -52,6 +66,25 @@ QByteArray ConvertStringToData(QStringView text)
     for (const QStringView word : text.tokenize(u' ', Qt::SkipEmptyParts))
         bytes.append(static_cast<char>(MyAtoB(word)));
     return bytes;
+}
+
+bool ParseDataString(QStringView text, QByteArray& bytes)
+{
+    // Two digits a byte and a blank between bytes, so 3 n - 1 characters.
+    if (text.isEmpty() || (text.size() + 1) % 3 != 0)
+        return false;
+    const qsizetype count = (text.size() + 1) / 3;
+    bytes.resize(count);
+    char* out = bytes.data();
+    const char16_t* in = text.utf16();
+    for (qsizetype byte = 0; byte < count; ++byte, in += 3) {
+        const int high = UpperDigitValue(in[0]);
+        const int low = UpperDigitValue(in[1]);
+        if ((high | low) < 0 || (byte + 1 < count && in[2] != u' '))
+            return false;
+        out[byte] = static_cast<char>(high << 4 | low);
+    }
+    return true;
 }
 
 std::uint32_t MyAtoL(QStringView text)

@@ -13,6 +13,10 @@ QString ConvertDataToString(QByteArrayView bytes);
 /// The reverse: every word between blanks gives one byte, by `MyAtoB`.
 QByteArray ConvertStringToData(QStringView text);
 
+/// Whether `text` is exactly what `ConvertDataToString` makes of some bytes, which then replace those in
+/// `bytes`. An empty text is not: it gives no bytes.
+bool ParseDataString(QStringView text, QByteArray& bytes);
+
 /// Reads the hexadecimal digits of the text and passes over everything else.
 std::uint32_t MyAtoL(QStringView text);
 /// The same for the first two characters.

@@ -1,5 +1,6 @@
 #include "services/history/history_store.h"
 
+#include "core/device/byte_text.h"
 #include "core/device/history_query.h"
 #include "services/history/schema.h"
 #include "services/history/store_settings.h"
@@ -49,6 +50,7 @@ HistoryStore::HistoryStore(const StoreSettings& settings)
     for (const QString& statement : SchemaStatements(onServer))
         m_connection.Execute(statement);
     AddStations(onServer);
+    m_hasBytes = AddBytes(onServer);
     if (!m_connection.Scalar("SELECT next_id FROM counters").isValid())
         m_connection.Execute("INSERT INTO counters (id, next_id) VALUES (1, 1)");
 }
@@ -110,6 +112,30 @@ void HistoryStore::AddStations(bool onServer)
     });
 }
 
+bool HistoryStore::AddBytes(bool onServer)
+{
+    // Rows written before keep their texts in `data`, and read as before.
+    if (HasColumn("samples", "bytes"))
+        return true;
+    try {
+        // A server that would copy the whole table for it, as older ones do, refuses instead.
+        m_connection.Execute(QString("ALTER TABLE samples ADD COLUMN bytes BLOB") +
+                             (onServer ? ", ALGORITHM = INSTANT" : ""));
+        return true;
+    } catch (const StoreError& error) {
+        // Another station may have added it meanwhile. An account that may not change tables, or a server
+        // that refused, goes on as before, rather than losing rows in an outage.
+        if (HasColumn("samples", "bytes"))
+            return true;
+        if (!onServer)
+            throw;
+        qWarning("History: blocks are stored as texts, since the column bytes can't be added to the table "
+                 "samples: %s",
+                 error.what());
+        return false;
+    }
+}
+
 void HistoryStore::CheckFile()
 {
     if (m_connection.IsOnItsFile())
@@ -143,6 +169,9 @@ void HistoryStore::Write(Batch& batch)
 std::vector<CDataUnit> HistoryStore::Read(const SeriesKey& key, const QString& station,
                                           const HistoryBound& start, const HistoryBound& end, int limit)
 {
+    // Another station may have added the column of bytes since.
+    if (!m_hasBytes)
+        m_hasBytes = HasColumn("samples", "bytes");
     std::vector<qint64> series;
     m_connection.Run(
         "SELECT id FROM series WHERE station IN (?, '') AND kind = ? AND table_name = ? AND name = ?",
@@ -258,14 +287,28 @@ void HistoryStore::AddSeries(const QSet<SeriesKey>& missing)
 void HistoryStore::WriteSamples(const std::deque<Sample>& samples, const std::vector<qint64>& series,
                                 qint64 firstId)
 {
-    RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, data)", 6);
+    const QString columns = m_hasBytes ? "data, bytes" : "data";
+    RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, " + columns + ')',
+                     m_hasBytes ? 7 : 6);
     // Counted on, and wrapped, without a division for each row.
     qint64 id = firstId % kRecordIds;
     auto seriesOfSample = series.begin();
+    static const QString kNoText("");
+    QByteArray bytes;
     for (const Sample& sample : samples) {
-        writer.Add(*seriesOfSample++, ToStamp(sample.stamp), RecordId(sample, id), sample.milliseconds,
-                   sample.value, sample.data);
+        const qint64 seriesId = *seriesOfSample++;
+        const int recordId = RecordId(sample, id);
         id = id + 1 == kRecordIds ? 0 : id + 1;
+        if (!m_hasBytes) {
+            writer.Add(seriesId, ToStamp(sample.stamp), recordId, sample.milliseconds, sample.value,
+                       sample.data);
+            continue;
+        }
+        // A block's bytes are kept as bytes, a third of their text. Any other text is kept as it is, so that
+        // reading gives back each exactly.
+        const bool isBytes = ParseDataString(sample.data, bytes);
+        writer.Add(seriesId, ToStamp(sample.stamp), recordId, sample.milliseconds, sample.value,
+                   isBytes ? kNoText : sample.data, Blob{isBytes ? &bytes : nullptr});
     }
     writer.Flush();
 }
@@ -306,9 +349,10 @@ bool HistoryStore::ReadRanges(const SeriesKey& key, const std::vector<qint64>& s
 bool HistoryStore::ReadRange(const SeriesKey& key, qint64 series, const Range& range, int limit,
                              std::vector<CDataUnit>& rows)
 {
-    const QString sql = "SELECT stamp, id, ms, value, data FROM samples"
-                        " WHERE series = ? AND stamp >= ? AND stamp <= ? AND (stamp > ? OR id >= ?)"
-                        " ORDER BY stamp, id LIMIT ?";
+    const QString sql =
+        QString("SELECT stamp, id, ms, value, data, ") + (m_hasBytes ? "bytes" : "NULL") +
+        " FROM samples WHERE series = ? AND stamp >= ? AND stamp <= ? AND (stamp > ? OR id >= ?)"
+        " ORDER BY stamp, id LIMIT ?";
     const size_t before = rows.size();
     const QVariantList values{series, range.first, range.last, range.firstIdUntil, range.firstId, limit};
     m_connection.Run(sql, values, [&](const QSqlQuery& found) {
@@ -321,7 +365,9 @@ bool HistoryStore::ReadRange(const SeriesKey& key, qint64 series, const Range& r
         row.id = found.value(1).toInt();
         row.time.milliseconds = static_cast<uint16_t>(std::clamp(found.value(2).toInt(), 0, 999));
         row.value = found.value(3).toDouble();
-        row.data = ToColumn(found.value(4).toString(), kMaxDataBytes);
+        const QVariant bytes = found.value(5);
+        row.data = bytes.isNull() ? ToColumn(found.value(4).toString(), kMaxDataBytes)
+                                  : ConvertDataToString(bytes.toByteArray());
     });
     return rows.size() > before;
 }

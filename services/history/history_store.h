@@ -36,6 +36,9 @@ private:
     bool HasColumn(const QString& table, const QString& column);
     /// Gives the tables of an older store their column `station`.
     void AddStations(bool onServer);
+    /// Gives the samples of an older store their column `bytes`, which holds a block's bytes. Without it, as
+    /// when a server refuses, blocks are kept as texts.
+    bool AddBytes(bool onServer);
     QString StationOrOwn(const QString& station) const;
     qint64 ReserveIds(qint64 count);
     void LoadSeries();
@@ -58,6 +61,7 @@ private:
     QHash<SeriesKey, qint64> m_series;
     /// The same by the keys that rows point to, which are found without hashing their names.
     QHash<const SeriesKey*, qint64> m_seriesOfKeys;
+    bool m_hasBytes = false;
     qint64 m_nextId = 0;
     qint64 m_endOfIds = 0;
 };

@@ -14,7 +14,7 @@ constexpr const char* kTables[] = {
     " table_name <KEY> NOT NULL, name <KEY> NOT NULL, UNIQUE (station, kind, table_name, name))",
 
     "samples (series BIGINT NOT NULL, stamp BIGINT NOT NULL, id INTEGER NOT NULL, ms INTEGER NOT NULL,"
-    " value DOUBLE NOT NULL, data TEXT NOT NULL, PRIMARY KEY (series, stamp, id))",
+    " value DOUBLE NOT NULL, data TEXT NOT NULL, bytes BLOB, PRIMARY KEY (series, stamp, id))",
 
     "events (stamp BIGINT NOT NULL, id BIGINT NOT NULL, ms INTEGER NOT NULL, type INTEGER NOT NULL,"
     " text TEXT NOT NULL, station <KEY> NOT NULL DEFAULT '', PRIMARY KEY (stamp, id))",

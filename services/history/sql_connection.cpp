@@ -241,12 +241,30 @@ void RowWriter::Bind(int column, double value)
 
 void RowWriter::Bind(int column, const QString& value)
 {
+    if (value.isEmpty()) {
+        sqlite3_bind_text(m_native, column, "", 0, SQLITE_STATIC);
+        return;
+    }
     // Converted here into a buffer that is kept, SQLite would convert them into one of its own each time.
     QByteArray& text = m_texts[column - 1];
     text.resize(m_toUtf8.requiredSpace(value.size()));
     const char* end = m_toUtf8.appendToBuffer(text.data(), value);
     sqlite3_bind_text(m_native, column, text.constData(), static_cast<int>(end - text.constData()),
                       SQLITE_STATIC);
+}
+
+void RowWriter::Bind(int column, Blob value)
+{
+    if (value.bytes)
+        sqlite3_bind_blob(m_native, column, value.bytes->constData(), static_cast<int>(value.bytes->size()),
+                          SQLITE_STATIC);
+    else
+        sqlite3_bind_null(m_native, column);
+}
+
+QVariant RowWriter::ToVariant(Blob value)
+{
+    return value.bytes ? QVariant(*value.bytes) : QVariant(QMetaType::fromType<QByteArray>());
 }
 
 void RowWriter::Flush()

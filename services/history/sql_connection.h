@@ -114,6 +114,11 @@ private:
     std::optional<SqlConnection::Registration> m_registration;
 };
 
+/// The value of a column of bytes, or null when there are none.
+struct Blob {
+    const QByteArray* bytes = nullptr;
+};
+
 /// Writes rows: many to a statement on a server, which spares it most of its round trips, and one at a time
 /// through SQLite's own binding into a file.
 class RowWriter
@@ -122,7 +127,7 @@ public:
     /// `head` is the statement up to its word VALUES.
     RowWriter(SqlConnection& connection, const QString& head, int columns);
 
-    /// Texts must live until the next `Add` or `Flush`.
+    /// Texts and bytes must live until the next `Add` or `Flush`.
     template <class... Values>
     void Add(const Values&... values)
     {
@@ -132,7 +137,7 @@ public:
             m_connection.Step(m_native);
             return;
         }
-        (m_values.emplace_back(values), ...);
+        (m_values.append(ToVariant(values)), ...);
         if (m_values.size() == m_columns * kRowsPerStatement)
             Flush();
     }
@@ -146,6 +151,14 @@ private:
     void Bind(int column, int value) { Bind(column, qint64{value}); }
     void Bind(int column, double value);
     void Bind(int column, const QString& value);
+    void Bind(int column, Blob value);
+
+    template <class Value>
+    static QVariant ToVariant(const Value& value)
+    {
+        return value;
+    }
+    static QVariant ToVariant(Blob value);
 
     SqlConnection& m_connection;
     QString m_head;

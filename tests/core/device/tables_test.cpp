@@ -99,6 +99,23 @@ TEST(ByteText, ReadsWhatItCan)
     EXPECT_EQ(GetMaxMinData(bytes), -2);
 }
 
+TEST(ByteText, ParsesExactlyWhatItWrites)
+{
+    QByteArray everyByte(256, '\0');
+    std::iota(everyByte.begin(), everyByte.end(), '\0');
+    for (const QByteArray& bytes : {Hex("09"), Hex("0A B0 01"), everyByte}) {
+        QByteArray parsed("left over");
+        EXPECT_TRUE(ParseDataString(ConvertDataToString(bytes), parsed));
+        EXPECT_EQ(parsed, bytes);
+    }
+    // Each of these reads as bytes by ConvertStringToData, but is not the text of any.
+    for (const QString& text : QStringList{"", "0", "1", "0a", "0A FF ", " 0A", "0A  FF", "0AFF", "0A-FF",
+                                           "GG", "0A F", "0Ａ", "0A\u0120FF", QString(4095, ' ')}) {
+        QByteArray parsed;
+        EXPECT_FALSE(ParseDataString(text, parsed)) << text;
+    }
+}
+
 TEST(ControllerModel, IsKnownByItsName)
 {
     EXPECT_EQ(GetCpuIoCountFromModel("JRX-26DC-DA-R"), (IoCount{16, 10}));

@@ -1,4 +1,5 @@
 #include "core/engine/database_dll.h"
+#include "core/platform/files.h"
 #include "core/platform/paths.h"
 #include "tests/services/history/test_store.h"
 
@@ -454,6 +455,134 @@ TEST_P(History, AnOlderStoreKeepsItsRowsForEveryStation)
     EXPECT_EQ(store.Select("SELECT station FROM events ORDER BY stamp"), (QStringList{"", "north"}));
     EXPECT_EQ(store.Select("SELECT text FROM events ORDER BY stamp"),
               (QStringList{"old event", "north event"}));
+}
+
+/// A fixed history as the program `history_fixtures` writes it, and what an earlier version wrote of it in
+/// fixtures/: a store, a dump of a server and the rows that waited at the end of a run.
+class FixedHistory : public History
+{
+protected:
+    void SetUp() override
+    {
+        History::SetUp();
+        ASSERT_EQ(database.CloseDatabase(), 1);
+        store.WriteSettings("Station=fixture\n");
+    }
+
+    static QString Fixture(const QString& name) { return QStringLiteral(VEXO_HISTORY_FIXTURES "/") + name; }
+
+    /// Puts a fixture in the place of a file of the program folder.
+    void Place(const QString& fixture, const QString& file) const
+    {
+        const QString path = store.Folder().Path(file);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_TRUE(QFile::copy(Fixture(fixture), path));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    /// Runs `history_fixtures`, and returns what it printed.
+    QStringList Run(const QString& command) const
+    {
+        QProcess program;
+        program.start(QCoreApplication::applicationDirPath() + "/history_fixtures",
+                      {store.Folder().Path(), command});
+        EXPECT_TRUE(program.waitForFinished(120'000));
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
+        return QString::fromUtf8(program.readAllStandardOutput()).split('\n');
+    }
+
+    /// Compares line by line, which names the first that differs.
+    void ExpectListing(const QStringList& listing) const
+    {
+        const std::optional<QString> text = ReadTextFile(Fixture("history-listing.txt"));
+        ASSERT_TRUE(text);
+        const QStringList expected = text->split('\n');
+        for (qsizetype line = 0; line < std::max(listing.size(), expected.size()); ++line)
+            ASSERT_EQ(listing.value(line), expected.value(line)) << "line " << line + 1;
+    }
+
+    QStringList Events() const { return store.Select("SELECT text FROM events ORDER BY stamp, id"); }
+
+    /// Saves a row of the block with three rows in the fixed history, and returns the texts of its rows.
+    QStringList SaveBlock(const QString& data, int second)
+    {
+        CDataUnit block = Row("REG,0,100,3", second, 1);
+        block.table = database.GetDeviceTableName("PUMP01");
+        block.data = data;
+        Save({block});
+        QStringList texts;
+        for (const CDataUnit& row : database.Query({block.table, block.name}).rows)
+            texts.append(row.data);
+        return texts;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, FixedHistory, testing::Bool(),
+                         [](const auto& test) { return test.param ? "MariaDB" : "SQLite"; });
+
+TEST_P(FixedHistory, AStoreOfAnEarlierVersionIsReadAsItWasWritten)
+{
+    if (GetParam())
+        store.Load(Fixture("history.sql"));
+    else
+        ASSERT_NO_FATAL_FAILURE(Place("history.db", "Project/Data/history.db"));
+    ExpectListing(Run("list"));
+    EXPECT_EQ(Events(), QStringList{"Pump A started"});
+
+    // Its rows and new ones are read together.
+    ASSERT_EQ(database.OpenDatabase(), 1);
+    EXPECT_EQ(SaveBlock("0B 0C", 30), (QStringList{"0A FF 10", "00 01 02", "0B 0C"}));
+    EXPECT_EQ(store.Select("SELECT HEX(bytes) FROM samples WHERE bytes IS NOT NULL"), QStringList{"0B0C"});
+}
+
+TEST_P(FixedHistory, WhatWaitedAtTheEndOfAnEarlierVersionIsDeliveredAsItWasWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(Place("history-waiting.db", "Project/Data/history-waiting.db"));
+    ExpectListing(Run("list"));
+    EXPECT_FALSE(QFile::exists(store.Folder().Path("Project/Data/history-waiting.db")));
+    const QStringList events = Events();
+    ASSERT_EQ(events.size(), 2) << events.join('\n').toStdString();
+    EXPECT_EQ(events[0], "Pump A started");
+    EXPECT_TRUE(events[1].startsWith("The program ended while the history database was lost")) << events[1];
+}
+
+TEST_P(FixedHistory, EveryTextIsReadAsItWasSaved)
+{
+    EXPECT_EQ(Run("write"), QStringList{""});
+    ExpectListing(Run("list"));
+    // Only the texts that are a block's bytes, as saving them makes them, are kept as bytes.
+    const QStringList bytes =
+        store.Select("SELECT HEX(bytes) FROM samples WHERE bytes IS NOT NULL ORDER BY stamp");
+    ASSERT_EQ(bytes.size(), 5);
+    EXPECT_EQ(bytes.first(4), (QStringList{"0AFF10", "000102", "7F", "12"}));
+    EXPECT_EQ(bytes[4].size(), 2 * 1365);
+    EXPECT_EQ(store.Select("SELECT COUNT(*) FROM samples WHERE bytes IS NOT NULL AND data <> ''"),
+              QStringList{"0"});
+}
+
+class FixedHistoryOnServer : public FixedHistory
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, FixedHistoryOnServer, testing::Values(true),
+                         [](const auto&) { return "MariaDB"; });
+
+TEST_P(FixedHistoryOnServer, AnAccountThatMayNotAddTheColumnOfBytesKeepsTexts)
+{
+    store.Load(Fixture("history.sql"));
+    store.WriteSettings("Station=fixture\n", "older");
+    ExpectListing(Run("list"));
+    ASSERT_EQ(database.OpenDatabase(), 1) << NoticeTexts().join('\n');
+    EXPECT_EQ(SaveBlock("0B 0C", 30), (QStringList{"0A FF 10", "00 01 02", "0B 0C"}));
+    EXPECT_EQ(store.Select("SELECT COUNT(*) FROM samples WHERE data = '0B 0C'"), QStringList{"1"});
+    EXPECT_EQ(NoticeTexts(), QStringList{});
+
+    // Once an account that may has added it, blocks are kept as bytes.
+    Reopen("Station=fixture\n");
+    EXPECT_EQ(SaveBlock("0D", 31), (QStringList{"0A FF 10", "00 01 02", "0B 0C", "0D"}));
+    EXPECT_EQ(store.Select("SELECT HEX(bytes) FROM samples WHERE bytes IS NOT NULL"), QStringList{"0D"});
 }
 
 /// Stations that share a server.

@@ -42,10 +42,10 @@ TestStore::~TestStore()
     m_server.waitForFinished();
 }
 
-void TestStore::WriteSettings(const QByteArray& moreKeys) const
+void TestStore::WriteSettings(const QByteArray& moreKeys, const QByteArray& user) const
 {
     const QByteArray server =
-        "Type=MariaDB\nSocket=socket\nName=plant\nUser=station\nPasswordFile=password\n";
+        "Type=MariaDB\nSocket=socket\nName=plant\nUser=" + user + "\nPasswordFile=password\n";
     m_folder.Write("vexodraft.ini", "[Database]\n" + (m_onServer ? server : QByteArray()) + moreKeys);
     m_folder.Write("password", QByteArray(kPassword) + '\n');
 }
@@ -87,6 +87,17 @@ QStringList TestStore::Select(const QString& sql) const
     return column;
 }
 
+void TestStore::Load(const QString& dump) const
+{
+    QProcess client;
+    client.setStandardInputFile(dump);
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start("mariadb", {"--socket=" + m_folder.Path("socket"), "--user=station",
+                             QString("--password=") + kPassword, "plant"});
+    EXPECT_TRUE(client.waitForFinished(kServerTimeoutMs) && client.exitCode() == 0)
+        << client.readAll().constData();
+}
+
 QStringList TestStore::ServerOptions() const
 {
     QStringList options{"--no-defaults",
@@ -108,9 +119,14 @@ void TestStore::InstallServer()
                                                           << "--force");
     EXPECT_TRUE(installer.waitForFinished(kServerTimeoutMs) && installer.exitCode() == 0)
         << installer.readAll().constData();
-    m_folder.Write("start.sql", "CREATE DATABASE IF NOT EXISTS plant;\n"
-                                "GRANT ALL ON plant.* TO station@localhost IDENTIFIED BY \"" +
-                                    QByteArray(kPassword) + "\";\n");
+    const QByteArray password = '"' + QByteArray(kPassword) + "\";\n";
+    m_folder.Write("start.sql",
+                   "CREATE DATABASE IF NOT EXISTS plant;\n"
+                   "GRANT ALL ON plant.* TO station@localhost IDENTIFIED BY " +
+                       password +
+                       "GRANT CREATE, SELECT, INSERT, UPDATE, DELETE ON plant.* TO older@localhost "
+                       "IDENTIFIED BY " +
+                       password);
 }
 
 void TestStore::StartServer()

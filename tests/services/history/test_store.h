@@ -14,7 +14,8 @@ public:
     ~TestStore();
 
     const ScratchProgramFolder& Folder() const { return m_folder; }
-    void WriteSettings(const QByteArray& moreKeys = {}) const;
+    /// A server has the account "station", and "older", which may not change tables.
+    void WriteSettings(const QByteArray& moreKeys = {}, const QByteArray& user = "station") const;
 
     /// Kills the server, or holds the file's write lock.
     void Interrupt();
@@ -25,6 +26,8 @@ public:
 
     /// The first column of the result, through a connection that is not the library's.
     QStringList Select(const QString& sql) const;
+    /// Runs the statements of a dump on the server.
+    void Load(const QString& dump) const;
 
 private:
     void InstallServer();
