@@ -67,7 +67,10 @@ Line::Line(const Endpoint& endpoint, OwedReplies& owed, const WaitSignal& stop, 
 
 bool Line::Prepare(const LineSettings& settings)
 {
-    TakeIn(m_stream.ReadAvailable());
+    // Right after a reply that emptied the line, there is nothing to take in: the next request follows at
+    // once.
+    if (!m_stream.IsReadUp())
+        TakeIn(m_stream.ReadAvailable());
     const bool keepsStream = IsOpen() && settings.framing == m_reader.GetFraming();
     if (!keepsStream)
         m_reader = FrameReader(settings.framing, Direction::Replies);
