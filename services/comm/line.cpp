@@ -141,10 +141,12 @@ bool Line::SettleOwedReplies(const Frame& request)
 // On a slow line the frames alone can take longer than the time-out, which is meant for the station.
 Deadline Line::ReplyDeadline(const Frame& request) const
 {
+    const Deadline timeOut = WaitClock::now() + m_settings.timeout;
+    if (!m_endpoint.isSerial)
+        return timeOut;
     const Framing framing = m_settings.framing;
     const int replyData = LongestReplyData(request) * (framing == Framing::Ascii ? 2 : 1);
-    return WaitClock::now() + m_settings.timeout +
-           TimeOnWire(2 * Encode(framing, request).size() + replyData);
+    return timeOut + TimeOnWire(2 * Encode(framing, request).size() + replyData);
 }
 
 std::optional<Frame> Line::Transact(const Frame& request, Deadline replyBy, const Matcher& isAnswer)
