@@ -90,7 +90,7 @@ Outcome Line::Exchange(Frame request, const LineSettings& settings, const SendWi
 {
     const Outcome tooLate = {Outcome::Kind::NotSent, QStringLiteral("Not sent in time")};
     const auto leastWait = std::min(settings.timeout, window.leastWait);
-    if (WaitClock::now() > window.sendBy || WaitClock::now() + leastWait > window.answerBy)
+    if (const Deadline now = WaitClock::now(); now > window.sendBy || now + leastWait > window.answerBy)
         return tooLate;
     if (!Prepare(settings))
         return {Outcome::Kind::LineDown, CloseReason()};
@@ -176,7 +176,8 @@ std::optional<Frame> Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
         return std::nullopt;
     if (m_trace)
         m_trace->AddFrame(m_shownName, "<", bytes);
-    m_lastHeard = WaitClock::now();
+    if (m_endpoint.isSerial)
+        m_lastHeard = WaitClock::now();
     m_reader.Append(bytes);
 
     const bool isNumbered = m_reader.GetFraming() == Framing::Tcp;
