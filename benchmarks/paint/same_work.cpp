@@ -18,6 +18,8 @@ public:
     ~Recorder() override = default;
 
     QPaintEngine* paintEngine() const override { return &m_engine; }
+    /// What the screen draws, so the elements' kept grounds are copied here as they are there.
+    int devType() const override { return QInternal::CustomRaster; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override

@@ -28,6 +28,7 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <ranges>
 #include <thread>
 
 namespace vexo {
@@ -43,8 +44,10 @@ constexpr int kLargeRegisters = 400;
 constexpr int kLargeBlocks = 4;
 constexpr int kLargeBlockRegisters = kLargeRegisters / kLargeBlocks;
 constexpr auto kChangeEvery = 100ms;
-constexpr auto kLargeWarmUp = 4s;
-constexpr auto kLargeMeasuredTime = 10s;
+constexpr auto kLargeWarmUp = 3s;
+constexpr auto kLargeMeasuredTime = 6s;
+/// Turns of the station and the bare sockets at the fastest speed.
+constexpr int kFastestSpeedPairs = 3;
 
 void Measure(const QString& folder)
 {
@@ -232,17 +235,33 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+/// The processor time per request and what goes with it, over one measured stretch of a run.
+struct Run {
+    double cpuPercent = 0;
+    double requestsPerSecond = 0;
+    double rssMb = 0;
+    double historyBytesPerSecond = 0;
+
+    double CpuMicrosecondsPerRequest() const { return 1e4 * cpuPercent / requestsPerSecond; }
+};
+
+double Median(const std::vector<Run>& runs, double (*figure)(const Run&))
+{
+    std::vector<double> figures;
+    std::ranges::transform(runs, std::back_inserter(figures), figure);
+    return Percentile(figures, 0.5);
+}
+
 /// As the station's run at the fastest speed, with the controllers' registers changing all the while.
-void MeasureBareClients(const LargePlantControllers& controllers)
+Run MeasureBareClients(const LargePlantControllers& controllers)
 {
     BareClients clients(controllers);
     LetTimePass(kLargeWarmUp);
     const double cpuBefore = clients.CpuSeconds();
     const std::int64_t requestsBefore = controllers.Requests();
     const double seconds = MeasureMs([] { LetTimePass(kLargeMeasuredTime); }) / 1000;
-    Report("station_large_bare_cpu_percent", 100 * (clients.CpuSeconds() - cpuBefore) / seconds);
-    Report("station_large_bare_polls_per_s",
-           static_cast<double>(controllers.Requests() - requestsBefore) / seconds);
+    return {.cpuPercent = 100 * (clients.CpuSeconds() - cpuBefore) / seconds,
+            .requestsPerSecond = static_cast<double>(controllers.Requests() - requestsBefore) / seconds};
 }
 
 /// The files of the history, but SQLite's log and its index. The log grows to the pages that a commit
@@ -260,9 +279,8 @@ qint64 HistoryBytes(const QString& folder)
 }
 
 /// The example's screen stays in front, so that the figures are those of polling, scan, alarms and history.
-void MeasureLargePlant(const QString& folder, const LargePlantControllers& controllers, bool isPaced)
+void PublishLargePlant(const LargePlantControllers& controllers, bool isPaced)
 {
-    const QByteArray cpuKey = isPaced ? "station_large_paced_cpu_percent" : "station_large_cpu_percent";
     Simulator example;
     PublishExamplePlant(example.Listen(), [&](CProjectObj& project) {
         const std::size_t exampleDevices = project.GetDeviceObjs().size();
@@ -277,7 +295,10 @@ void MeasureLargePlant(const QString& folder, const LargePlantControllers& contr
             device.SetParams(params);
         }
     });
+}
 
+Run MeasureLargePlant(const QString& folder, const LargePlantControllers& controllers)
+{
     Desktop desktop;
     const StationProgram station(desktop, folder);
     LetTimePass(kLargeWarmUp);
@@ -285,18 +306,46 @@ void MeasureLargePlant(const QString& folder, const LargePlantControllers& contr
     const qint64 historyBefore = HistoryBytes(folder + "/Project/Data");
     const std::int64_t requestsBefore = controllers.Requests();
     const double seconds = MeasureMs([] { LetTimePass(kLargeMeasuredTime); }) / 1000;
-    const double cpuPercent = 100 * (station.CpuSeconds() - cpuBefore) / seconds;
-    const double requestsPerSecond = static_cast<double>(controllers.Requests() - requestsBefore) / seconds;
-    Report(cpuKey.constData(), cpuPercent);
-    if (!isPaced) {
-        // The CPU figure at the fastest speed depends on how fast the controllers answer; these two tell it
-        // apart.
-        Report("station_large_polls_per_s", requestsPerSecond);
-        Report("station_large_cpu_us_per_poll", 1e4 * cpuPercent / requestsPerSecond);
-        Report("station_large_rss_mb", station.ResidentMb());
-        Report("history_large_bytes_per_s",
-               static_cast<double>(HistoryBytes(folder + "/Project/Data") - historyBefore) / seconds);
+    return {.cpuPercent = 100 * (station.CpuSeconds() - cpuBefore) / seconds,
+            .requestsPerSecond = static_cast<double>(controllers.Requests() - requestsBefore) / seconds,
+            .rssMb = station.ResidentMb(),
+            .historyBytesPerSecond =
+                static_cast<double>(HistoryBytes(folder + "/Project/Data") - historyBefore) / seconds};
+}
+
+/// At the fastest speed the station's share is set by how fast the controllers answer, so its cost is its
+/// time for each request against that of bare sockets. The two take turns, so that a machine that others load
+/// slows both alike, and each pair gives a ratio.
+void MeasureFastestSpeed(const QString& folder, const LargePlantControllers& controllers)
+{
+    PublishLargePlant(controllers, false);
+    std::vector<Run> stationRuns;
+    std::vector<Run> bareRuns;
+    std::vector<double> ratios;
+    for (int pair = 0; pair < kFastestSpeedPairs; ++pair) {
+        stationRuns.push_back(MeasureLargePlant(folder, controllers));
+        bareRuns.push_back(MeasureBareClients(controllers));
+        ratios.push_back(stationRuns.back().CpuMicrosecondsPerRequest() /
+                         bareRuns.back().CpuMicrosecondsPerRequest());
     }
+    Report("station_large_cpu_percent", Median(stationRuns, [](const Run& run) { return run.cpuPercent; }));
+    Report("station_large_polls_per_s",
+           Median(stationRuns, [](const Run& run) { return run.requestsPerSecond; }));
+    Report("station_large_cpu_us_per_poll",
+           Median(stationRuns, [](const Run& run) { return run.CpuMicrosecondsPerRequest(); }));
+    Report("station_large_rss_mb", Median(stationRuns, [](const Run& run) { return run.rssMb; }));
+    Report("history_large_bytes_per_s",
+           Median(stationRuns, [](const Run& run) { return run.historyBytesPerSecond; }));
+    Report("station_large_bare_cpu_percent", Median(bareRuns, [](const Run& run) { return run.cpuPercent; }));
+    Report("station_large_bare_polls_per_s",
+           Median(bareRuns, [](const Run& run) { return run.requestsPerSecond; }));
+    Report("station_large_cost_vs_bare", Percentile(ratios, 0.5));
+}
+
+void MeasurePacedSpeed(const QString& folder, const LargePlantControllers& controllers)
+{
+    PublishLargePlant(controllers, true);
+    Report("station_large_paced_cpu_percent", MeasureLargePlant(folder, controllers).cpuPercent);
 }
 
 }  // namespace
@@ -311,9 +360,8 @@ int main(int argc, char** argv)
     try {
         vexo::Measure(home.filePath("station"));
         const vexo::LargePlantControllers controllers;
-        vexo::MeasureLargePlant(home.filePath("station"), controllers, false);
-        vexo::MeasureLargePlant(home.filePath("station"), controllers, true);
-        vexo::MeasureBareClients(controllers);
+        vexo::MeasureFastestSpeed(home.filePath("station"), controllers);
+        vexo::MeasurePacedSpeed(home.filePath("station"), controllers);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;

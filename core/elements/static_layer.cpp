@@ -23,6 +23,15 @@ bool IsOpaque(const QImage& image)
     return true;
 }
 
+/// A printer, a picture or a metafile gets the figures themselves. A device of its own that draws as the
+/// screen does says so by its type.
+bool IsScreen(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine &&
+           (engine->type() == QPaintEngine::Raster || painter.device()->devType() == QInternal::CustomRaster);
+}
+
 }  // namespace
 
 StaticLayer::~StaticLayer()
@@ -44,9 +53,7 @@ void StaticLayer::Drop()
 void StaticLayer::Draw(Painter& painter, const Rect& area, const Key& key,
                        const std::function<void(Painter&)>& paint)
 {
-    // A printer or a recording gets the figures themselves.
-    const QPaintEngine* engine = painter.Native().paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster) {
+    if (!IsScreen(painter.Native())) {
         paint(painter);
         return;
     }

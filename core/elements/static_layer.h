@@ -14,9 +14,10 @@ class Painter;
 /// and captions, a chart's ground, axes and scale. It is kept as an image, so that a repaint draws it in one
 /// call and spends its time on the values alone.
 ///
-/// A printer gets the figures themselves. Only a layer that covers its whole area is kept: it is copied onto
-/// the screen, which costs less than painting it. One with gaps would have to be blended, which costs more,
-/// and is painted directly.
+/// A printer, a picture or a metafile gets the figures themselves; a device of our own that stands in for the
+/// screen says so by its type, `QInternal::CustomRaster`, and gets the kept image as the screen does. Only a
+/// layer that covers its whole area is kept: it is copied onto the screen, which costs less than painting it.
+/// One with gaps would have to be blended, which costs more, and is painted directly.
 ///
 /// All layers together keep at most `kBudgetBytes`. Once that is used, a further layer is painted directly
 /// each time; the layers already kept stay, so that a screen with more than fits does not push out and

@@ -67,7 +67,10 @@ Line::Line(const Endpoint& endpoint, OwedReplies& owed, const WaitSignal& stop, 
 
 bool Line::Prepare(const LineSettings& settings)
 {
-    TakeIn(m_stream.ReadAvailable());
+    // Right after a reply that emptied the line, there is nothing to take in: the next request follows at
+    // once.
+    if (!m_stream.IsReadUp())
+        TakeIn(m_stream.ReadAvailable());
     const bool keepsStream = IsOpen() && settings.framing == m_reader.GetFraming();
     if (!keepsStream)
         m_reader = FrameReader(settings.framing, Direction::Replies);
@@ -87,7 +90,7 @@ Outcome Line::Exchange(Frame request, const LineSettings& settings, const SendWi
 {
     const Outcome tooLate = {Outcome::Kind::NotSent, QStringLiteral("Not sent in time")};
     const auto leastWait = std::min(settings.timeout, window.leastWait);
-    if (WaitClock::now() > window.sendBy || WaitClock::now() + leastWait > window.answerBy)
+    if (const Deadline now = WaitClock::now(); now > window.sendBy || now + leastWait > window.answerBy)
         return tooLate;
     if (!Prepare(settings))
         return {Outcome::Kind::LineDown, CloseReason()};
@@ -138,10 +141,12 @@ bool Line::SettleOwedReplies(const Frame& request)
 // On a slow line the frames alone can take longer than the time-out, which is meant for the station.
 Deadline Line::ReplyDeadline(const Frame& request) const
 {
+    const Deadline timeOut = WaitClock::now() + m_settings.timeout;
+    if (!m_endpoint.isSerial)
+        return timeOut;
     const Framing framing = m_settings.framing;
     const int replyData = LongestReplyData(request) * (framing == Framing::Ascii ? 2 : 1);
-    return WaitClock::now() + m_settings.timeout +
-           TimeOnWire(2 * Encode(framing, request).size() + replyData);
+    return timeOut + TimeOnWire(2 * Encode(framing, request).size() + replyData);
 }
 
 std::optional<Frame> Line::Transact(const Frame& request, Deadline replyBy, const Matcher& isAnswer)
@@ -171,7 +176,8 @@ std::optional<Frame> Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
         return std::nullopt;
     if (m_trace)
         m_trace->AddFrame(m_shownName, "<", bytes);
-    m_lastHeard = WaitClock::now();
+    if (m_endpoint.isSerial)
+        m_lastHeard = WaitClock::now();
     m_reader.Append(bytes);
 
     const bool isNumbered = m_reader.GetFraming() == Framing::Tcp;

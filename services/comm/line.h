@@ -100,6 +100,7 @@ private:
     LineSettings m_settings;
     modbus::FrameReader m_reader;
     std::uint16_t m_transaction;
+    /// On a serial line, when the last bytes came.
     Deadline m_lastHeard = {};
     int m_silences = 0;
     Trace* m_trace = nullptr;

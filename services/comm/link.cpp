@@ -90,6 +90,9 @@ void Link::Step()
 
 std::optional<Link::Order> Link::TakeOrder()
 {
+    // Raised with each order that comes; one that comes while this looks is taken at the next step.
+    if (!m_wake.IsRaised())
+        return std::nullopt;
     const std::scoped_lock lock(m_ordersMutex);
     if (m_orders.empty())
         return std::nullopt;

@@ -51,6 +51,9 @@ QByteArray ByteStream::ReadAvailable()
         return {};
     char buffer[kReadSize];
     const ssize_t count = ::read(m_descriptor.Number(), buffer, sizeof buffer);
+    // A read that leaves room in the buffer took all there was.
+    const bool isReadUp = (count > 0 && count < kReadSize) || (count < 0 && errno == EAGAIN);
+    m_readUpAt = isReadUp ? WaitsBegun() : kNotReadUp;
     if (count > 0)
         return {buffer, count};
     if (count == 0)

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+
 namespace vexo {
 
 /// An open TCP connection or serial line, for use by one thread. It closes itself when the line fails.
@@ -29,6 +31,10 @@ public:
     QByteArray Read(const WaitLimit& limit);
     /// What has arrived already.
     QByteArray ReadAvailable();
+    /// Whether the last read took all that had arrived and the thread has not waited since, so that what may
+    /// have come after it came in the instant of the caller's own work. A read now would most likely find
+    /// nothing, and a byte that came in that instant could as well have come just after.
+    bool IsReadUp() const { return IsOpen() && m_readUpAt == WaitsBegun(); }
     /// Writes all of the bytes, or closes the stream.
     bool Write(QByteArrayView bytes, const WaitLimit& limit);
     /// Closes at once. Bytes that the system has not delivered yet are discarded, not sent later.
@@ -38,6 +44,9 @@ private:
     Descriptor m_descriptor;
     Kind m_kind = Kind::Socket;
     QString m_closeReason;
+    static constexpr std::uint64_t kNotReadUp = std::numeric_limits<std::uint64_t>::max();
+    /// `WaitsBegun` at the last read, when it found no more than it took.
+    std::uint64_t m_readUpAt = kNotReadUp;
 };
 
 }  // namespace vexo

@@ -123,6 +123,7 @@ public:
     [[noreturn]] void Finish(Fiber& fiber)
     {
         fiber.isFinished = true;
+        m_hasFinished = true;
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_start_switch_fiber(nullptr, homeSanitizer.bottom, homeSanitizer.size);
 #endif
@@ -247,7 +248,10 @@ private:
 
     void RemoveFinished()
     {
+        if (!m_hasFinished)
+            return;
         m_fibers.remove_if([](const auto& fiber) { return fiber->isFinished; });
+        m_hasFinished = false;
     }
 
     WaitSignal m_news;
@@ -255,6 +259,8 @@ private:
     std::vector<std::unique_ptr<Fiber>> m_incoming;
     bool m_isClosing = false;
     std::list<std::unique_ptr<Fiber>> m_fibers;
+    /// Some task of `m_fibers` has finished since they were last looked through.
+    bool m_hasFinished = false;
     /// What the last wait watched, kept for its memory.
     std::vector<pollfd> m_watched;
     std::thread m_thread;

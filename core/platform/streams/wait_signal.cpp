@@ -12,6 +12,8 @@
 namespace vexo {
 namespace {
 
+thread_local std::uint64_t t_waitsBegun = 0;
+
 pollfd Watch(const WaitSignal* signal)
 {
     return {signal ? signal->Handle().Number() : -1, POLLIN, 0};
@@ -53,8 +55,14 @@ bool WaitSignal::WaitUntil(Deadline deadline) const
     return WaitUntilReady(m_event, Readiness::ToRead, {deadline});
 }
 
+std::uint64_t WaitsBegun()
+{
+    return t_waitsBegun;
+}
+
 bool WaitUntilReady(const Descriptor& descriptor, Readiness readiness, const WaitLimit& limit)
 {
+    ++t_waitsBegun;
     if (bool isReady = false; WaitInTask(descriptor, readiness, limit, isReady))
         return isReady;
     const short events = readiness == Readiness::ToRead ? POLLIN : POLLOUT;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 
 namespace vexo {
 
@@ -43,5 +44,9 @@ enum class Readiness { ToRead, ToWrite };
 
 /// True when the descriptor is ready or has failed. With a closed descriptor it only waits out the limit.
 bool WaitUntilReady(const Descriptor& descriptor, Readiness readiness, const WaitLimit& limit);
+
+/// How many waits the calling thread has begun. While it stays the same, no other task of the thread has run
+/// and the caller has not slept: only the caller's own work has taken time.
+std::uint64_t WaitsBegun();
 
 }  // namespace vexo

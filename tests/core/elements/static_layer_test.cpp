@@ -4,6 +4,7 @@
 #include "core/elements/static_layer.h"
 #include "tests/core/elements/instrument_fixtures.h"
 
+#include <QPaintEngine>
 #include <QPicture>
 
 #include <list>
@@ -16,7 +17,7 @@ struct CountedLayer {
     StaticLayer layer;
     int paints = 0;
 
-    void DrawOn(QImage& screen, const Rect& area, size_t setting, Color color = kRed)
+    void DrawOn(QPaintDevice& screen, const Rect& area, size_t setting, Color color = kRed)
     {
         Painter painter(&screen);
         layer.Draw(painter, area, StaticLayer::Key().Add(setting), [&](Painter& ground) {
@@ -24,6 +25,51 @@ struct CountedLayer {
             ground.FillSolidRect(area, color);
         });
     }
+};
+
+/// A device of our own that stands in for the screen, and counts what it is asked to draw.
+class StandInScreen : public QPaintDevice
+{
+public:
+    int images = 0;
+    int figures = 0;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    int devType() const override { return QInternal::CustomRaster; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        return metric == PdmDepth                    ? 32
+               : metric == PdmDevicePixelRatioScaled ? int(devicePixelRatioFScale())
+                                                     : 400;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(StandInScreen& screen)
+            : QPaintEngine(AllFeatures)
+            , m_screen(screen)
+        {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawRects(const QRectF*, int) override { ++m_screen.figures; }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++m_screen.figures; }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++m_screen.images; }
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+        {
+            ++m_screen.images;
+        }
+
+    private:
+        StandInScreen& m_screen;
+    };
+
+    mutable Engine m_engine{*this};
 };
 
 QImage Screen()
@@ -69,15 +115,18 @@ TEST(StaticLayer, KeepsOnlyWhatCoversItsAreaAndNothingForAPrinter)
 
     QPicture printed;
     CountedLayer counted;
-    for (int paint = 0; paint < 2; ++paint) {
-        Painter painter(&printed);
-        counted.layer.Draw(painter, area, {}, [&](Painter& ground) {
-            ++counted.paints;
-            ground.FillSolidRect(area, kRed);
-        });
-    }
+    counted.DrawOn(printed, area, 1);
+    counted.DrawOn(printed, area, 1);
     EXPECT_EQ(counted.paints, 2);
     EXPECT_FALSE(counted.layer.IsKept());
+
+    StandInScreen standIn;
+    CountedLayer copied;
+    copied.DrawOn(standIn, area, 1);
+    copied.DrawOn(standIn, area, 1);
+    EXPECT_EQ(copied.paints, 1);
+    EXPECT_EQ(standIn.images, 2) << "a device that stands in for the screen gets the kept image";
+    EXPECT_EQ(standIn.figures, 0);
 }
 
 TEST(StaticLayer, AllLayersStayWithinTheirBudget)

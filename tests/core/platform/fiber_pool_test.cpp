@@ -22,6 +22,28 @@ std::pair<ByteStream, ByteStream> SocketPair()
             ByteStream(Descriptor(ends[1]), ByteStream::Kind::Socket)};
 }
 
+// A line is taken for empty, without a read, only right after a read that left it empty.
+TEST(ByteStream, IsReadUpUntilItsThreadWaitsOrWhileBytesAreLeft)
+{
+    auto [reading, writing] = SocketPair();
+    const WaitLimit limit = {WaitClock::now() + 10s};
+    EXPECT_FALSE(reading.IsReadUp()) << "a new stream may hold bytes";
+    writing.Write("?", limit);
+    EXPECT_EQ(reading.Read(limit), "?");
+    EXPECT_TRUE(reading.IsReadUp());
+
+    WaitSignal().WaitUntil(WaitClock::now());
+    EXPECT_FALSE(reading.IsReadUp()) << "bytes may have come during the wait";
+    EXPECT_TRUE(reading.ReadAvailable().isEmpty());
+    EXPECT_TRUE(reading.IsReadUp());
+
+    writing.Write(QByteArray(5000, 'x'), limit);
+    EXPECT_EQ(reading.ReadAvailable().size(), 4096);
+    EXPECT_FALSE(reading.IsReadUp()) << "a full buffer may have left some";
+    EXPECT_EQ(reading.ReadAvailable().size(), 5000 - 4096);
+    EXPECT_TRUE(reading.IsReadUp());
+}
+
 // As a silent device on one line and a busy one on another, when both lines share a thread.
 TEST(FiberPool, AWaitThatDoesNotEndHoldsUpNoOtherTaskOfItsThread)
 {
