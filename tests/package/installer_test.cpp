@@ -60,7 +60,6 @@ QStringList FoldersIn(const QString& folder)
 
 TEST(Installer, AnInstallThatFailsHalfWayLeavesTheFolderAsItWas)
 {
-    VEXO_SKIP_WITHOUT_SMALL_DISK();
     const ScratchProgramFolder folder;
     Files files = kFiles;
     for (int part = 0; part < 20; ++part) {
@@ -181,7 +180,6 @@ TEST(SetupCompiler, NamesWhyItCannotWriteThePackage)
     EXPECT_EQ(limited.exitCode, 2);
     EXPECT_TRUE(limited.output.contains("Cannot compress: Write error: File too large")) << limited.output;
 
-    VEXO_SKIP_WITHOUT_SMALL_DISK();
     const SmallDisk disk(SmallDisk::Kind::Full, 64 * 1024);
     ASSERT_TRUE(disk.IsMounted());
     const QString faulty =

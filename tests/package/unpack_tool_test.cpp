@@ -200,7 +200,6 @@ TEST_F(UnpackTool, NamesWhyItCannotWriteAndTakesBackWhatItHadWritten)
 
 TEST_F(UnpackTool, OnAFullDiskSaysSoAndLeavesItAsItWas)
 {
-    VEXO_SKIP_WITHOUT_SMALL_DISK();
     const QString package =
         BuildPackage(m_folder, {{"big.bin", QByteArray(300 * 1024, 'b')}, {"z.txt", "z"}});
     const SmallDisk disk(SmallDisk::Kind::Full, 64 * 1024);

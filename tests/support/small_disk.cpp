@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QProcess>
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace vexo {
 namespace {
@@ -28,11 +28,6 @@ SmallDisk::SmallDisk(Kind kind, qint64 bytes)
     if (QDir().mkpath(root) && Run("truncate", {"-s", QString::number(kImageBytes), image}) &&
         Run("mkfs.ext2", {"-q", "-F", image}))
         Mount({"-o", "loop", image}, root);
-}
-
-bool SmallDisk::IsPossible()
-{
-    return geteuid() == 0;
 }
 
 SmallDisk::~SmallDisk()

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 namespace vexo {
 
 /// A real file system of its own, mounted while the object exists, whose space runs out. It needs root.
@@ -23,9 +21,6 @@ public:
     ~SmallDisk();
     Q_DISABLE_COPY_MOVE(SmallDisk)
 
-    /// Only root may mount one.
-    static bool IsPossible();
-
     /// Whether it was mounted; the reason is reported to the test when not.
     bool IsMounted() const { return m_mounts.size() == (m_kind == Kind::Full ? 1 : 2); }
     /// Its root folder, empty at first.
@@ -40,18 +35,4 @@ private:
     QStringList m_mounts;  ///< innermost last
 };
 
-inline constexpr char kNoSmallDisk[] =
-    "No small disk can be made without root, so the full disk is not tried.";
-
 }  // namespace vexo
-
-/// Ends a test that needs a small disk where none can be made, and says so. Under CI, which runs as root so
-/// that the full-disk cases are tried, it fails instead.
-#define VEXO_SKIP_WITHOUT_SMALL_DISK()                                                                       \
-    do {                                                                                                     \
-        if (!::vexo::SmallDisk::IsPossible()) {                                                              \
-            if (qEnvironmentVariableIsSet("CI"))                                                             \
-                FAIL() << ::vexo::kNoSmallDisk;                                                              \
-            GTEST_SKIP() << ::vexo::kNoSmallDisk;                                                            \
-        }                                                                                                    \
-    } while (false)
