@@ -59,6 +59,8 @@ Function ExceptionTo(Function function);
 
 /// The bytes to send. The data must not be longer than `kMaxDataSize`.
 QByteArray Encode(Framing framing, const Frame& frame);
+/// The same into `bytes`, whose memory serves again, numbered `transaction` in place of the frame's own.
+void EncodeInto(QByteArray& bytes, Framing framing, const Frame& frame, std::uint16_t transaction);
 
 /// The byte at an offset, without sign.
 std::uint8_t ByteAt(QByteArrayView bytes, qsizetype offset);
