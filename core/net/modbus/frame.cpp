@@ -93,16 +93,6 @@ void EncodeInto(QByteArray& bytes, Framing framing, const Frame& frame, std::uin
     }
 }
 
-std::uint8_t ByteAt(QByteArrayView bytes, qsizetype offset)
-{
-    return static_cast<std::uint8_t>(bytes[offset]);
-}
-
-std::uint16_t WordAt(QByteArrayView bytes, qsizetype offset)
-{
-    return static_cast<std::uint16_t>(ByteAt(bytes, offset) << 8 | ByteAt(bytes, offset + 1));
-}
-
 void AppendWord(QByteArray& bytes, int value)
 {
     bytes.append(static_cast<char>(value >> 8));
