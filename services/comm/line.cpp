@@ -27,14 +27,15 @@ constexpr int kBitsPerCharacter = 10;
 constexpr int kFrameGapCharacters = 4;
 constexpr std::chrono::microseconds kShortestFrameGap = 1750us;
 
-Outcome Judge(const Frame& request, const Frame& reply)
+Outcome Judge(const Frame& request, Frame reply)
 {
-    if (auto payload = PayloadOfReply(request, reply))
+    const bool isException = reply.IsException() && reply.data.size() == 1;
+    const std::uint8_t code = isException ? ByteAt(reply.data, 0) : 0;
+    if (auto payload = PayloadOfReply(request, std::move(reply)))
         return {.payload = std::move(*payload)};
-    if (!reply.IsException() || reply.data.size() != 1)
+    if (!isException)
         return {Outcome::Kind::Refused, QStringLiteral("The reply does not fit the request")};
 
-    const std::uint8_t code = ByteAt(reply.data, 0);
     const bool isFromGateway = ExceptionCode{code} == ExceptionCode::GatewayPathUnavailable ||
                                ExceptionCode{code} == ExceptionCode::GatewayTargetSilent;
     return {.kind = isFromGateway ? Outcome::Kind::Silent : Outcome::Kind::Refused,
@@ -70,7 +71,7 @@ bool Line::Prepare(const LineSettings& settings)
     // Right after a reply that emptied the line, there is nothing to take in: the next request follows at
     // once.
     if (!m_stream.IsReadUp())
-        TakeIn(m_stream.ReadAvailable());
+        TakeIn(m_stream.ReceiveAvailable());
     const bool keepsStream = IsOpen() && settings.framing == m_reader.GetFraming();
     if (!keepsStream)
         m_reader = FrameReader(settings.framing, Direction::Replies);
@@ -86,12 +87,17 @@ bool Line::Prepare(const LineSettings& settings)
     return IsOpen();
 }
 
-Outcome Line::Exchange(Frame request, const LineSettings& settings, const SendWindow& window)
+Outcome Line::Exchange(const Frame& request, const LineSettings& settings, const SendWindow& window)
 {
     const Outcome tooLate = {Outcome::Kind::NotSent, QStringLiteral("Not sent in time")};
+    // A poll may go whenever its turn comes; only a command's time runs out.
+    const bool isTimed = window.sendBy != kNever || window.answerBy != kNever;
     const auto leastWait = std::min(settings.timeout, window.leastWait);
-    if (const Deadline now = WaitClock::now(); now > window.sendBy || now + leastWait > window.answerBy)
-        return tooLate;
+    if (isTimed) {
+        const Deadline now = WaitClock::now();
+        if (now > window.sendBy || now + leastWait > window.answerBy)
+            return tooLate;
+    }
     if (!Prepare(settings))
         return {Outcome::Kind::LineDown, CloseReason()};
     const bool isNumbered = settings.framing == Framing::Tcp;
@@ -99,23 +105,22 @@ Outcome Line::Exchange(Frame request, const LineSettings& settings, const SendWi
         return AfterSilence(request);
     KeepFrameGap();
     const Deadline latestReply = ReplyDeadline(request);
-    if (WaitClock::now() > window.sendBy || latestReply - (settings.timeout - leastWait) > window.answerBy ||
-        m_stop.IsRaised())
+    if (m_stop.IsRaised() || (isTimed && (WaitClock::now() > window.sendBy ||
+                                          latestReply - (settings.timeout - leastWait) > window.answerBy)))
         return tooLate;
     const Deadline replyBy = std::min(latestReply, window.answerBy);
 
-    request.transaction = ++m_transaction;
-    const auto reply = Transact(request, replyBy, [&](const Frame& frame, bool settlesLatest) {
-        return CouldAnswer(frame, request) &&
-               (isNumbered ? frame.transaction == request.transaction : settlesLatest);
+    const std::uint16_t transaction = ++m_transaction;
+    auto reply = Transact(request, transaction, replyBy, [&](const Frame& frame, bool settlesLatest) {
+        return CouldAnswer(frame, request) && (isNumbered ? frame.transaction == transaction : settlesLatest);
     });
-    return reply ? Judge(request, *reply) : AfterSilence(request);
+    return reply ? Judge(request, std::move(*reply)) : AfterSilence(request);
 }
 
 void Line::Listen(Deadline until, const WaitSignal& wake)
 {
     if (IsOpen())
-        TakeIn(m_stream.Read({until, &m_stop, &wake}));
+        TakeIn(m_stream.Receive({until, &m_stop, &wake}));
     else
         WaitUntilReady(wake.Handle(), Readiness::ToRead, {until, &m_stop});
 }
@@ -132,7 +137,7 @@ bool Line::SettleOwedReplies(const Frame& request)
         KeepFrameGap();
         const Frame probe = m_owed.ProbeFor(request.station);
         const auto answersProbe = [&probe](const Frame& frame, bool) { return CouldAnswer(frame, probe); };
-        if (probes == kMaxProbes || !Transact(probe, ReplyDeadline(probe), answersProbe))
+        if (probes == kMaxProbes || !Transact(probe, probe.transaction, ReplyDeadline(probe), answersProbe))
             return false;
     }
     return true;
@@ -149,7 +154,8 @@ Deadline Line::ReplyDeadline(const Frame& request) const
     return timeOut + TimeOnWire(2 * Encode(framing, request).size() + replyData);
 }
 
-std::optional<Frame> Line::Transact(const Frame& request, Deadline replyBy, const Matcher& isAnswer)
+std::optional<Frame> Line::Transact(const Frame& request, std::uint16_t transaction, Deadline replyBy,
+                                    const Matcher& isAnswer)
 {
     const Framing framing = m_settings.framing;
     const WaitLimit limit = {replyBy, &m_stop};
@@ -159,12 +165,12 @@ std::optional<Frame> Line::Transact(const Frame& request, Deadline replyBy, cons
         m_reader = FrameReader(framing, Direction::Replies);
         m_reader.Await(request);
     }
-    const QByteArray bytes = Encode(framing, request);
+    EncodeInto(m_sending, framing, request, transaction);
     if (m_trace)
-        m_trace->AddFrame(m_shownName, ">", bytes);
-    m_stream.Write(bytes, limit);
+        m_trace->AddFrame(m_shownName, ">", m_sending);
+    m_stream.Write(m_sending, limit);
     do {
-        if (auto reply = TakeIn(m_stream.Read(limit), isAnswer))
+        if (auto reply = TakeIn(m_stream.Receive(limit), isAnswer))
             return reply;
     } while (IsOpen() && !m_stop.IsRaised() && WaitClock::now() < limit.deadline);
     return std::nullopt;

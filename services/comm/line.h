@@ -69,7 +69,8 @@ public:
     bool Prepare(const LineSettings& settings);
 
     /// Sends the request once, within the window, and waits for the reply.
-    Outcome Exchange(modbus::Frame request, const LineSettings& settings, const SendWindow& window = {});
+    Outcome Exchange(const modbus::Frame& request, const LineSettings& settings,
+                     const SendWindow& window = {});
     /// Takes in what comes unasked, until the time is up, `wake` is raised or the line closes.
     void Listen(Deadline until, const WaitSignal& wake);
     /// Makes sure that a request which the system still holds for the network is not delivered later.
@@ -82,8 +83,9 @@ private:
     bool SettleOwedReplies(const modbus::Frame& request);
     /// When the reply to a request sent now is due at the latest.
     Deadline ReplyDeadline(const modbus::Frame& request) const;
-    std::optional<modbus::Frame> Transact(const modbus::Frame& request, Deadline replyBy,
-                                          const Matcher& isAnswer);
+    /// Sends the request, numbered on a TCP line, and waits for a frame that answers it.
+    std::optional<modbus::Frame> Transact(const modbus::Frame& request, std::uint16_t transaction,
+                                          Deadline replyBy, const Matcher& isAnswer);
     std::optional<modbus::Frame> TakeIn(QByteArrayView bytes, const Matcher& isAnswer = {});
     void KeepFrameGap();
     std::chrono::microseconds TimeOnWire(qsizetype byteCount) const;
@@ -100,6 +102,8 @@ private:
     LineSettings m_settings;
     modbus::FrameReader m_reader;
     std::uint16_t m_transaction;
+    /// The bytes of the last request, whose memory serves the next.
+    QByteArray m_sending;
     /// On a serial line, when the last bytes came.
     Deadline m_lastHeard = {};
     int m_silences = 0;

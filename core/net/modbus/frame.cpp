@@ -16,32 +16,29 @@ void AppendBody(QByteArray& bytes, const Frame& frame)
     bytes.append(frame.data);
 }
 
-QByteArray EncodeRtu(const Frame& frame)
+void EncodeRtu(QByteArray& bytes, const Frame& frame)
 {
-    QByteArray bytes;
     AppendBody(bytes, frame);
     const std::uint16_t crc = Crc16(bytes);
-    return bytes.append(static_cast<char>(crc)).append(static_cast<char>(crc >> 8));
+    bytes.append(static_cast<char>(crc)).append(static_cast<char>(crc >> 8));
 }
 
-QByteArray EncodeAscii(const Frame& frame)
+void EncodeAscii(QByteArray& bytes, const Frame& frame)
 {
-    QByteArray bytes;
-    AppendBody(bytes, frame);
-    bytes.append(static_cast<char>(Lrc(bytes)));
-    return ':' + bytes.toHex().toUpper() + "\r\n";
+    QByteArray body;
+    AppendBody(body, frame);
+    body.append(static_cast<char>(Lrc(body)));
+    bytes.append(':').append(body.toHex().toUpper()).append("\r\n");
 }
 
-QByteArray EncodeTcp(const Frame& frame)
+void EncodeTcp(QByteArray& bytes, const Frame& frame, std::uint16_t transaction)
 {
     const int bodySize = 2 + static_cast<int>(frame.data.size());
-    QByteArray bytes;
     bytes.reserve(kTcpHeaderSize + bodySize);
-    AppendWord(bytes, frame.transaction);
+    AppendWord(bytes, transaction);
     AppendWord(bytes, 0);
     AppendWord(bytes, bodySize);
     AppendBody(bytes, frame);
-    return bytes;
 }
 
 }  // namespace
@@ -78,25 +75,22 @@ Function ExceptionTo(Function function)
 
 QByteArray Encode(Framing framing, const Frame& frame)
 {
+    QByteArray bytes;
+    EncodeInto(bytes, framing, frame, frame.transaction);
+    return bytes;
+}
+
+void EncodeInto(QByteArray& bytes, Framing framing, const Frame& frame, std::uint16_t transaction)
+{
+    bytes.resize(0);
     switch (framing) {
     case Framing::Rtu:
-        return EncodeRtu(frame);
+        return EncodeRtu(bytes, frame);
     case Framing::Ascii:
-        return EncodeAscii(frame);
+        return EncodeAscii(bytes, frame);
     case Framing::Tcp:
-        return EncodeTcp(frame);
+        return EncodeTcp(bytes, frame, transaction);
     }
-    return {};
-}
-
-std::uint8_t ByteAt(QByteArrayView bytes, qsizetype offset)
-{
-    return static_cast<std::uint8_t>(bytes[offset]);
-}
-
-std::uint16_t WordAt(QByteArrayView bytes, qsizetype offset)
-{
-    return static_cast<std::uint16_t>(ByteAt(bytes, offset) << 8 | ByteAt(bytes, offset + 1));
 }
 
 void AppendWord(QByteArray& bytes, int value)

@@ -59,11 +59,21 @@ Function ExceptionTo(Function function);
 
 /// The bytes to send. The data must not be longer than `kMaxDataSize`.
 QByteArray Encode(Framing framing, const Frame& frame);
+/// The same into `bytes`, whose memory serves again, numbered `transaction` in place of the frame's own.
+void EncodeInto(QByteArray& bytes, Framing framing, const Frame& frame, std::uint16_t transaction);
 
 /// The byte at an offset, without sign.
-std::uint8_t ByteAt(QByteArrayView bytes, qsizetype offset);
+inline std::uint8_t ByteAt(QByteArrayView bytes, qsizetype offset)
+{
+    return static_cast<std::uint8_t>(bytes[offset]);
+}
+
 /// The 16 bits at an offset, high byte first.
-std::uint16_t WordAt(QByteArrayView bytes, qsizetype offset);
+inline std::uint16_t WordAt(QByteArrayView bytes, qsizetype offset)
+{
+    return static_cast<std::uint16_t>(ByteAt(bytes, offset) << 8 | ByteAt(bytes, offset + 1));
+}
+
 /// Appends the low 16 bits of the value, high byte first.
 void AppendWord(QByteArray& bytes, int value);
 

@@ -91,20 +91,22 @@ QByteArray Counted(QByteArrayView bytes)
     return QByteArray(1, static_cast<char>(bytes.size())).append(bytes);
 }
 
-std::optional<QByteArray> Uncounted(QByteArrayView data)
+std::optional<QByteArray> Uncounted(QByteArray data)
 {
     if (data.isEmpty() || ByteAt(data, 0) != data.size() - 1)
         return std::nullopt;
-    return data.sliced(1).toByteArray();
+    // Taking bytes off the front moves no others.
+    data.remove(0, 1);
+    return std::optional(std::move(data));
 }
 
-std::optional<QByteArray> PayloadOfReply(const Frame& request, const Frame& reply)
+std::optional<QByteArray> PayloadOfReply(const Frame& request, Frame reply)
 {
     if (reply.station != request.station || reply.function != request.function)
         return std::nullopt;
     if (IsWrite(request.function))
         return reply.data == request.data.left(kTwoWordsSize) ? std::optional(QByteArray()) : std::nullopt;
-    auto payload = Uncounted(reply.data);
+    auto payload = Uncounted(std::move(reply.data));
     if (payload && IsRead(request.function) && payload->size() != SizeAskedFor(request))
         return std::nullopt;
     return payload;

@@ -40,11 +40,12 @@ Frame ExceptionReply(const Frame& request, ExceptionCode code);
 /// The bytes behind one byte that counts them.
 QByteArray Counted(QByteArrayView bytes);
 /// The reverse; nothing when the count is not the number of bytes that follow.
-std::optional<QByteArray> Uncounted(QByteArrayView data);
+std::optional<QByteArray> Uncounted(QByteArray data);
 
 /// What a reply delivers: the entries read, the text asked for, or no bytes for a write.
 /// Nothing when it is a refusal, or does not fit the request in every respect but the transaction.
-std::optional<QByteArray> PayloadOfReply(const Frame& request, const Frame& reply);
+/// A reply handed over whole gives its own memory to the payload.
+std::optional<QByteArray> PayloadOfReply(const Frame& request, Frame reply);
 /// The most data bytes that a fitting reply can have.
 int LongestReplyData(const Frame& request);
 

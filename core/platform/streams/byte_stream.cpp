@@ -10,6 +10,8 @@ namespace vexo {
 namespace {
 
 constexpr int kReadSize = 4096;
+/// What the thread's last read took. One buffer serves all of a thread's streams, and stays in its cache.
+thread_local char t_received[kReadSize];
 
 bool ShouldTryAgain()
 {
@@ -35,27 +37,26 @@ ByteStream ByteStream::FailedBySystem()
     return Failed(qt_error_string(errno));
 }
 
-QByteArray ByteStream::Read(const WaitLimit& limit)
+QByteArrayView ByteStream::Receive(const WaitLimit& limit)
 {
     while (IsOpen() && WaitUntilReady(m_descriptor, Readiness::ToRead, limit)) {
-        const QByteArray bytes = ReadAvailable();
+        const QByteArrayView bytes = ReceiveAvailable();
         if (!bytes.isEmpty() || WaitClock::now() >= limit.deadline)
             return bytes;
     }
     return {};
 }
 
-QByteArray ByteStream::ReadAvailable()
+QByteArrayView ByteStream::ReceiveAvailable()
 {
     if (!IsOpen())
         return {};
-    char buffer[kReadSize];
-    const ssize_t count = ::read(m_descriptor.Number(), buffer, sizeof buffer);
+    const ssize_t count = ::read(m_descriptor.Number(), t_received, kReadSize);
     // A read that leaves room in the buffer took all there was.
     const bool isReadUp = (count > 0 && count < kReadSize) || (count < 0 && errno == EAGAIN);
     m_readUpAt = isReadUp ? WaitsBegun() : kNotReadUp;
     if (count > 0)
-        return {buffer, count};
+        return {t_received, count};
     if (count == 0)
         Abort(QStringLiteral("Closed by the other side"));
     else if (!ShouldTryAgain())

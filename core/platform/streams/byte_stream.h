@@ -28,9 +28,12 @@ public:
     const Descriptor& Handle() const { return m_descriptor; }
 
     /// Waits for some bytes. Empty when the limit ended the wait, or when the stream is closed now.
-    QByteArray Read(const WaitLimit& limit);
+    QByteArray Read(const WaitLimit& limit) { return Receive(limit).toByteArray(); }
     /// What has arrived already.
-    QByteArray ReadAvailable();
+    QByteArray ReadAvailable() { return ReceiveAvailable().toByteArray(); }
+    /// As `Read` and `ReadAvailable`, without a copy: the bytes stay valid until this thread reads again.
+    QByteArrayView Receive(const WaitLimit& limit);
+    QByteArrayView ReceiveAvailable();
     /// Whether the last read took all that had arrived and the thread has not waited since, so that what may
     /// have come after it came in the instant of the caller's own work. A read now would most likely find
     /// nothing, and a byte that came in that instant could as well have come just after.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <list>
 #include <system_error>
 #include <thread>
@@ -216,11 +217,14 @@ private:
     /// Waits until a task's wait is over or a task comes, and resumes the tasks whose wait is over.
     void WaitForAny()
     {
-        std::vector<pollfd>& watched = m_watched;
-        watched.assign(1, {m_news.Handle().Number(), POLLIN, 0});
+        m_watched.assign(1, {m_news.Handle().Number(), POLLIN, 0});
+        m_signals.clear();
+        m_places.clear();
         Deadline until = kNever;
         for (const auto& fiber : m_fibers) {
-            watched.insert(watched.end(), std::begin(fiber->watched), std::end(fiber->watched));
+            m_places.push_back(Watch(fiber->watched[0], false));
+            m_places.push_back(Watch(fiber->watched[1], true));
+            m_places.push_back(Watch(fiber->watched[2], true));
             until = std::min(until, fiber->deadline);
         }
         const auto now = WaitClock::now();
@@ -228,22 +232,43 @@ private:
         const timespec timeout = {static_cast<time_t>(left.count() / 1'000'000'000),
                                   static_cast<long>(left.count() % 1'000'000'000)};
         // Should the system lack memory for the wait, the tasks look again, as after a wake.
-        ::ppoll(watched.data(), watched.size(), until == kNever ? nullptr : &timeout, nullptr);
+        ::ppoll(m_watched.data(), m_watched.size(), until == kNever ? nullptr : &timeout, nullptr);
 
         const Deadline after = WaitClock::now();
-        std::size_t index = 1;
+        const auto happened = [this](std::size_t place) {
+            return place != kNowhere && m_watched[place].revents != 0;
+        };
+        const std::size_t* places = m_places.data();
         for (const auto& task : m_fibers) {
             Fiber& fiber = *task;
-            const pollfd* own = &watched[index];
-            index += std::size(fiber.watched);
-            const bool isOver = own[0].revents || own[1].revents || own[2].revents || after >= fiber.deadline;
+            const bool isReady = happened(places[0]);
+            const bool isStopped = happened(places[1]);
+            const bool isOver = isReady || isStopped || happened(places[2]) || after >= fiber.deadline;
+            places += std::size(fiber.watched);
             if (!isOver)
                 continue;
-            fiber.isReady = own[0].revents != 0 && own[1].revents == 0;
+            fiber.isReady = isReady && !isStopped;
             fiber.isWaiting = false;
             Resume(fiber);
         }
         RemoveFinished();
+    }
+
+    /// Adds what a task watches to the next wait, and returns where it is. The signals that many tasks share,
+    /// such as the one that stops them all, are watched once: the system would look at each copy.
+    std::size_t Watch(const pollfd& watched, bool isShared)
+    {
+        if (watched.fd < 0)
+            return kNowhere;
+        if (isShared) {
+            for (const std::size_t place : m_signals) {
+                if (m_watched[place].fd == watched.fd && m_watched[place].events == watched.events)
+                    return place;
+            }
+            m_signals.push_back(m_watched.size());
+        }
+        m_watched.push_back(watched);
+        return m_watched.size() - 1;
     }
 
     void RemoveFinished()
@@ -261,8 +286,12 @@ private:
     std::list<std::unique_ptr<Fiber>> m_fibers;
     /// Some task of `m_fibers` has finished since they were last looked through.
     bool m_hasFinished = false;
-    /// What the last wait watched, kept for its memory.
+    /// What the last wait watched, kept for its memory; where in it each task's three are, and which of it
+    /// are signals.
+    static constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
     std::vector<pollfd> m_watched;
+    std::vector<std::size_t> m_places;
+    std::vector<std::size_t> m_signals;
     std::thread m_thread;
 };
 

@@ -4,6 +4,7 @@
 
 #include <sys/socket.h>
 
+#include <array>
 #include <cfenv>
 #include <functional>
 #include <stdexcept>
@@ -98,6 +99,33 @@ TEST(FiberPool, WaitsEndAsOnAThreadOfTheirOwn)
         }
     }
     EXPECT_EQ(checks, 6);
+}
+
+// The tasks of a thread that share a stop signal wait on it once, and each of them is let go by it.
+TEST(FiberPool, AStopSharedByTasksEndsTheWaitOfEach)
+{
+    WaitSignal stop;
+    std::array<WaitSignal, 4> quiet;
+    WaitSignal ready;
+    ready.Raise();
+    std::atomic<int> stopped = 0;
+    std::atomic<int> readyTasks = 0;
+    {
+        FiberPool pool(1);
+        for (WaitSignal& line : quiet) {
+            pool.Run([&] {
+                stopped += !WaitUntilReady(line.Handle(), Readiness::ToRead, {kNever, &stop});
+                // Once stopped, a ready descriptor counts as no reason to go on.
+                readyTasks += WaitUntilReady(ready.Handle(), Readiness::ToRead, {kNever, &stop});
+            });
+        }
+        pool.Run([&] { readyTasks += WaitUntilReady(ready.Handle(), Readiness::ToRead, {kNever, &stop}); });
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(readyTasks, 1);
+        stop.Raise();
+    }
+    EXPECT_EQ(stopped, 4);
+    EXPECT_EQ(readyTasks, 1);
 }
 
 double Third()
