@@ -93,8 +93,9 @@ private:
     int64_t m_seconds = 0;
 };
 
-/// The same rows, commits and durability with one prepared statement and nothing else, on a connection with
-/// the library's settings. A block's bytes are stored as the library stores them.
+/// The same rows, commits and durability with one prepared statement of one row, in the order of saving, and
+/// nothing else; the connection has the library's settings, and a block's bytes are stored as the library
+/// stores them.
 class BareStore
 {
 public:
@@ -104,7 +105,8 @@ public:
         Require(sqlite3_open_v2(file.toUtf8().constData(), &m_database,
                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK,
                 "opening the bare store");
-        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768");
+        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768;"
+                " PRAGMA temp_store = MEMORY");
         sqlite3_prepare_v2(
             m_database,
             "INSERT INTO samples (series, stamp, id, ms, value, data, bytes) VALUES (?, ?, ?, 0, 0, '', ?)",
