@@ -606,6 +606,31 @@ TEST_P(FixedHistory, EveryTextIsReadAsItWasSaved)
               QStringList{"0"});
 }
 
+/// The fixed history in a file.
+class FixedHistoryFile : public FixedHistory
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, FixedHistoryFile, testing::Values(false),
+                         [](const auto&) { return "SQLite"; });
+
+TEST_P(FixedHistoryFile, AStoreOfThisVersionHoldsWhatItWritesAndIsReadAsItWasWritten)
+{
+    // Series are numbered in no fixed order, so rows are told by their names.
+    const QString rows =
+        "SELECT s.kind || '|' || s.table_name || '|' || s.name || '|' || r.stamp || '|' || r.id"
+        " || '|' || r.ms || '|' || r.value || '|' || r.data || '|' || QUOTE(r.bytes)"
+        " FROM samples r JOIN series s ON s.id = r.series ORDER BY s.kind, s.table_name, s.name,"
+        " r.stamp, r.id";
+    EXPECT_EQ(Run("write"), QStringList{""});
+    const QStringList written = store.Select(rows);
+    ASSERT_EQ(written.size(), 25);
+    ASSERT_NO_FATAL_FAILURE(Place("history-with-bytes.db", "Project/Data/history.db"));
+    EXPECT_EQ(store.Select(rows), written);
+    ExpectListing(Run("list"));
+    EXPECT_EQ(Events(), QStringList{"Pump A started"});
+}
+
 class FixedHistoryOnServer : public FixedHistory
 {
 };
