@@ -102,8 +102,8 @@ void SqlConnection::OpenFile(const QString& file)
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = FULL");
     Execute("PRAGMA cache_size = -32768");
-    // A statement of many rows keeps a copy of each page that it changes until it ends: in memory, a few
-    // hundred kilobytes at most, it needs no file in a temporary folder that might be full or missing.
+    // A statement of many rows keeps a copy of each page that it changes until it ends: in memory, about a
+    // megabyte at most, it needs no file in a temporary folder that might be full or missing.
     Execute("PRAGMA temp_store = MEMORY");
     m_file = file;
     m_fileId = IdOf(file);

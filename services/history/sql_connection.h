@@ -186,7 +186,7 @@ private:
     SqlConnection& m_connection;
     QString m_head;
     int m_columns;
-    /// The statements of one row and of `kRowsPerStatement` rows, made when first needed.
+    /// The statement of one row, and that of `kRowsPerStatement` rows, which is made when first needed.
     sqlite3_stmt* m_native;
     sqlite3_stmt* m_nativeOfMany = nullptr;
     /// Room for the values of a statement of many rows, of which the first `m_keptCount` are kept.
