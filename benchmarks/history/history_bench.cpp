@@ -93,15 +93,20 @@ private:
     int64_t m_seconds = 0;
 };
 
-/// The same rows, commits and durability with one prepared statement and nothing else. A block's bytes are
-/// stored as the library stores them.
+/// The same rows, commits and durability with one prepared statement of one row, in the order of saving, and
+/// nothing else; the connection has the library's settings, and a block's bytes are stored as the library
+/// stores them.
 class BareStore
 {
 public:
     explicit BareStore(const QString& file)
     {
-        sqlite3_open(file.toUtf8().constData(), &m_database);
-        Execute("PRAGMA synchronous = FULL; PRAGMA cache_size = -32768");
+        // As the library's connection, which Qt opens without SQLite's locks, since one thread uses it.
+        Require(sqlite3_open_v2(file.toUtf8().constData(), &m_database,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK,
+                "opening the bare store");
+        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768;"
+                " PRAGMA temp_store = MEMORY");
         sqlite3_prepare_v2(
             m_database,
             "INSERT INTO samples (series, stamp, id, ms, value, data, bytes) VALUES (?, ?, ?, 0, 0, '', ?)",

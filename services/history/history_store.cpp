@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace vexo {
 namespace {
@@ -30,6 +31,32 @@ constexpr qint64 kRecordIds = std::numeric_limits<int32_t>::max();
 int RecordId(const Sample& sample, qint64 wrappedId)
 {
     return sample.series->kind != DataUnitKind::Value ? 0 : static_cast<int>(wrappedId);
+}
+
+/// The places of the rows, those of each series together and in the order of the batch. A statement of many
+/// rows then changes a few pages of the store, where in the order of a scan it would change one for each row,
+/// and SQLite keeps a copy of each page that a statement changes until it ends.
+std::vector<size_t> InOrderOfSeries(const std::vector<qint64>& series)
+{
+    // Counted out, which costs a fifth of sorting.
+    QHash<qint64, size_t> groupOfSeries;
+    std::vector<size_t> groupOfRow;
+    groupOfRow.reserve(series.size());
+    std::vector<size_t> starts;
+    for (const qint64 id : series) {
+        auto group = groupOfSeries.constFind(id);
+        if (group == groupOfSeries.cend()) {
+            group = groupOfSeries.insert(id, starts.size());
+            starts.push_back(0);
+        }
+        groupOfRow.push_back(*group);
+        ++starts[*group];
+    }
+    std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), size_t{0});
+    std::vector<size_t> order(series.size());
+    for (size_t row = 0; row < series.size(); ++row)
+        order[starts[groupOfRow[row]]++] = row;
+    return order;
 }
 
 }  // namespace
@@ -241,7 +268,7 @@ void HistoryStore::LoadSeries()
 
 std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
 {
-    // In the order of the batch: sorting by series gained nothing that could be measured, and cost a tenth.
+    // In the order of the batch, as the ids of the rows are.
     std::vector<qint64> series;
     series.reserve(samples.size());
     QSet<SeriesKey> missing;
@@ -290,15 +317,12 @@ void HistoryStore::WriteSamples(const std::deque<Sample>& samples, const std::ve
     const QString columns = m_hasBytes ? "data, bytes" : "data";
     RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, " + columns + ')',
                      m_hasBytes ? 7 : 6);
-    // Counted on, and wrapped, without a division for each row.
-    qint64 id = firstId % kRecordIds;
-    auto seriesOfSample = series.begin();
     static const QString kNoText("");
     QByteArray bytes;
-    for (const Sample& sample : samples) {
-        const qint64 seriesId = *seriesOfSample++;
-        const int recordId = RecordId(sample, id);
-        id = id + 1 == kRecordIds ? 0 : id + 1;
+    for (const size_t index : InOrderOfSeries(series)) {
+        const Sample& sample = samples[index];
+        const qint64 seriesId = series[index];
+        const int recordId = RecordId(sample, (firstId + static_cast<qint64>(index)) % kRecordIds);
         if (!m_hasBytes) {
             writer.Add(seriesId, ToStamp(sample.stamp), recordId, sample.milliseconds, sample.value,
                        sample.data);

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -101,6 +102,9 @@ void SqlConnection::OpenFile(const QString& file)
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = FULL");
     Execute("PRAGMA cache_size = -32768");
+    // A statement of many rows keeps a copy of each page that it changes until it ends: in memory, about a
+    // megabyte at most, it needs no file in a temporary folder that might be full or missing.
+    Execute("PRAGMA temp_store = MEMORY");
     m_file = file;
     m_fileId = IdOf(file);
     if (!m_fileId)
@@ -226,40 +230,64 @@ RowWriter::RowWriter(SqlConnection& connection, const QString& head, int columns
     , m_head(head)
     , m_columns(columns)
     , m_native(connection.NativeStatement(head + " VALUES (" + Repeat("?", columns) + ')'))
-    , m_texts(m_native ? columns : 0)
-{}
-
-void RowWriter::Bind(int column, qint64 value)
 {
-    sqlite3_bind_int64(m_native, column, value);
+    if (m_native)
+        m_kept.resize(static_cast<size_t>(columns) * kRowsPerStatement);
 }
 
-void RowWriter::Bind(int column, double value)
+void RowWriter::Keep(const QString& value)
 {
-    sqlite3_bind_double(m_native, column, value);
-}
-
-void RowWriter::Bind(int column, const QString& value)
-{
+    const qsizetype offset = m_keptBytes.size();
     if (value.isEmpty()) {
-        sqlite3_bind_text(m_native, column, "", 0, SQLITE_STATIC);
+        m_kept[m_keptCount++] = {.kind = Kept::Kind::Text, .span = {offset, 0}};
         return;
     }
-    // Converted here into a buffer that is kept, SQLite would convert them into one of its own each time.
-    QByteArray& text = m_texts[column - 1];
-    text.resize(m_toUtf8.requiredSpace(value.size()));
-    const char* end = m_toUtf8.appendToBuffer(text.data(), value);
-    sqlite3_bind_text(m_native, column, text.constData(), static_cast<int>(end - text.constData()),
-                      SQLITE_STATIC);
+    // Converted here, SQLite would convert them into a buffer of its own each time.
+    m_keptBytes.resize(offset + m_toUtf8.requiredSpace(value.size()));
+    const char* end = m_toUtf8.appendToBuffer(m_keptBytes.data() + offset, value);
+    const qsizetype size = end - (m_keptBytes.constData() + offset);
+    m_keptBytes.resize(offset + size);
+    m_kept[m_keptCount++] = {.kind = Kept::Kind::Text, .span = {offset, size}};
 }
 
-void RowWriter::Bind(int column, Blob value)
+void RowWriter::Keep(Blob value)
 {
-    if (value.bytes)
-        sqlite3_bind_blob(m_native, column, value.bytes->constData(), static_cast<int>(value.bytes->size()),
-                          SQLITE_STATIC);
-    else
-        sqlite3_bind_null(m_native, column);
+    if (!value.bytes) {
+        m_kept[m_keptCount++] = {.kind = Kept::Kind::Null, .integer = 0};
+        return;
+    }
+    const qsizetype offset = m_keptBytes.size();
+    m_keptBytes.resize(offset + value.bytes->size());
+    std::memcpy(m_keptBytes.data() + offset, value.bytes->constData(),
+                static_cast<size_t>(value.bytes->size()));
+    m_kept[m_keptCount++] = {.kind = Kept::Kind::Bytes, .span = {offset, value.bytes->size()}};
+}
+
+void RowWriter::Bind(sqlite3_stmt* statement, qsizetype first, qsizetype count)
+{
+    // The texts and bytes stay where they are until the statement has run.
+    for (int column = 1; column <= count; ++column) {
+        const Kept& value = m_kept[static_cast<size_t>(first + column - 1)];
+        switch (value.kind) {
+        case Kept::Kind::Integer:
+            sqlite3_bind_int64(statement, column, value.integer);
+            break;
+        case Kept::Kind::Real:
+            sqlite3_bind_double(statement, column, value.real);
+            break;
+        case Kept::Kind::Text:
+            sqlite3_bind_text(statement, column, KeptBytes(value), static_cast<int>(value.span.size),
+                              SQLITE_STATIC);
+            break;
+        case Kept::Kind::Bytes:
+            sqlite3_bind_blob(statement, column, KeptBytes(value), static_cast<int>(value.span.size),
+                              SQLITE_STATIC);
+            break;
+        case Kept::Kind::Null:
+            sqlite3_bind_null(statement, column);
+            break;
+        }
+    }
 }
 
 QVariant RowWriter::ToVariant(Blob value)
@@ -269,6 +297,10 @@ QVariant RowWriter::ToVariant(Blob value)
 
 void RowWriter::Flush()
 {
+    if (m_native) {
+        FlushNative();
+        return;
+    }
     if (m_values.isEmpty())
         return;
     const QString row = '(' + Repeat("?", m_columns) + ')';
@@ -280,6 +312,28 @@ void RowWriter::Flush()
     else
         m_connection.RunOnce(sql, m_values);
     m_values.clear();
+}
+
+void RowWriter::FlushNative()
+{
+    const auto values = static_cast<qsizetype>(m_keptCount);
+    if (m_keptCount == m_kept.size()) {
+        if (!m_nativeOfMany) {
+            const QString row = '(' + Repeat("?", m_columns) + ')';
+            m_nativeOfMany =
+                m_connection.NativeStatement(m_head + " VALUES " + Repeat(row, kRowsPerStatement));
+        }
+        Bind(m_nativeOfMany, 0, values);
+        m_connection.Step(m_nativeOfMany);
+    } else {
+        // Fewer rows than a statement takes go one at a time, so that no other statement is kept.
+        for (qsizetype first = 0; first < values; first += m_columns) {
+            Bind(m_native, first, m_columns);
+            m_connection.Step(m_native);
+        }
+    }
+    m_keptCount = 0;
+    m_keptBytes.resize(0);  // keeps its room
 }
 
 }  // namespace vexo

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -119,22 +120,25 @@ struct Blob {
     const QByteArray* bytes = nullptr;
 };
 
-/// Writes rows: many to a statement on a server, which spares it most of its round trips, and one at a time
-/// through SQLite's own binding into a file.
+/// Writes rows many to a statement: that spares a server most of its round trips, and SQLite the start of a
+/// statement for each row. Into a file they are bound through SQLite's own interface.
 class RowWriter
 {
 public:
     /// `head` is the statement up to its word VALUES.
     RowWriter(SqlConnection& connection, const QString& head, int columns);
 
-    /// Texts and bytes must live until the next `Add` or `Flush`.
+    /// The values, one for each column, are copied.
     template <class... Values>
     void Add(const Values&... values)
     {
+        if (static_cast<int>(sizeof...(Values)) != m_columns)
+            throw StoreError(
+                QString("A row of %1 values for %2 columns").arg(sizeof...(Values)).arg(m_columns));
         if (m_native) {
-            int column = 0;
-            (Bind(++column, values), ...);
-            m_connection.Step(m_native);
+            (Keep(values), ...);
+            if (m_keptCount == m_kept.size())
+                Flush();
             return;
         }
         (m_values.append(ToVariant(values)), ...);
@@ -147,11 +151,30 @@ public:
 private:
     static constexpr int kRowsPerStatement = 64;
 
-    void Bind(int column, qint64 value);
-    void Bind(int column, int value) { Bind(column, qint64{value}); }
-    void Bind(int column, double value);
-    void Bind(int column, const QString& value);
-    void Bind(int column, Blob value);
+    /// A value kept for SQLite: a number, or the place of its text or bytes in `m_keptBytes`.
+    struct Kept {
+        enum class Kind : uint8_t { Integer, Real, Text, Bytes, Null };
+
+        Kind kind;
+        union {
+            qint64 integer;
+            double real;
+            struct {
+                qsizetype offset;
+                qsizetype size;
+            } span;
+        };
+    };
+
+    void Keep(qint64 value) { m_kept[m_keptCount++] = {.kind = Kept::Kind::Integer, .integer = value}; }
+    void Keep(int value) { Keep(qint64{value}); }
+    void Keep(double value) { m_kept[m_keptCount++] = {.kind = Kept::Kind::Real, .real = value}; }
+    void Keep(const QString& value);
+    void Keep(Blob value);
+    /// Binds the kept values from `first` on to the statement, which has room for `count`.
+    void Bind(sqlite3_stmt* statement, qsizetype first, qsizetype count);
+    const char* KeptBytes(const Kept& value) const { return m_keptBytes.constData() + value.span.offset; }
+    void FlushNative();
 
     template <class Value>
     static QVariant ToVariant(const Value& value)
@@ -163,9 +186,14 @@ private:
     SqlConnection& m_connection;
     QString m_head;
     int m_columns;
+    /// The statement of one row, and that of `kRowsPerStatement` rows, which is made when first needed.
     sqlite3_stmt* m_native;
-    /// The texts of the row being written, in the file's encoding.
-    std::vector<QByteArray> m_texts;
+    sqlite3_stmt* m_nativeOfMany = nullptr;
+    /// Room for the values of a statement of many rows, of which the first `m_keptCount` are kept.
+    std::vector<Kept> m_kept;
+    size_t m_keptCount = 0;
+    /// The texts of the kept rows in the file's encoding, and their bytes.
+    QByteArray m_keptBytes;
     QStringEncoder m_toUtf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QVariantList m_values;
 };

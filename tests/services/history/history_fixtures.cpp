@@ -1,11 +1,13 @@
 // history_fixtures FOLDER write|list, for the program in FOLDER.
 // "write" saves a small history through the library: values of global variables, blocks with all kinds of
 // data texts, status rows, day and month rows and an event. The files in fixtures/ are what it wrote there:
-//   history.db          with the default settings and Station=fixture;
-//   history-waiting.db  with Type=MySQL and Socket=missing, so that everything waited at the end;
-//   history.sql         on a MariaDB server, as `mariadb-dump --skip-comments --skip-dump-date --hex-blob`.
+//   history.db             with the default settings and Station=fixture;
+//   history-waiting.db     with Type=MySQL and Socket=missing, so that everything waited at the end;
+//   history.sql            on a MariaDB server, as `mariadb-dump --skip-comments --skip-dump-date
+//   --hex-blob`; history-with-bytes.db  as history.db, by a later version, which keeps the bytes of blocks as
+//   bytes.
 // "list" prints every field of every row that the library's queries give for that history, one row a line;
-// fixtures/history-listing.txt is what it printed for each of the three.
+// fixtures/history-listing.txt is what it printed for each of the four.
 
 #include "core/engine/database_dll.h"
 #include "core/platform/paths.h"

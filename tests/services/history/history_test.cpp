@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <map>
 
 namespace vexo {
 namespace {
@@ -205,6 +206,49 @@ TEST_P(History, ReportsGetOneRowForEachHourAndDay)
     ASSERT_EQ(ValuesOf(month), (Values{7, 8}));
     EXPECT_EQ(month.rows[1].time.day, 29);
     EXPECT_EQ(Stored("flow"), Values{6});
+}
+
+TEST_P(History, RowsSavedAtOnceComeBackAsTheyWereSavedWhateverTheirMix)
+{
+    // More series and rows than one statement writes, with texts and bytes of many lengths between them.
+    const QString table = database.CreateDeviceTable(258, "MIX", "Mixer");
+    std::vector<CDataUnit> rows;
+    std::map<QString, QStringList> saved;
+    for (int second = 0; second < 3; ++second) {
+        for (int block = 0; block < 70; ++block) {
+            CDataUnit& row = rows.emplace_back(Row(QString("block %1 温度").arg(block), second, block));
+            row.table = table;
+            if (block % 3 == 1)
+                row.data = QString("%1 ist 温度 ").arg(second).repeated(block % 7 + 1);
+            else if (block % 3 == 2)
+                row.data =
+                    QString(QByteArray(block % 40 + second, static_cast<char>(block)).toHex(' ')).toUpper();
+            saved[row.name].append(row.data);
+        }
+    }
+    Save(rows);
+    for (const auto& [name, texts] : saved) {
+        QStringList read;
+        for (const CDataUnit& row : database.Query({table, name}).rows)
+            read.append(row.data);
+        EXPECT_EQ(read, texts) << name.toStdString();
+    }
+}
+
+TEST_P(History, OfTheRowsOfAnHourSavedAtOnceTheLastIsKept)
+{
+    // Rows are written by series, and those of one series in the order of saving, also when they name the
+    // table of the global variables in two ways.
+    std::vector<CDataUnit> rows;
+    for (int i = 0; i < 200; ++i) {
+        rows.push_back(Row(QString("v%1").arg(i % 7), i, i));
+        CDataUnit day = Row("flow", 60 * (i % 3), i, DataUnitKind::Day);
+        day.table = i == 0 || i == 199 ? "GLOBALVAR" : kGlobalTableName;
+        rows.push_back(day);
+    }
+    Save(rows);
+    EXPECT_EQ(ValuesOf(database.GetDayData("flow", 2024, 2, 28)), Values{199});
+    EXPECT_EQ(Stored("v3"), Sequence(3, 29, 7));
 }
 
 TEST_P(History, RowsWaitOutAnOutageAndWhatIsDroppedIsReported)
@@ -560,6 +604,31 @@ TEST_P(FixedHistory, EveryTextIsReadAsItWasSaved)
     EXPECT_EQ(bytes[4].size(), 2 * 1365);
     EXPECT_EQ(store.Select("SELECT COUNT(*) FROM samples WHERE bytes IS NOT NULL AND data <> ''"),
               QStringList{"0"});
+}
+
+/// The fixed history in a file.
+class FixedHistoryFile : public FixedHistory
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, FixedHistoryFile, testing::Values(false),
+                         [](const auto&) { return "SQLite"; });
+
+TEST_P(FixedHistoryFile, AStoreOfThisVersionHoldsWhatItWritesAndIsReadAsItWasWritten)
+{
+    // Series are numbered in no fixed order, so rows are told by their names.
+    const QString rows =
+        "SELECT s.kind || '|' || s.table_name || '|' || s.name || '|' || r.stamp || '|' || r.id"
+        " || '|' || r.ms || '|' || r.value || '|' || r.data || '|' || QUOTE(r.bytes)"
+        " FROM samples r JOIN series s ON s.id = r.series ORDER BY s.kind, s.table_name, s.name,"
+        " r.stamp, r.id";
+    EXPECT_EQ(Run("write"), QStringList{""});
+    const QStringList written = store.Select(rows);
+    ASSERT_EQ(written.size(), 25);
+    ASSERT_NO_FATAL_FAILURE(Place("history-with-bytes.db", "Project/Data/history.db"));
+    EXPECT_EQ(store.Select(rows), written);
+    ExpectListing(Run("list"));
+    EXPECT_EQ(Events(), QStringList{"Pump A started"});
 }
 
 class FixedHistoryOnServer : public FixedHistory
