@@ -47,7 +47,7 @@ constexpr auto kChangeEvery = 100ms;
 constexpr auto kLargeWarmUp = 3s;
 constexpr auto kLargeMeasuredTime = 6s;
 /// Turns of the station and the bare sockets at the fastest speed.
-constexpr int kFastestSpeedPairs = 3;
+constexpr int kFastestSpeedPairs = 5;
 
 void Measure(const QString& folder)
 {
