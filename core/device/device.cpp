@@ -3,6 +3,7 @@
 #include "core/device/device.h"
 
 #include "core/device/action.h"
+#include "core/device/change_count.h"
 #include "core/device/history_records.h"
 #include "core/device/report_column.h"
 #include "core/platform/text.h"
@@ -70,6 +71,22 @@ void CVexoDeviceV2Obj::RefreshLink()
 {
     m_link = FormatLinkText(m_params);
     m_recordLink = RecordLinkText(EncodeText(m_link));
+    // Every change of the link or the address comes here, and so does every load or copy of the blocks.
+    RouteCount::Advance();
+}
+
+void CVexoDeviceV2Obj::SetDatas(std::vector<CDeviceDataObj> blocks)
+{
+    m_run.takenBlock = nullptr;
+    m_readBlocks = std::move(blocks);
+    RouteCount::Advance();
+}
+
+void CVexoDeviceV2Obj::SetDatas_Upload(std::vector<CDeviceDataUploadObj> blocks)
+{
+    m_run.takenBlock = nullptr;
+    m_uploadBlocks = std::move(blocks);
+    RouteCount::Advance();
 }
 
 bool CVexoDeviceV2Obj::FromName(const QString& name) const

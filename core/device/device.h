@@ -53,16 +53,8 @@ public:
     /// Copies of the blocks that hold the item.
     std::vector<CDeviceDataObj> GetDatas(const QString& itemName) const;
     std::vector<CDeviceDataUploadObj> GetDatas_Upload(const QString& itemName) const;
-    void SetDatas(std::vector<CDeviceDataObj> blocks)
-    {
-        m_run.takenBlock = nullptr;
-        m_readBlocks = std::move(blocks);
-    }
-    void SetDatas_Upload(std::vector<CDeviceDataUploadObj> blocks)
-    {
-        m_run.takenBlock = nullptr;
-        m_uploadBlocks = std::move(blocks);
-    }
+    void SetDatas(std::vector<CDeviceDataObj> blocks);
+    void SetDatas_Upload(std::vector<CDeviceDataUploadObj> blocks);
     /// Deletes every block.
     void RemoveAll();
 
@@ -101,6 +93,13 @@ public:
     bool UpdateData(RecordKind kind, const QString& uniqueId, const QString& command, QByteArrayView bytes);
     /// Offers the data text of a history row to every block.
     bool UpdateData(const QString& dataText);
+    /// Takes a reply for a block that is known to be the one `UpdateData` would find. `isRepeat` tells that
+    /// the block shows the bytes already.
+    void TakeReply(DeviceBlock& block, QByteArrayView bytes, bool isRepeat)
+    {
+        m_run.takenBlock = &block;
+        m_run.isUpdated = !isRepeat && block.UpdateData(bytes) == BlockUpdate::Changed;
+    }
     /// Whether what was taken last changed anything.
     bool IsUpdateData() const { return m_run.isUpdated; }
     /// The block that took the last record, until the blocks change; null when none did, or the record was a

@@ -12,6 +12,7 @@ namespace vexo {
 
 DeviceBlock::Received::Received()
     : savedAtMs(GetMonotonicMs())
+    , stamp(BlockStamp::Advance())
 {}
 
 DeviceBlock::DeviceBlock(const DeviceBlock& other)
@@ -45,7 +46,8 @@ void DeviceBlock::ShowBytes(const Area& area)
     std::memcpy(reply.bytes.data(), m_received.bytes.constData(), static_cast<size_t>(reply.length));
     reply.area = &area;
     ++reply.number;
-    SetItemsShowBytes();
+    m_received.itemsShowBytes = true;
+    m_received.stamp = BlockStamp::Advance();
     ChangeCount::Advance();
 }
 
@@ -83,8 +85,20 @@ void DeviceBlock::ForgetData()
     m_received.bytes.clear();
     m_received.text.clear();
     m_received.itemsShowBytes = false;
+    m_received.stamp = BlockStamp::Advance();
     for (const ItemHandle& item : GetItems())
         item->MarkStale();
+}
+
+void DeviceBlock::NoteItemOverwritten()
+{
+    m_received.itemsShowBytes = false;
+    m_received.stamp = BlockStamp::Advance();
+}
+
+bool DeviceBlock::IsShowing(QByteArrayView bytes) const
+{
+    return ItemsShowBytes() && !bytes.isEmpty() && bytes == QByteArrayView(Bytes());
 }
 
 BlockUpdate DeviceBlock::UpdateFromServer(const QString& command, QByteArrayView bytes)
@@ -138,6 +152,7 @@ BlockUpdate DeviceBlock::KeepBytes(QByteArrayView bytes)
     m_received.bytes.resize(bytes.size());
     std::memcpy(m_received.bytes.data(), bytes.data(), static_cast<size_t>(bytes.size()));
     m_received.text.clear();
+    m_received.stamp = BlockStamp::Advance();
     SetUpdateForClient(true);
     return BlockUpdate::Changed;
 }

@@ -44,7 +44,12 @@ public:
     void ForgetData();
     /// An item was given a value of its own: the next reply derives the items again, even with the same
     /// bytes.
-    void NoteItemOverwritten() { m_received.itemsShowBytes = false; }
+    void NoteItemOverwritten();
+    /// The `BlockStamp` at the last change of the bytes or of whether the items show them.
+    std::uint64_t GetStamp() const { return m_received.stamp; }
+    /// Whether the items show these very bytes, so that a reply that brings them again changes nothing. Only
+    /// the items of a polled block show its bytes so.
+    bool IsShowing(QByteArrayView bytes) const;
 
     /// The block's name in the history.
     virtual QString GetCommandToDatabase() const = 0;
@@ -69,7 +74,6 @@ protected:
     BlockUpdate KeepBytes(QByteArrayView bytes);
     /// Unchanged bytes need no further work while the items still show them.
     bool ItemsShowBytes() const { return m_received.itemsShowBytes; }
-    void SetItemsShowBytes() { m_received.itemsShowBytes = true; }
     const QByteArray& Bytes() const { return m_received.bytes; }
     /// Has the items take their values from the present bytes, each when it is next asked.
     void ShowBytes(const Area& area);
@@ -100,6 +104,8 @@ private:
         bool isNewForClient = false;
         bool itemsShowBytes = false;
         int64_t savedAtMs;
+        /// Taken anew with each change of `bytes` or `itemsShowBytes`.
+        std::uint64_t stamp;
     };
 
     ItemList m_items;

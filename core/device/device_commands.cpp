@@ -3,6 +3,7 @@
 #include "core/device/device.h"
 
 #include "core/device/block_param.h"
+#include "core/device/change_count.h"
 
 #include <algorithm>
 
@@ -54,6 +55,7 @@ void CVexoDeviceV2Obj::RemoveAll()
     m_run.takenBlock = nullptr;
     m_readBlocks.clear();
     m_uploadBlocks.clear();
+    RouteCount::Advance();
 }
 
 QStringList CVexoDeviceV2Obj::GetDataSubNameArray(bool digital) const

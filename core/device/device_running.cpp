@@ -84,10 +84,11 @@ bool CVexoDeviceV2Obj::UpdateData(const SHAREMEMORYDATA& record)
             return true;
         }
     }
-    m_run.takenBlock = BlockAnsweredBy(record);
-    if (m_run.takenBlock)
-        m_run.isUpdated = m_run.takenBlock->UpdateData(record.Data()) == BlockUpdate::Changed;
-    return m_run.takenBlock != nullptr;
+    DeviceBlock* block = BlockAnsweredBy(record);
+    if (!block)
+        return false;
+    TakeReply(*block, record.Data(), false);
+    return true;
 }
 
 bool CVexoDeviceV2Obj::TakeStatus(const SHAREMEMORYDATA& record)

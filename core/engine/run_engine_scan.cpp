@@ -44,6 +44,19 @@ void KeepFirstOfEach(std::vector<CVexoDeviceV2Obj*>& devices)
     devices = std::move(once);
 }
 
+/// Has the processor fetch the part of the record that a tick reads, from its kind to the start of its tag,
+/// while the tick is busy with the record before. The records of a large plant fill a megabyte, more than the
+/// processor's nearest cache holds, and they are far enough apart for it not to guess the next one.
+void AskForReadPart(const SHAREMEMORYDATA& record)
+{
+    constexpr std::size_t kCacheLine = 64;
+    constexpr std::size_t kReadPart = offsetof(SHAREMEMORYDATA, tag) + 1;
+    const char* start = reinterpret_cast<const char*>(&record);
+    for (std::size_t at = 0; at < kReadPart; at += kCacheLine)
+        __builtin_prefetch(start + at);
+    __builtin_prefetch(start + kReadPart - 1);
+}
+
 }  // namespace
 
 void RunEngine::Scan()
@@ -114,7 +127,11 @@ std::vector<CVexoDeviceV2Obj*> RunEngine::Scan_RealtimeData()
     static_assert(sizeof head % alignof(SHAREMEMORYDATA) == 0);
     std::vector<CVexoDeviceV2Obj*> answered;
     std::vector<CVexoDeviceV2Obj*> changed;
-    for (const SHAREMEMORYDATA& record : std::span(records, count)) {
+    const std::span<const SHAREMEMORYDATA> all(records, count);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i + 1 < all.size())
+            AskForReadPart(all[i + 1]);
+        const SHAREMEMORYDATA& record = all[i];
         CVexoDeviceV2Obj* device = OnGetRealtimeData(record);
         if (!device)
             continue;

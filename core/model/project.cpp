@@ -107,6 +107,7 @@ void CProjectObj::RemoveAll()
     RemoveAll_AlarmEvent();
     m_variablesOfDevice.clear();
     m_devicesOfLink.clear();
+    m_replyRoutes.Clear();
     m_content = {};
     StoreVariableTable();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/device/reply_routes.h"
 #include "core/model/project_content.h"
 #include "core/model/resolved_name.h"
 
@@ -256,6 +257,8 @@ private:
     AlarmEventList m_runningAlarms;
     std::unordered_map<const CVexoDeviceV2Obj*, std::vector<CVariableObj*>> m_variablesOfDevice;
     QHash<QByteArray, std::vector<CVexoDeviceV2Obj*>> m_devicesOfLink;
+    /// Where the search over those has sent the replies; cleared with them.
+    ReplyRoutes m_replyRoutes;
     QStringList m_queuedEvents;
 
     QString m_path;

@@ -49,6 +49,7 @@ void CProjectObj::PrepareForComm()
 void CProjectObj::IndexDevices()
 {
     m_devicesOfLink.clear();
+    m_replyRoutes.Clear();
     for (const auto& device : GetDeviceObjs())
         m_devicesOfLink[LinkKey(device->GetRecordLink())].push_back(device.get());
 }
@@ -75,9 +76,14 @@ CVexoDeviceV2Obj* CProjectObj::UpdateRealtimeData(const SHAREMEMORYDATA& record)
     };
     if (record.kind == RecordKind::Upload)  // known by its address alone
         return firstTaker(GetDeviceObjs());
+    if (CVexoDeviceV2Obj* device = m_replyRoutes.Deliver(record))
+        return device;
     std::array<char, sizeof SHAREMEMORYDATA::link> key;
     const auto onLink = m_devicesOfLink.constFind(LinkKeyOf(record, key));
-    return onLink == m_devicesOfLink.cend() ? nullptr : firstTaker(*onLink);
+    CVexoDeviceV2Obj* device = onLink == m_devicesOfLink.cend() ? nullptr : firstTaker(*onLink);
+    if (device)
+        m_replyRoutes.Learn(record, *device);
+    return device;
 }
 
 CVexoDeviceV2Obj* CProjectObj::UpdateRealtimeData(RecordKind kind, const QString& uniqueId,

@@ -153,6 +153,57 @@ TEST(Project, PollsABlockThatAnythingNames)
         EXPECT_EQ(project.IsCommandInUse(*device, block), block < 6) << block;
 }
 
+// A reply that brings the bytes that its block shows ends at the block; what else changes the block, its
+// device or the devices must have the same reply take effect as it did the first time.
+TEST(Project, AReplyOfTheSameBytesTakesEffectAgainAfterAChangeBesideIt)
+{
+    using Change = std::function<void(CProjectObj&, CVexoDeviceV2Obj&)>;
+    const auto lostLink = [](CProjectObj& project, CVexoDeviceV2Obj& device) {
+        project.UpdateRealtimeData(RecordFor(device, RecordKind::Status));
+    };
+    const struct {
+        const char* change;
+        Change make;
+        bool isTaken;
+        bool isUpdate;
+        std::optional<double> value;
+        const char* tag = "";
+    } cases[] = {
+        {"nothing", [](auto&, auto&) {}, true, false, 5},
+        {"a lost link", lostLink, true, true, 5},
+        {"a start value", [](auto&, CVexoDeviceV2Obj& device) { device.SetStartValue("AM1", 9); }, true,
+         false, 5},
+        {"a new run", [](CProjectObj& project, auto&) { project.PrepareForComm(); }, true, true, 5},
+        {"other blocks",
+         [](auto&, CVexoDeviceV2Obj& device) {
+             device.SetDatas({CDeviceDataObj({"AM", 0, 4, 2}), CDeviceDataObj({"AM", 0, 0, 2})});
+         },
+         true, true, 5},
+        {"another address", [](auto&, CVexoDeviceV2Obj& device) { device.SetAddress(2); }, false, false, {}},
+        {"a removed device", [](CProjectObj& project, auto&) { project.RemoveDevice(1); }, false, false, {}},
+        {"a password's tag", [](auto&, auto&) {}, true, true, 5, "GetPassword,1"},
+    };
+    for (const auto& c : cases) {
+        CProjectObj project;
+        CVexoDeviceV2Obj* device = AddNetworkDevice(project, 1, {{"AM", 0, 0, 2}, {"COMMSTATUS", 0, 0, 1}});
+        project.SetDeviceToVariables();
+        const SHAREMEMORYDATA reply = ReplyTo(*device, 0, "00 05 00 06");
+        for (int time = 0; time < 2; ++time)
+            ASSERT_EQ(project.UpdateRealtimeData(reply), device) << c.change;
+        device->SetUpdateData(false);
+
+        c.make(project, *device);
+        SHAREMEMORYDATA again = reply;
+        again.SetTag(c.tag);
+        const CVexoDeviceV2Obj* taker = project.UpdateRealtimeData(again);
+        EXPECT_EQ(taker != nullptr, c.isTaken) << c.change;
+        if (!c.value)
+            continue;
+        EXPECT_EQ(device->IsUpdateData(), c.isUpdate) << c.change;
+        EXPECT_EQ(device->GetValue("AM1"), *c.value) << c.change;
+    }
+}
+
 TEST(Project, ActionsOfOlderFilesFindTheirVariableByItem)
 {
     CProjectObj project;
