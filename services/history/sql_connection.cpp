@@ -57,6 +57,12 @@ QString Repeat(const QString& item, qsizetype count)
     return (item + ',').repeated(count).chopped(1);
 }
 
+/// An insert of so many rows of so many columns, all of them placeholders; `head` runs up to the word VALUES.
+QString InsertOf(const QString& head, int columns, qsizetype rows)
+{
+    return head + " VALUES " + Repeat('(' + Repeat("?", columns) + ')', rows);
+}
+
 }  // namespace
 
 StoreError::StoreError(const QString& reason)
@@ -229,7 +235,7 @@ RowWriter::RowWriter(SqlConnection& connection, const QString& head, int columns
     : m_connection(connection)
     , m_head(head)
     , m_columns(columns)
-    , m_native(connection.NativeStatement(head + " VALUES (" + Repeat("?", columns) + ')'))
+    , m_native(connection.NativeStatement(InsertOf(head, columns, 1)))
 {
     if (m_native)
         m_kept.resize(static_cast<size_t>(columns) * kRowsPerStatement);
@@ -303,9 +309,8 @@ void RowWriter::Flush()
     }
     if (m_values.isEmpty())
         return;
-    const QString row = '(' + Repeat("?", m_columns) + ')';
     const qsizetype rows = m_values.size() / m_columns;
-    const QString sql = m_head + " VALUES " + Repeat(row, rows);
+    const QString sql = InsertOf(m_head, m_columns, rows);
     // Each number of rows is a statement of its own, and kept prepared they would hold some megabytes.
     if (rows == kRowsPerStatement)
         m_connection.Run(sql, m_values);
@@ -318,11 +323,8 @@ void RowWriter::FlushNative()
 {
     const auto values = static_cast<qsizetype>(m_keptCount);
     if (m_keptCount == m_kept.size()) {
-        if (!m_nativeOfMany) {
-            const QString row = '(' + Repeat("?", m_columns) + ')';
-            m_nativeOfMany =
-                m_connection.NativeStatement(m_head + " VALUES " + Repeat(row, kRowsPerStatement));
-        }
+        if (!m_nativeOfMany)
+            m_nativeOfMany = m_connection.NativeStatement(InsertOf(m_head, m_columns, kRowsPerStatement));
         Bind(m_nativeOfMany, 0, values);
         m_connection.Step(m_nativeOfMany);
     } else {
