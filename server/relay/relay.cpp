@@ -37,10 +37,12 @@ std::optional<ConnectionId> Relay::OnAccept(RelaySide side, std::unique_ptr<Rela
 
     const ConnectionId id{side, static_cast<int>(free - places.begin()), ++m_lastTurn};
     *free = std::make_unique<CRelaySocket>(id, std::move(link), m_failedConnections);
-    if (side == RelaySide::Scada)
+    if (side == RelaySide::Scada) {
         ReportStatus();
-    else
+    } else {
+        m_unconfirmed.Add((*free)->Host(), id);
         m_log.TraceText("one plc login,wait for confirm......\r\n");
+    }
     return id;
 }
 
@@ -106,23 +108,22 @@ Relay::Slots::iterator Relay::MakeRoomForClient()
         std::min_element(m_clients.begin(), m_clients.end(), [](const auto& a, const auto& b) {
             return a->LastHeardTurn() < b->LastHeardTurn();
         });
-    return GiveWay(idlest, "silent for " + QByteArray::number(GetMonotonicMs() - (*idlest)->LastHeardMs()));
+    return GiveWay(idlest,
+                   "silent for " + QByteArray::number(GetMonotonicMs() - (*idlest)->LastHeardMs()) + " ms");
 }
 
 Relay::Slots::iterator Relay::MakeRoomForController()
 {
     // Connections that never say who they are would otherwise lock every new controller out, while a
-    // confirmed one may be serving a station.
-    Slots::iterator oldest = m_controllers.end();
-    for (auto slot = m_controllers.begin(); slot != m_controllers.end(); ++slot) {
-        const bool isOlder = oldest == m_controllers.end() || (*slot)->Id().serial < (*oldest)->Id().serial;
-        if (!(*slot)->GetAddress() && isOlder)
-            oldest = slot;
-    }
-    if (oldest == m_controllers.end())
-        return oldest;
-    return GiveWay(oldest,
-                   "unconfirmed for " + QByteArray::number(GetMonotonicMs() - (*oldest)->ConnectedAtMs()));
+    // confirmed one may be serving a station. A flood from one host, which may dial again as soon as it is
+    // closed, so closes its own connections and not those of others.
+    const std::optional<UnconfirmedHosts::Choice> choice = m_unconfirmed.NextToGiveWay();
+    if (!choice)
+        return m_controllers.end();
+    const auto slot = m_controllers.begin() + choice->id.slot;
+    return GiveWay(slot, "unconfirmed for " +
+                             QByteArray::number(GetMonotonicMs() - (*slot)->ConnectedAtMs()) + " ms, " +
+                             QByteArray::number(choice->hostShare) + " unconfirmed from its host");
 }
 
 Relay::Slots::iterator Relay::GiveWay(Slots::iterator slot, const QByteArray& why)
@@ -130,7 +131,7 @@ Relay::Slots::iterator Relay::GiveWay(Slots::iterator slot, const QByteArray& wh
     const ConnectionId id = (*slot)->Id();
     m_log.TraceText(QByteArray("all ") + (id.side == RelaySide::Scada ? "app" : "plc") +
                     " slots are taken, close " + (*slot)->PeerAddress().toLatin1() + " at " +
-                    QByteArray::number(id.slot) + ", " + why + " ms\r\n");
+                    QByteArray::number(id.slot) + ", " + why + "\r\n");
     Close(id);
     return slot;
 }
@@ -200,6 +201,8 @@ void Relay::ConfirmController(CRelaySocket& controller, int address)
 
     // A controller that dials again may have left a dead connection behind, so the newer one wins.
     const CRelaySocket* older = FindController(address);
+    if (!controller.GetAddress())
+        m_unconfirmed.Remove(controller.Host(), controller.Id());
     controller.Confirm(address);
     if (older) {
         m_log.TraceText(subject + " have sample,delete at " + QByteArray::number(older->Id().slot) + "\r\n");
@@ -232,7 +235,10 @@ void Relay::SendToAllClients(const QByteArray& frame)
 
 void Relay::Close(ConnectionId id)
 {
-    SlotsOf(id.side).at(id.slot).reset();
+    std::unique_ptr<CRelaySocket>& slot = SlotsOf(id.side).at(id.slot);
+    if (slot && id.side == RelaySide::Controller && !slot->GetAddress())
+        m_unconfirmed.Remove(slot->Host(), id);
+    slot.reset();
     if (id.side == RelaySide::Scada) {
         // Its operator has been told that these failed, so they must not be carried out later.
         for (const auto& controller : m_controllers) {

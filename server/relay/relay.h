@@ -3,6 +3,7 @@
 #include "server/relay/frame_codec.h"
 #include "server/relay/relay_slot.h"
 #include "server/relay/relay_status.h"
+#include "server/relay/unconfirmed_hosts.h"
 
 #include <functional>
 
@@ -25,7 +26,8 @@ public:
 
     /// When all slots of a side are taken, a connection is closed to make room: of the clients, the one that
     /// has been silent longest; of the controllers, the one that has waited longest without confirming its
-    /// address. Nothing, and the link is closed, when every controller's address is confirmed.
+    /// address among those of the host that holds the most such connections. Nothing, and the link is
+    /// closed, when every controller's address is confirmed.
     std::optional<ConnectionId> OnAccept(RelaySide side, std::unique_ptr<RelayLink> link);
     /// Both ignore a connection that has ended.
     void OnReceive(ConnectionId id, QByteArrayView bytes);
@@ -41,8 +43,7 @@ private:
     CRelaySocket* FindController(int address);
     /// Closes the client that has sent nothing for the longest time, and returns its slot.
     Slots::iterator MakeRoomForClient();
-    /// Closes the controller that has waited longest unconfirmed, and returns its slot; the end when none
-    /// has.
+    /// Closes the controller that is to give way, and returns its slot; the end when every one is confirmed.
     Slots::iterator MakeRoomForController();
     /// Logs that the connection in `slot` makes room for a new one, and `why` it does, and closes it.
     Slots::iterator GiveWay(Slots::iterator slot, const QByteArray& why);
@@ -72,6 +73,7 @@ private:
     int m_failedConnections = 0;
     Slots m_clients;
     Slots m_controllers;
+    UnconfirmedHosts m_unconfirmed;
     /// Counts accepts, whose serial numbers it gives, and receipts.
     std::uint64_t m_lastTurn = 0;
 };

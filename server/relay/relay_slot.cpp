@@ -3,6 +3,8 @@
 #include "core/net/modbus/frame.h"
 #include "core/platform/clock.h"
 
+#include <QHostAddress>
+
 namespace vexo {
 namespace {
 
@@ -28,11 +30,22 @@ int UnitSizeOf(QByteArrayView header)
     return modbus::WordAt(header, 4);
 }
 
+QString HostOf(const QString& peerAddress)
+{
+    const QHostAddress address(peerAddress);
+    if (address.isNull())
+        return peerAddress;
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    return isIpv4 ? QHostAddress(ipv4).toString() : address.toString();
+}
+
 }  // namespace
 
 CRelaySocket::CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link, int& failures)
     : m_id(id)
     , m_link(std::move(link))
+    , m_host(HostOf(m_link->PeerAddress()))
     , m_connectedAtMs(GetMonotonicMs())
     , m_lastHeardMs(m_connectedAtMs)
     , m_lastHeardTurn(id.serial)

@@ -54,6 +54,8 @@ public:
 
     const ConnectionId& Id() const { return m_id; }
     QString PeerAddress() const { return m_link->PeerAddress(); }
+    /// The host that the peer connects from. An IPv4 address that came mapped into IPv6 is the same host.
+    const QString& Host() const { return m_host; }
 
     /// `turn` counts the events of the relay, which orders them where the clock cannot tell them apart.
     void Append(QByteArrayView bytes, std::uint64_t turn);
@@ -98,6 +100,7 @@ private:
 
     ConnectionId m_id;
     std::unique_ptr<RelayLink> m_link;
+    QString m_host;
     std::int64_t m_connectedAtMs;
     std::int64_t m_lastHeardMs;
     std::uint64_t m_lastHeardTurn;

@@ -29,6 +29,9 @@ constexpr int kSpareBacklog = 5;
 constexpr int kReadSize = 16 * 1024;
 constexpr qsizetype kMaxUnsentBytes = 256 * 1024;
 constexpr int kMaxEvents = 64;
+/// The most connections that one wake-up tries to accept. A flood that dials again as soon as it is closed
+/// would otherwise keep the thread accepting, and every peer and the scan waiting, for as long as it lasts.
+constexpr int kMaxAccepts = 32;
 
 /// The keys of what is watched besides the connections, whose keys count up from 1.
 constexpr std::uint64_t kWakeUpKey = 0;
@@ -310,7 +313,8 @@ private:
 
     void Accept(RelaySide side)
     {
-        for (;;) {
+        // The listener is reported again at the next wake-up while connections wait.
+        for (int attempt = 0; attempt < kMaxAccepts; ++attempt) {
             sockaddr_in peer{};
             socklen_t size = sizeof peer;
             Descriptor socket(accept4(ListenerOf(side).Number(), reinterpret_cast<sockaddr*>(&peer), &size,

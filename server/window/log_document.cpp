@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QPlainTextDocumentLayout>
+#include <QRegularExpression>
 #include <QTextCursor>
 
 namespace vexo {
@@ -21,6 +22,22 @@ QString NewLogFile(const QDir& folder)
     for (int number = 2; folder.exists(name); ++number)
         name = QString("%1_%2.txt").arg(stamp).arg(number);
     return folder.filePath(name);
+}
+
+/// Removes the oldest of the files that `NewLogFile` names, but never the newest, until the rest fit in the
+/// bound. Other files are the user's.
+void KeepWithinBound(const QDir& folder)
+{
+    static const QRegularExpression kLogFileName(R"(^\d+(-\d+){5}(_\d+)?\.txt$)");
+    QFileInfoList files = folder.entryInfoList({"*.txt"}, QDir::Files, QDir::Time | QDir::Reversed);
+    files.removeIf([](const QFileInfo& file) { return !kLogFileName.match(file.fileName()).hasMatch(); });
+    qint64 total = 0;
+    for (const QFileInfo& file : files)
+        total += file.size();
+    for (qsizetype oldest = 0; oldest + 1 < files.size() && total > CSampleDoc::kMaxFolderBytes; ++oldest) {
+        if (QFile::remove(files[oldest].filePath()))
+            total -= files[oldest].size();
+    }
 }
 
 }  // namespace
@@ -93,6 +110,7 @@ void CSampleDoc::RollOver()
     const bool failed = !Write(NewLogFile(folder), message);
     if (!std::exchange(m_hasRollOverFailed, failed) && failed)
         emit RollOverFailed(message);
+    KeepWithinBound(folder);
 
     setPlainText({});
     m_lineCount = 0;

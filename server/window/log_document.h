@@ -11,6 +11,8 @@ class CSampleDoc : public QTextDocument
 
 public:
     static constexpr int kLinesPerFile = 5000;
+    /// The files that log windows write in "Log/" take no more than this together; the oldest are removed.
+    static constexpr qint64 kMaxFolderBytes = qint64{100} * 1024 * 1024;
 
     explicit CSampleDoc(QObject* parent = nullptr);
 

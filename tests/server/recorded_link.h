@@ -20,15 +20,16 @@ struct FarEnd {
 class RecordedLink : public RelayLink
 {
 public:
-    static std::shared_ptr<FarEnd> Connect(Relay& relay, RelaySide side)
+    static std::shared_ptr<FarEnd> Connect(Relay& relay, RelaySide side, const QString& peer = "10.0.0.1")
     {
         auto end = std::make_shared<FarEnd>();
-        end->id = relay.OnAccept(side, std::make_unique<RecordedLink>(end)).value_or(ConnectionId());
+        end->id = relay.OnAccept(side, std::make_unique<RecordedLink>(end, peer)).value_or(ConnectionId());
         return end;
     }
 
-    explicit RecordedLink(std::shared_ptr<FarEnd> end)
+    RecordedLink(std::shared_ptr<FarEnd> end, QString peer)
         : m_end(std::move(end))
+        , m_peer(std::move(peer))
     {}
     ~RecordedLink() override { m_end->isOpen = false; }
 
@@ -38,10 +39,11 @@ public:
             m_end->received.append(frame);
         return !m_end->isStalled;
     }
-    QString PeerAddress() const override { return QStringLiteral("10.0.0.1"); }
+    QString PeerAddress() const override { return m_peer; }
 
 private:
     std::shared_ptr<FarEnd> m_end;
+    QString m_peer;
 };
 
 }  // namespace vexo

@@ -21,10 +21,13 @@ class RelayRules : public testing::Test
 {
 protected:
     End Client() { return RecordedLink::Connect(m_relay, RelaySide::Scada); }
-    End Stranger() { return RecordedLink::Connect(m_relay, RelaySide::Controller); }
-    End Controller(std::uint8_t address)
+    End Stranger(const QString& peer = "10.0.0.1")
     {
-        End controller = Stranger();
+        return RecordedLink::Connect(m_relay, RelaySide::Controller, peer);
+    }
+    End Controller(std::uint8_t address, const QString& peer = "10.0.0.1")
+    {
+        End controller = Stranger(peer);
         Say(controller, Frame(0, address, 139));
         controller->Take();
         return controller;
@@ -250,7 +253,8 @@ TEST_F(RelayRules, WhenAllControllerSlotsAreTakenTheLongestUnconfirmedGivesWayBu
     const End first = Stranger();
     EXPECT_EQ(first->id.slot, 0);
     EXPECT_FALSE(controllers[0]->isOpen);
-    EXPECT_EQ(Logged(), "all plc slots are taken, close 10.0.0.1 at 0, unconfirmed for 1000 ms\r\n"
+    EXPECT_EQ(Logged(), "all plc slots are taken, close 10.0.0.1 at 0, unconfirmed for 1000 ms, "
+                        "2 unconfirmed from its host\r\n"
                         "one plc login,wait for confirm......\r\n");
 
     // The oldest connection without an address goes first, wherever its slot is.
@@ -271,6 +275,37 @@ TEST_F(RelayRules, WhenAllControllerSlotsAreTakenTheLongestUnconfirmedGivesWayBu
     EXPECT_TRUE(std::all_of(controllers.begin() + 1, controllers.end() - 1,
                             [](const End& end) { return end->isOpen; }));
     EXPECT_EQ(m_status.confirmedAddresses.size(), Relay::kControllerSlots);
+}
+
+TEST_F(RelayRules, OfTheUnconfirmedTheHostThatHoldsTheMostGivesWayFirst)
+{
+    // An IPv4 host is the same when its address comes mapped into IPv6.
+    const std::vector<End> strangers{Stranger("10.0.0.2"), Stranger("10.0.0.3"),        Stranger("10.0.0.3"),
+                                     Stranger("10.0.0.1"), Stranger("::ffff:10.0.0.1"), Stranger("10.0.0.1")};
+    for (int address = 1; address <= Relay::kControllerSlots - 6; ++address)
+        Controller(static_cast<std::uint8_t>(address), "10.0.0.4");
+    Pass(500);
+    m_log.ResetLog();
+    const End first = Stranger("10.0.0.2");
+    EXPECT_EQ(first->id.slot, 3);
+    EXPECT_EQ(Logged(), "all plc slots are taken, close 10.0.0.1 at 3, unconfirmed for 500 ms, "
+                        "3 unconfirmed from its host\r\n"
+                        "one plc login,wait for confirm......\r\n");
+
+    // Of hosts that hold as many, the one whose oldest has waited longest.
+    const struct {
+        const char* newcomer;
+        int closedSlot;
+    } rounds[] = {{"10.0.0.5", 0}, {"10.0.0.5", 1}, {"10.0.0.5", 4}, {"10.0.0.6", 0}, {"10.0.0.6", 1}};
+    std::vector<End> newcomers;
+    for (const auto& round : rounds) {
+        newcomers.push_back(Stranger(round.newcomer));
+        EXPECT_EQ(newcomers.back()->id.slot, round.closedSlot) << round.newcomer;
+    }
+    EXPECT_TRUE(first->isOpen && strangers[2]->isOpen && strangers[5]->isOpen);
+    EXPECT_EQ(std::count_if(strangers.begin(), strangers.end(), [](const End& end) { return end->isOpen; }),
+              2);
+    EXPECT_EQ(m_status.confirmedAddresses.size(), Relay::kControllerSlots - 6);
 }
 
 TEST(RelayTrace, ShowsSocketsOnlyWhenSwitchedOnAndNeverAPassword)

@@ -1,6 +1,7 @@
 #include "server/relay/relay.h"
 #include "server/relay/socket_thread.h"
 #include "server/relay/trace_log.h"
+#include "tests/server/support/flood.h"
 #include "tests/server/support/peer.h"
 #include "tests/support/test_support.h"
 
@@ -34,6 +35,67 @@ TEST(RelayThread, ConnectionsThatNeverConfirmCannotLockAControllerOut)
     const QByteArray logged = log.DrainLog(1000).join();
     EXPECT_TRUE(logged.contains("all plc slots are taken, close 127.0.0.1 at 0, unconfirmed for "))
         << logged.data();
+    relay.Stop();
+}
+
+/// Controllers that answer each request with the request itself, each on a thread of its own until this ends.
+class Echoes
+{
+public:
+    ~Echoes()
+    {
+        m_stop.Raise();
+        for (std::thread& echo : m_threads)
+            echo.join();
+    }
+    void Serve(Peer& controller)
+    {
+        m_threads.emplace_back([this, peer = &controller] { peer->Echo(m_stop); });
+    }
+
+private:
+    WaitSignal m_stop;
+    std::vector<std::thread> m_threads;
+};
+
+TEST(RelayThread, AFloodThatRedialsFromOneAddressCannotLockOutControllersFromOthers)
+{
+    TraceLog log;
+    CSocketThread relay(log);
+    ASSERT_TRUE(relay.Start({0, 0, "127.0.0.1"}));
+    const int port = relay.Options().controllerPort;
+    Peer station(relay.Options().scadaPort);
+    const auto isServed = [&](std::uint8_t address) {
+        const Frame request{address, Function::ReadCoils, "ping"};
+        station.Send(request);
+        return station.Receive() == request;
+    };
+    // From the address of the flood, and confirmed before it begins.
+    Peer confirmed = Peer::DialIn(port, 3);
+    ASSERT_EQ(station.Receive(), (Frame{3, Function::Upload}));
+    // It answers the relay's question, and says nothing before.
+    std::optional<Peer> asked;
+    Echoes echoes;
+    echoes.Serve(confirmed);
+
+    {
+        RedialingFlood flood(port, 300);
+        ASSERT_TRUE(WaitFor([&] { return flood.Dials() > 2 * Relay::kControllerSlots; }));
+        asked = Peer::From("127.0.0.2", port);
+        const std::optional<Frame> question = asked->ReceiveWithin(std::chrono::seconds(3));
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->function, Function::ConfirmAddress);
+        asked->Send({5, Function::ConfirmAddress, Hex("01 05"), question->transaction});
+        echoes.Serve(*asked);
+        EXPECT_TRUE(isServed(5));
+        EXPECT_TRUE(isServed(3));
+        EXPECT_GT(flood.Dials(), 2 * Relay::kControllerSlots + 1000) << "the flood went on meanwhile";
+    }
+    EXPECT_TRUE(isServed(5));
+    EXPECT_TRUE(isServed(3));
+    const QByteArray logged = log.DrainLog(1000).join();
+    EXPECT_TRUE(logged.contains("all plc slots are taken, close 127.0.0.1 at ")) << logged.data();
+    EXPECT_FALSE(logged.contains("close 127.0.0.2")) << logged.data();
     relay.Stop();
 }
 

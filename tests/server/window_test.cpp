@@ -275,6 +275,31 @@ TEST(ServerLog, RollsOverIntoFilesThatNeverReplaceEachOther)
     EXPECT_EQ(log.toPlainText(), "00000001 c\n");
 }
 
+TEST(ServerLog, KeepsItsFilesWithinTheBoundByRemovingTheOldestFirst)
+{
+    const ScratchProgramFolder folder;
+    const ManualClock clock(QDateTime(QDate(2024, 3, 7), QTime(10, 0, 0)));
+    // Eleven tenths of the bound, written a minute apart, so that the names do not sort as the times do.
+    constexpr int kOldFiles = 11;
+    const auto oldFile = [](int minute) { return QString("Log/2024-3-7-9-%1-0.txt").arg(minute); };
+    const auto writeSparse = [&](const QString& name, qint64 size, const QDateTime& time) {
+        QFile file(folder.Write(name, ""));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(size));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    for (int minute = 1; minute <= kOldFiles; ++minute)
+        writeSparse(oldFile(minute), CSampleDoc::kMaxFolderBytes / 10,
+                    QDateTime(QDate(2024, 3, 7), QTime(9, minute)));
+    writeSparse("Log/notes.txt", CSampleDoc::kMaxFolderBytes, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+
+    CSampleDoc log;
+    log.AddLines(QByteArrayList(CSampleDoc::kLinesPerFile + 1, "a\n"));
+    for (int minute = 1; minute <= kOldFiles; ++minute)
+        EXPECT_EQ(QFile::exists(folder.Path(oldFile(minute))), minute > 2) << minute;
+    EXPECT_TRUE(QFile::exists(folder.Path("Log/2024-3-7-10-0-0.txt")));
+    EXPECT_TRUE(QFile::exists(folder.Path("Log/notes.txt")));
+}
+
 TEST(ServerLog, ReportsOnceThatItsFilesCannotBeWritten)
 {
     const ScratchProgramFolder folder;

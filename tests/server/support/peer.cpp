@@ -2,10 +2,12 @@
 
 #include "core/platform/streams/tcp_stream.h"
 
+#include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 
 namespace vexo {
 namespace {
@@ -35,6 +37,28 @@ Peer Peer::DialIn(int port, std::uint8_t address)
     return controller;
 }
 
+Peer Peer::From(const char* localAddress, int port)
+{
+    Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    inet_pton(AF_INET, localAddress, &address.sin_addr);
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(socket.Number(), generic, sizeof address) != 0)
+        return Peer(ByteStream::FailedBySystem());
+
+    inet_pton(AF_INET, kLoopback, &address.sin_addr);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (connect(socket.Number(), generic, sizeof address) != 0 && errno != EINPROGRESS)
+        return Peer(ByteStream::FailedBySystem());
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (!WaitUntilReady(socket, Readiness::ToWrite, Patience()) ||
+        getsockopt(socket.Number(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+        return Peer(ByteStream::Failed("not connected"));
+    return Peer(ByteStream(std::move(socket), ByteStream::Kind::Socket));
+}
+
 void Peer::Write(QByteArrayView bytes)
 {
     m_stream.Write(bytes, Patience());
@@ -42,10 +66,20 @@ void Peer::Write(QByteArrayView bytes)
 
 std::optional<modbus::Frame> Peer::Receive(const WaitSignal* stop)
 {
+    return Receive(Patience(stop));
+}
+
+std::optional<modbus::Frame> Peer::ReceiveWithin(std::chrono::milliseconds patience)
+{
+    return Receive(WaitLimit{WaitClock::now() + patience});
+}
+
+std::optional<modbus::Frame> Peer::Receive(const WaitLimit& limit)
+{
     for (;;) {
         if (std::optional<modbus::Frame> frame = m_reader.Next())
             return frame;
-        const QByteArray bytes = m_stream.Read(Patience(stop));
+        const QByteArray bytes = m_stream.Read(limit);
         if (bytes.isEmpty())
             return std::nullopt;
         m_reader.Append(bytes);
