@@ -149,11 +149,19 @@ QString UnpackClient::Complaint(const ToolResult& result) const
     if (const qsizetype start = result.output.indexOf(m_texts[TextId::FileNotFound]); start >= 0)
         return result.output.mid(start).trimmed();
 
-    // The reason stands at the end, possibly behind thousands of extracted names.
+    // The reason stands at the end, possibly behind thousands of extracted names, and the names of the files
+    // that the tool then removed follow it. Those are counted here; the log lists them.
     constexpr int kShownLines = 25;
-    const QStringList lines = result.output.split('\n', Qt::SkipEmptyParts);
-    const QString end = lines.last(std::min<qsizetype>(lines.size(), kShownLines)).join('\n');
-    return end.isEmpty() ? m_texts[TextId::Failed] : end;
+    const QString removedPrefix = "; " + m_texts[TextId::Removed] + ' ';
+    QStringList lines = result.output.split('\n', Qt::SkipEmptyParts);
+    const qsizetype removed =
+        lines.removeIf([&](const QString& line) { return line.startsWith(removedPrefix); });
+    QString end = lines.last(std::min<qsizetype>(lines.size(), kShownLines)).join('\n');
+    if (end.isEmpty())
+        end = m_texts[TextId::Failed];
+    if (removed > 0)
+        end += "\n\n" + m_texts[TextId::RemovedCount].arg(removed);
+    return end;
 }
 
 }  // namespace vexo
