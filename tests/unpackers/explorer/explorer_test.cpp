@@ -188,16 +188,22 @@ TEST_P(Explorer, ExtractsExactlyTheSelectedFiles)
     EXPECT_EQ(m_prompter.Texts(), QStringList(m_texts[TextId::InvalidPath]));
 }
 
-TEST_P(Explorer, TheColumnsOfTheFirstWindowFitItBesideAScrollBar)
+TEST_P(Explorer, TheColumnsFitTheWindowBesideAScrollBar)
 {
     Files pictures;
     for (int number = 0; number < 40; ++number)
         pictures.insert(QString("Project/Picture/picture %1.bmp").arg(number), "bitmap");
-    Open(BuildPackage(m_folder, pictures));
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(List().verticalScrollBar()->isVisible());
-    EXPECT_LE(List().header()->length(), List().viewport()->width());
-    EXPECT_FALSE(List().horizontalScrollBar()->isVisible());
+    const QString package = BuildPackage(m_folder, pictures);
+    // The first start, and one after a start that opened no package and stored its widths.
+    for (const char* start : {"first", "later"}) {
+        Open(package);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(List().verticalScrollBar()->isVisible());
+        EXPECT_LE(List().header()->length(), List().viewport()->width()) << start;
+        EXPECT_FALSE(List().horizontalScrollBar()->isVisible()) << start;
+        Restart();
+        Restart();
+    }
 }
 
 TEST_P(Explorer, RemembersEverythingButThePassword)
@@ -266,7 +272,7 @@ TEST_P(Explorer, AFailedExtractionShowsItsCauseAndHowManyFilesWereRemoved)
     EXPECT_TRUE(box.contains(disk.Path("target/{app}/zz.bin") + ": No space left on device")) << box;
     // The 30 files, the fixture's first five but the last and the two embedded ones.
     EXPECT_TRUE(box.endsWith(m_texts[TextId::RemovedCount].arg(36))) << box;
-    EXPECT_FALSE(box.contains("f00.txt")) << box;
+    EXPECT_FALSE(box.contains("{app}/f")) << box;
     EXPECT_EQ(Log().count(m_texts[TextId::Removed]), 36) << Log();
 }
 
