@@ -179,18 +179,31 @@ TEST(Installer, NamesWhyItCannotMakeTheFolderOrItsStage)
     ASSERT_TRUE(disk.IsMounted());
     ASSERT_TRUE(QDir().mkpath(disk.Path("Line 1")));
     ASSERT_TRUE(RunTool(ToolCommand("mount").Add("-o").Add("remount,ro").Add(disk.Path())).Succeeded());
+    // Another user may run the package, but not write into the site.
+    ASSERT_TRUE(QFile::setPermissions(folder.Path(), QFile::permissions(folder.Path("site"))));
+    const QString site = folder.Path("site");
 
     const struct {
         QString target;
         QString cause;
+        bool byAnotherUser = false;
     } cases[] = {
         {file + "/Line 1", "a file is in the way: " + file},
         {file, "a file is in the way: " + file},
         {disk.Path("New/Line 1"), "the disk of " + disk.Path() + " is read-only"},
         {disk.Path("Line 1"), "the disk of " + disk.Path("Line 1") + " is read-only"},
+        {site + "/Line 2", "there is no permission to write in " + site, true},
+        {site, "there is no permission to write in " + site, true},
     };
     for (const auto& c : cases) {
-        const ToolResult result = RunTool(ToolCommand(package).Add(c.target));
+        ToolCommand command(package);
+        if (c.byAnotherUser)
+            command = ToolCommand("setpriv")
+                          .Add("--reuid=nobody")
+                          .Add("--regid=nogroup")
+                          .Add("--clear-groups")
+                          .Add(package);
+        const ToolResult result = RunTool(command.Add(c.target));
         EXPECT_EQ(result.exitCode, 1) << result.output;
         EXPECT_TRUE(result.output.endsWith(
             QString("\nSetup failed: cannot install into %1: %2.\n").arg(c.target, c.cause)))
