@@ -139,11 +139,12 @@ roll_back() {
     done
 }
 
-# The target and the parents that the install made, while they are empty.
+# The target and the parents that the install made, while they are empty. A failed mkdir -p may have made only
+# the outer ones.
 remove_made_folders() {
     [ -n "$made_folder" ] || return 0
     folder=$given_target
-    while rmdir -- "$folder" 2>/dev/null && [ "$folder" != "$made_folder" ]; do
+    while { rmdir -- "$folder" 2>/dev/null || ! [ -e "$folder" ]; } && [ "$folder" != "$made_folder" ]; do
         folder=$(dirname -- "$folder")
     done
 }
@@ -154,7 +155,7 @@ end_install() {
     [ -z "$stage" ] || rm -rf -- "$stage"
     [ -n "$installed" ] && return
     remove_made_folders
-    [ -z "$interrupted" ] || printf 'Setup was interrupted. %s is as it was.\n' "$given_target" >&2
+    [ -z "$interrupted" ] || printf 'Setup was interrupted. %s is as it was.\n' "$target" >&2
 }
 
 menu_entry() {
