@@ -32,14 +32,13 @@ accept_license() {
 # The files are unpacked beside their places and then renamed, so none is ever half written. Each file that
 # one replaces is kept until all are in place and the menu is written: a failure puts the folder back as it was.
 install_files() {
-    [ -d "$target" ] || made_target=yes
-    mkdir -p -- "$target" && target=$(CDPATH= cd -- "$target" && pwd) &&
-        stage=$(mktemp -d "$target/.setup.XXXXXX") || return 1
-    trap 'roll_back; rm -rf "$stage"; [ -n "$installed" ] || [ -z "$made_target" ] || rmdir -- "$target"' EXIT
-    trap 'exit 1' HUP INT TERM
+    find_existing "$target"
+    complaint=$(mkdir -p -- "$target" 2>&1) && target=$(CDPATH= cd -- "$target" && pwd) &&
+        complaint=$(mktemp -d "$target/.setup.XXXXXX" 2>&1) || { explain "$complaint"; return 1; }
+    stage=$complaint
     (cd "$target" && find . -type d) >"$stage/folders" && : >"$stage/placed" &&
         mkdir "$stage/new" "$stage/old" || return 1
-    unpack_payload || return 1
+    unpack_payload && require_plain_members || return 1
     (cd "$stage/new/{app}" && find . -type f) | while IFS= read -r name; do
         name=${name#./}
         if [ -e "$target/$name" ] && printf '%s\n' "$kept_files" | grep -qxF -- "$name"; then
@@ -47,6 +46,42 @@ install_files() {
         fi
         place_file "$name" || exit 1
     done
+}
+
+# Finds the nearest of the target and its parents that exists, and the outermost folder that the install makes.
+find_existing() {
+    existing=$1
+    while ! [ -e "$existing" ] && ! [ -L "$existing" ]; do
+        made_folder=$existing
+        existing=$(dirname -- "$existing")
+    done
+}
+
+# Turns what a command said when it failed into the cause that the user reads.
+explain() {
+    case $1 in
+    *'No space left on device') cause='the disk is full.' ;;
+    *'Not a directory' | *'File exists') cause="a file is in the way: $existing." ;;
+    *'Read-only file system') cause="the disk of $existing is read-only." ;;
+    *'Permission denied') cause="there is no permission to write in $existing." ;;
+    *) cause=$1 ;;
+    esac
+}
+
+# The names below are read one a line, and only plain files are placed, so a package with any other member is
+# refused whole: a name with a line break would be taken for two, and a link would be dropped without a word.
+require_plain_members() {
+    line_break='
+'
+    name=$(first_member -name "*$line_break*" -prune)
+    [ -z "$name" ] || { cause="the package holds a name with a line break: $name."; return 1; }
+    name=$(first_member ! -type f ! -type d)
+    [ -z "$name" ] || { cause="the package holds a link or a special file: $name."; return 1; }
+}
+
+# The first of the unpacked members that the find predicates match, with its line breaks shown as "?".
+first_member() {
+    (cd "$stage/new" && find . "$@" -print0) | tr '\n\000' '?\n' | sed -n '1s|^\./||p'
 }
 
 # tar goes on to the end of the archive after a write has failed, so its first complaint ends it at once. A time
@@ -59,10 +94,7 @@ unpack_payload() {
     [ -n "$complaint" ] || return 0
     # A short write tells no reason, and the disk may have other ones than being full.
     reason=$(head -c 4096 /dev/zero 2>&1 >"$stage/probe") || complaint=${reason##*: }
-    case $complaint in
-    'No space left on device') cause='the disk is full.' ;;
-    *) cause=$complaint ;;
-    esac
+    explain "$complaint"
     return 1
 }
 
@@ -107,6 +139,25 @@ roll_back() {
     done
 }
 
+# The target and the parents that the install made, while they are empty. A failed mkdir -p may have made only
+# the outer ones.
+remove_made_folders() {
+    [ -n "$made_folder" ] || return 0
+    folder=$given_target
+    while { rmdir -- "$folder" 2>/dev/null || ! [ -e "$folder" ]; } && [ "$folder" != "$made_folder" ]; do
+        folder=$(dirname -- "$folder")
+    done
+}
+
+# Runs at every end once the target is known: a failure, an interruption or a finished install.
+end_install() {
+    roll_back
+    [ -z "$stage" ] || rm -rf -- "$stage"
+    [ -n "$installed" ] && return
+    remove_made_folders
+    [ -z "$interrupted" ] || printf 'Setup was interrupted. %s is as it was.\n' "$target" >&2
+}
+
 menu_entry() {
     command=$(printf '%s' "$target/$3" | sed 's/[\\"`$]/\\&/g; s/\\/\\\\/g; s/%/%%/g')
     mkdir -p "$data_folder/applications" &&
@@ -134,9 +185,11 @@ install_package() {
     data_folder=${XDG_DATA_HOME:-$HOME/.local/share}
     case $default_folder in /*) ;; *) default_folder=$data_folder/$default_folder ;; esac
     target=${1:-$default_folder}
+    given_target=$target installed='' interrupted='' made_folder='' stage='' cause=''
+    trap end_install EXIT
+    trap 'interrupted=yes; exit 1' HUP INT TERM
     [ "$(payload | sha256sum)" = "$payload_sha256  -" ] || fail 'the package is damaged or incomplete.'
     accept_license
-    installed= made_target= cause=
     install_files || fail "cannot install into $target${cause:+: }${cause:-.}"
     menu_entries
     installed=yes

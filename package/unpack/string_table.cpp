@@ -103,6 +103,8 @@ constexpr std::pair<TextId, const char*> kBuiltInTexts[] = {
     {TextId::Kept, "已存在, 未覆盖:"},
     {TextId::FileCount, "文件数"},
     {TextId::Removed, "已删除:"},
+    {TextId::Replaced, "已覆盖:"},
+    {TextId::RemovedCount, "已删除 %1 个已提取的文件, 日志中列出了它们。"},
 };
 
 }  // namespace

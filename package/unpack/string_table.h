@@ -91,6 +91,9 @@ enum class TextId {
     Kept = 307,
     FileCount = 308,
     Removed = 309,
+    Replaced = 310,
+    /// How many files a failed extraction removed, as "%1".
+    RemovedCount = 311,
 };
 
 /// The texts of one language. What a language file lacks comes from the built-in Chinese table.

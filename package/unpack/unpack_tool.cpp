@@ -124,7 +124,8 @@ private:
         QSet<QString> written;
         VisitSelected([&](const PackageEntry& entry, const Package::ContentReader& read) {
             const QString name = flat ? entry.path.section('/', -1) : entry.path;
-            if (written.contains(name) || (!m_options.overwrite && m_target->Contains(name))) {
+            const bool replaces = m_target->Contains(name);
+            if (written.contains(name) || (!m_options.overwrite && replaces)) {
                 m_out << "; " << m_texts[TextId::Kept] << ' ' << name << Qt::endl;
                 return;
             }
@@ -132,6 +133,10 @@ private:
             written << name;
             if (!m_options.quiet)
                 m_out << '#' << written.size() << ' ' << entry.path << Qt::endl;
+            // A replaced file keeps its new content after a failure, so its owner must hear of it, even in
+            // quiet.
+            if (replaces)
+                m_out << "; " << m_texts[TextId::Replaced] << ' ' << name << Qt::endl;
         });
     }
 

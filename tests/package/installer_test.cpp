@@ -121,6 +121,134 @@ TEST(Installer, NamesWhatStoppedItsUnpackingAndLeavesNothingBehind)
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 
+/// What a folder holds: its files and its folders.
+std::pair<Files, QStringList> Contents(const QString& folder)
+{
+    return {FilesIn(folder), FoldersIn(folder)};
+}
+
+TEST(Installer, RefusesANameWithALineBreakOrALinkAndWritesNothing)
+{
+    const ScratchProgramFolder folder;
+    const QString package =
+        BuildPackage(folder, kFiles, "Source: content/local.ini; DestDir: {app}; Flags: onlyifdoesntexist\n");
+    const QString station = folder.Path("site/plant");
+    ASSERT_TRUE(RunTool(ToolCommand(package).Add(station)).Succeeded());
+    folder.Write("site/plant/local.ini", "the station's own");
+
+    const struct {
+        QList<CraftedMember> members;
+        const char* target;
+        const char* cause;
+    } cases[] = {
+        // Read by lines, the first would place the second beside the target.
+        {{{"{app}/local.ini\n../.profile", "", ""}, {".profile", "evil", ""}},
+         "site/plant",
+         "the package holds a name with a line break: {app}/local.ini?.."},
+        // Read by lines, "station" would be placed twice, and rolled back twice.
+        {{{"{app}/station\nx", "", ""}},
+         "site/plant",
+         "the package holds a name with a line break: {app}/station?x"},
+        {{{"{app}/lib/old.so", "", "/etc/passwd"}},
+         "site/plant",
+         "the package holds a link or a special file: {app}/lib/old.so"},
+        // The folders that the install made go, the outermost too.
+        {{{"{app}/shortcut", "", "station"}},
+         "site/New/Line 3",
+         "the package holds a link or a special file: {app}/shortcut"},
+    };
+    for (const auto& c : cases) {
+        const QString crafted = CraftPackage(folder, package, c.members);
+        const auto before = Contents(folder.Path("site"));
+        const QString target = folder.Path(c.target);
+        const ToolResult result = RunTool(ToolCommand(crafted).Add(target));
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        EXPECT_TRUE(result.output.endsWith(
+            QString("Setup failed: cannot install into %1: %2.\n").arg(target, c.cause)))
+            << result.output;
+        EXPECT_EQ(Contents(folder.Path("site")), before) << c.cause;
+    }
+}
+
+TEST(Installer, NamesWhyItCannotMakeTheFolderOrItsStage)
+{
+    const ScratchProgramFolder folder;
+    const QString package = BuildPackage(folder, kFiles);
+    const QString file = folder.Write("site/plant.txt", "in the way");
+    const SmallDisk disk(SmallDisk::Kind::Full);
+    ASSERT_TRUE(disk.IsMounted());
+    ASSERT_TRUE(QDir().mkpath(disk.Path("Line 1")));
+    ASSERT_TRUE(RunTool(ToolCommand("mount").Add("-o").Add("remount,ro").Add(disk.Path())).Succeeded());
+    // Another user may run the package, but not write into the site.
+    ASSERT_TRUE(QFile::setPermissions(folder.Path(), QFile::permissions(folder.Path("site"))));
+    const QString site = folder.Path("site");
+
+    const struct {
+        QString target;
+        QString cause;
+        bool byAnotherUser = false;
+    } cases[] = {
+        {file + "/Line 1", "a file is in the way: " + file},
+        {file, "a file is in the way: " + file},
+        {disk.Path("New/Line 1"), "the disk of " + disk.Path() + " is read-only"},
+        {disk.Path("Line 1"), "the disk of " + disk.Path("Line 1") + " is read-only"},
+        {site + "/Line 2", "there is no permission to write in " + site, true},
+        {site, "there is no permission to write in " + site, true},
+    };
+    for (const auto& c : cases) {
+        ToolCommand command(package);
+        if (c.byAnotherUser)
+            command = ToolCommand("setpriv")
+                          .Add("--reuid=nobody")
+                          .Add("--regid=nogroup")
+                          .Add("--clear-groups")
+                          .Add(package);
+        const ToolResult result = RunTool(command.Add(c.target));
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        EXPECT_TRUE(result.output.endsWith(
+            QString("\nSetup failed: cannot install into %1: %2.\n").arg(c.target, c.cause)))
+            << result.output;
+    }
+    EXPECT_EQ(ReadFile(file), "in the way");
+}
+
+TEST(Installer, AnInterruptedInstallSaysSoAndLeavesTheFolderAsItWas)
+{
+    const ScratchProgramFolder folder;
+    Files files = kFiles;
+    for (int part = 0; part < 10; ++part)
+        files[QString("lib/part%1.so").arg(part)] = "new";
+    const QString package = BuildPackage(folder, files);
+    for (const char* name : {"station", "lib/part2.so", "history.db"})
+        folder.Write(QString("site/plant/") + name, "old");
+    // A mv that, at its fifth call, signals the loop that places the files and the installer that runs it.
+    const QString tools = folder.Path("interrupting");
+    WriteScript(folder, "interrupting/mv", R"sh(count=$(($(cat "$0.count" 2>/dev/null || echo 0) + 1))
+echo "$count" >"$0.count"
+[ "$count" != 5 ] || kill -s "$SIGNAL" "$PPID" "$(cat "$0.id")"
+PATH=${PATH#*:} exec mv "$@")sh");
+    const QString target = folder.Path("site/plant");
+    const auto before = Contents(target);
+
+    for (const char* signal : {"TERM", "INT", "HUP"}) {
+        QFile::remove(tools + "/mv.count");
+        const ToolResult result = RunTool(ToolCommand("env")
+                                              .Add("PATH=" + tools + ':' + qEnvironmentVariable("PATH"))
+                                              .Add(QString("SIGNAL=") + signal)
+                                              .Add("sh")
+                                              .Add("-c")
+                                              .Add(R"(echo $$ >"$0"; exec "$@")")
+                                              .Add(tools + "/mv.id")
+                                              .Add(package)
+                                              .Add(target));
+        EXPECT_EQ(result.exitCode, 1) << signal;
+        EXPECT_TRUE(result.output.endsWith("\nSetup was interrupted. " + target + " is as it was.\n"))
+            << signal << ": " << result.output;
+        EXPECT_EQ(Contents(target), before) << signal;
+        EXPECT_GT(ReadFile(tools + "/mv.count").value_or("").toInt(), 5) << "not interrupted: " << signal;
+    }
+}
+
 TEST(Installer, InstallsNothingWhenItIsCutOrChanged)
 {
     const ScratchProgramFolder folder;

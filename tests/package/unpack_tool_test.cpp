@@ -92,7 +92,11 @@ TEST_F(UnpackTool, ReplacesFilesOnlyWhenTold)
     const QString existing = m_folder.Write("out/{app}/a.txt", "mine");
     EXPECT_TRUE(Run({"-x", "-cout", "sample.run"}).output.contains("was kept: {app}/a.txt"));
     EXPECT_EQ(ReadFile(existing), "mine");
-    EXPECT_EQ(Run({"-x", "-y", "-q", "-cout", "sample.run"}).output.count('\n'), 1);
+    // Quiet, it names only what it replaced: the kept file and those that the first run wrote.
+    const QStringList lines = Run({"-x", "-y", "-q", "-cout", "sample.run"}).output.split('\n');
+    EXPECT_EQ(lines.mid(1), QStringList({"; Replaced: install_script.iss", "; Replaced: {app}/a.txt",
+                                         "; Replaced: {app}/sub/*.txt", "; Replaced: {app}/sub/a.txt",
+                                         "; Replaced: {app}/图 1.BMP", ""}));
     EXPECT_EQ(ReadFile(existing), "top");
 }
 

@@ -91,16 +91,19 @@ void FileList::FitColumns()
     int total = 0;
     for (int column = 0; column < ColumnCount; ++column)
         total += columnWidth(column);
+    // The path column stretches to the edge of the list, and its width is stored so, so it gives back first.
+    const int pathCut = std::clamp(total - room, 0, std::max(columnWidth(Path) - kNarrowest, 0));
+    setColumnWidth(Path, columnWidth(Path) - pathCut);
     int flexible = 0;
-    for (const int column : {Name, Type, Path})
-        flexible += columnWidth(column) - kNarrowest;
-    const int excess = std::min(total - room, flexible);
+    for (const int column : {Name, Type})
+        flexible += std::max(columnWidth(column) - kNarrowest, 0);
+    const int excess = std::min(total - pathCut - room, flexible);
     if (excess <= 0)
         return;
     int taken = 0;
-    for (const int column : {Name, Type, Path}) {
-        const int share = (columnWidth(column) - kNarrowest) * excess;
-        const int cut = column == Path ? std::max(excess - taken, 0) : (share + flexible - 1) / flexible;
+    for (const int column : {Name, Type}) {
+        const int share = std::max(columnWidth(column) - kNarrowest, 0) * excess;
+        const int cut = column == Type ? excess - taken : (share + flexible - 1) / flexible;
         setColumnWidth(column, columnWidth(column) - cut);
         taken += cut;
     }

@@ -18,8 +18,8 @@ public:
     explicit FileList(const StringTable& texts);
 
     void SetFiles(const QList<ListedFile>& files);
-    /// Narrows the name, type and path columns in proportion, so that all five fit beside a vertical scroll
-    /// bar and no row needs to be scrolled sideways.
+    /// Narrows the path column, and then the name and type columns in proportion, so that all five fit beside
+    /// a vertical scroll bar and no row needs to be scrolled sideways.
     void FitColumns();
     void InvertSelection();
     int SelectedCount() const;

@@ -98,9 +98,8 @@ void TFrmMain::ShowListing(const QString& package, const Listing& listing)
     setWindowTitle(QString(kExplorerTitle) + " - " + package);
     m_toolVersion->setText(listing.toolVersion);
     m_list->SetFiles(listing.files);
-    // Until their widths have been stored, the columns take the width of the window.
-    if (m_settings.columnWidths == ExplorerSettings().columnWidths)
-        m_list->FitColumns();
+    // Stored widths may come from a wider window, or from one whose list had no scroll bar.
+    m_list->FitColumns();
 }
 
 void TFrmMain::ForgetPackage()

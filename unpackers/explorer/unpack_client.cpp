@@ -4,6 +4,7 @@
 #include "core/platform/prompts.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -149,11 +150,21 @@ QString UnpackClient::Complaint(const ToolResult& result) const
     if (const qsizetype start = result.output.indexOf(m_texts[TextId::FileNotFound]); start >= 0)
         return result.output.mid(start).trimmed();
 
-    // The reason stands at the end, possibly behind thousands of extracted names.
+    // The reason stands at the end, behind the names of the files extracted so far, and the names of those
+    // that the tool then removed follow it. The log lists them all; the box counts the removed ones.
     constexpr int kShownLines = 25;
-    const QStringList lines = result.output.split('\n', Qt::SkipEmptyParts);
-    const QString end = lines.last(std::min<qsizetype>(lines.size(), kShownLines)).join('\n');
-    return end.isEmpty() ? m_texts[TextId::Failed] : end;
+    static const QRegularExpression kProgress("^#\\d+ ");
+    const QString removedPrefix = "; " + m_texts[TextId::Removed] + ' ';
+    QStringList lines = result.output.split('\n', Qt::SkipEmptyParts);
+    const qsizetype removed =
+        lines.removeIf([&](const QString& line) { return line.startsWith(removedPrefix); });
+    lines.removeIf([](const QString& line) { return kProgress.match(line).hasMatch(); });
+    QString end = lines.last(std::min<qsizetype>(lines.size(), kShownLines)).join('\n');
+    if (end.isEmpty())
+        end = m_texts[TextId::Failed];
+    if (removed > 0)
+        end += "\n\n" + m_texts[TextId::RemovedCount].arg(removed);
+    return end;
 }
 
 }  // namespace vexo

@@ -1,15 +1,22 @@
 #include "tests/package/support/package_fixtures.h"
 
 #include "core/platform/files.h"
+#include "package/format/installer_header.h"
+#include "package/format/sha256.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDirIterator>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
 
+#include <archive.h>
+#include <archive_entry.h>
+
 #include <csignal>
+#include <memory>
 
 namespace vexo {
 
@@ -61,6 +68,106 @@ Source: content\*; DestDir: {app}; Flags: recursesubdirs
     const ToolResult result = RunTool(ToolCommand(folder.Path("tool/iscc")).AddPath(script));
     EXPECT_TRUE(result.Succeeded()) << result.output;
     return folder.Path("out/sample.run");
+}
+
+namespace {
+
+using ArchiveEntry = std::unique_ptr<archive_entry, decltype(&archive_entry_free)>;
+
+/// A gzip-compressed tar archive that the installer's own tar reads as it reads the compiler's.
+class PayloadWriter
+{
+public:
+    PayloadWriter()
+    {
+        archive_write_add_filter_gzip(m_archive.get());
+        archive_write_set_format_gnutar(m_archive.get());
+        archive_write_open(m_archive.get(), &m_bytes, nullptr, Append, nullptr);
+    }
+
+    void Add(archive_entry* entry, QByteArrayView content)
+    {
+        EXPECT_EQ(archive_write_header(m_archive.get(), entry), ARCHIVE_OK)
+            << archive_error_string(m_archive.get());
+        if (!content.isEmpty())
+            archive_write_data(m_archive.get(), content.data(), content.size());
+    }
+
+    QByteArray Finish()
+    {
+        archive_write_close(m_archive.get());
+        return m_bytes;
+    }
+
+private:
+    static la_ssize_t Append(archive*, void* bytes, const void* buffer, size_t length)
+    {
+        static_cast<QByteArray*>(bytes)->append(static_cast<const char*>(buffer),
+                                                static_cast<qsizetype>(length));
+        return static_cast<la_ssize_t>(length);
+    }
+
+    QByteArray m_bytes;
+    std::unique_ptr<archive, decltype(&archive_write_free)> m_archive{archive_write_new(),
+                                                                      archive_write_free};
+};
+
+/// The payload's members, followed by the crafted ones.
+QByteArray CraftedPayload(const QByteArray& payload, const QList<CraftedMember>& members)
+{
+    PayloadWriter writer;
+    const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(),
+                                                                        archive_read_free);
+    archive_read_support_filter_gzip(reader.get());
+    archive_read_support_format_tar(reader.get());
+    archive_read_open_memory(reader.get(), payload.constData(), static_cast<size_t>(payload.size()));
+    archive_entry* stored = nullptr;
+    while (archive_read_next_header(reader.get(), &stored) == ARCHIVE_OK) {
+        QByteArray content(static_cast<qsizetype>(archive_entry_size(stored)), Qt::Uninitialized);
+        archive_read_data(reader.get(), content.data(), static_cast<size_t>(content.size()));
+        writer.Add(stored, content);
+    }
+
+    for (const CraftedMember& member : members) {
+        const ArchiveEntry entry(archive_entry_new(), archive_entry_free);
+        archive_entry_copy_pathname(entry.get(), member.path.constData());
+        archive_entry_set_mtime(entry.get(), QDateTime::currentSecsSinceEpoch(), 0);
+        archive_entry_set_perm(entry.get(), 0644);
+        if (member.link.isEmpty()) {
+            archive_entry_set_filetype(entry.get(), AE_IFREG);
+            archive_entry_set_size(entry.get(), member.content.size());
+        } else {
+            archive_entry_set_filetype(entry.get(), AE_IFLNK);
+            archive_entry_copy_symlink(entry.get(), member.link.constData());
+        }
+        writer.Add(entry.get(), member.content);
+    }
+    return writer.Finish();
+}
+
+}  // namespace
+
+QString CraftPackage(const ScratchProgramFolder& folder, const QString& package,
+                     const QList<CraftedMember>& members)
+{
+    const QByteArray bytes = ReadFile(package).value();
+    QBuffer original;
+    original.setData(bytes);
+    original.open(QIODevice::ReadOnly);
+    const InstallerHeader header = ReadInstallerHeader(original);
+    QByteArray script = bytes.chopped(header.payloadSize);
+
+    QBuffer payload;
+    payload.setData(CraftedPayload(bytes.right(header.payloadSize), members));
+    payload.open(QIODevice::ReadOnly);
+    const QByteArray size = QByteArray::number(payload.size());
+    script.replace("PayloadSize=" + QByteArray::number(header.payloadSize), "PayloadSize=" + size)
+        .replace("payload_size='" + QByteArray::number(header.payloadSize) + '\'',
+                 "payload_size='" + size + '\'')
+        .replace(header.payloadSha256, Sha256OfRest(payload));
+    const QString crafted = folder.Write("crafted.run", script + payload.data());
+    QFile::setPermissions(crafted, QFile::permissions(package));
+    return crafted;
 }
 
 QString WriteScript(const ScratchProgramFolder& folder, const QString& name, const QByteArray& body)

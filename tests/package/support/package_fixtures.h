@@ -24,6 +24,19 @@ ToolCommand WithFileSizeLimit(const ToolCommand& command);
 QString BuildPackage(const ScratchProgramFolder& folder, const Files& files,
                      const QByteArray& moreLines = {});
 
+/// A member that a crafted package adds to those of its payload: a plain file, or a symbolic link when `link`
+/// is set. The path is taken as bytes, so that it may hold what the compiler refuses.
+struct CraftedMember {
+    QByteArray path;
+    QByteArray content;
+    QByteArray link;
+};
+
+/// Writes a copy of an installer whose payload also holds the given members, with its recorded size and
+/// checksum mended, so that the installer takes it for intact. Returns the copy's path.
+QString CraftPackage(const ScratchProgramFolder& folder, const QString& package,
+                     const QList<CraftedMember>& members);
+
 /// Puts a shell script in the place of a program.
 QString WriteScript(const ScratchProgramFolder& folder, const QString& name, const QByteArray& body);
 

@@ -1,5 +1,6 @@
 #include "core/platform/files.h"
 #include "tests/package/support/package_fixtures.h"
+#include "tests/support/small_disk.h"
 #include "unpackers/explorer/about_box.h"
 #include "unpackers/explorer/file_list.h"
 #include "unpackers/explorer/lang_unit.h"
@@ -187,16 +188,22 @@ TEST_P(Explorer, ExtractsExactlyTheSelectedFiles)
     EXPECT_EQ(m_prompter.Texts(), QStringList(m_texts[TextId::InvalidPath]));
 }
 
-TEST_P(Explorer, TheColumnsOfTheFirstWindowFitItBesideAScrollBar)
+TEST_P(Explorer, TheColumnsFitTheWindowBesideAScrollBar)
 {
     Files pictures;
     for (int number = 0; number < 40; ++number)
         pictures.insert(QString("Project/Picture/picture %1.bmp").arg(number), "bitmap");
-    Open(BuildPackage(m_folder, pictures));
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(List().verticalScrollBar()->isVisible());
-    EXPECT_LE(List().header()->length(), List().viewport()->width());
-    EXPECT_FALSE(List().horizontalScrollBar()->isVisible());
+    const QString package = BuildPackage(m_folder, pictures);
+    // The first start, and one after a start that opened no package and stored its widths.
+    for (const char* start : {"first", "later"}) {
+        Open(package);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(List().verticalScrollBar()->isVisible());
+        EXPECT_LE(List().header()->length(), List().viewport()->width()) << start;
+        EXPECT_FALSE(List().horizontalScrollBar()->isVisible()) << start;
+        Restart();
+        Restart();
+    }
 }
 
 TEST_P(Explorer, RemembersEverythingButThePassword)
@@ -247,6 +254,26 @@ TEST_P(Explorer, ReportsAMissingToolAndADamagedPackage)
     Open(m_folder.Path("cut.run"));
     EXPECT_EQ(m_prompter.Texts().last(), m_texts[TextId::ToolMissing]);
     EXPECT_EQ(m_form->windowTitle(), "Velmarind - " + m_package);
+}
+
+TEST_P(Explorer, AFailedExtractionShowsItsCauseAndHowManyFilesWereRemoved)
+{
+    Files files{{"zz.bin", QByteArray(1024 * 1024, 'z')}};  // the last, and more than the disk holds
+    for (int number = 0; number < 30; ++number)
+        files.insert(QString("f%1.txt").arg(number, 2, 10, QChar('0')), "f");
+    Open(BuildPackage(m_folder, files));
+    const SmallDisk disk(SmallDisk::Kind::Full, 512 * 1024);
+    ASSERT_TRUE(disk.IsMounted());
+
+    Action("selectAll").trigger();
+    Extract([&](QDialog& dialog) { Child<QComboBox>(dialog, "folder").setEditText(disk.Path("target")); });
+    ASSERT_EQ(m_prompter.messages.size(), 1U);
+    const QString box = m_prompter.Texts().last();
+    EXPECT_TRUE(box.contains(disk.Path("target/{app}/zz.bin") + ": No space left on device")) << box;
+    // The 30 files, the fixture's first five but the last and the two embedded ones.
+    EXPECT_TRUE(box.endsWith(m_texts[TextId::RemovedCount].arg(36))) << box;
+    EXPECT_FALSE(box.contains("{app}/f")) << box;
+    EXPECT_EQ(Log().count(m_texts[TextId::Removed]), 36) << Log();
 }
 
 TEST_P(Explorer, JudgesTheToolByItsWordsAndEndsItAtAWrongPassword)
