@@ -17,7 +17,9 @@
 
 #include <QApplication>
 
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <ranges>
 
 namespace vexo {
@@ -157,16 +159,22 @@ int main(int argc, char** argv)
     const SameWork sameWork =
         SameWork::Record(kScreenSize, [&](QPaintDevice& device) { PaintElements(device, elements); });
 
-    // In turns, so that a busy machine slows all alike.
+    // In turns, so that a busy machine slows all alike. Each side is measured right after a painting of its
+    // own, which warms the caches for it, and every other run takes the sides in the reverse order, so that
+    // neither side of a ratio always goes first.
     QImage screen = BlankScreen();
-    std::vector<double> elementsMs;
-    std::vector<double> boxesMs;
-    std::vector<double> sameWorkMs;
+    const std::array<std::function<void()>, 3> sides = {[&] { PaintElements(screen, elements); },
+                                                        [&] { PaintBareBoxes(screen, elements); },
+                                                        [&] { PaintSameWork(screen, sameWork); }};
+    std::array<std::vector<double>, sides.size()> sideMs;
     for (int run = 0; run < kRuns; ++run) {
-        elementsMs.push_back(MeasureMs([&] { PaintElements(screen, elements); }));
-        boxesMs.push_back(MeasureMs([&] { PaintBareBoxes(screen, elements); }));
-        sameWorkMs.push_back(MeasureMs([&] { PaintSameWork(screen, sameWork); }));
+        for (size_t turn = 0; turn < sides.size(); ++turn) {
+            const size_t side = run % 2 == 0 ? turn : sides.size() - 1 - turn;
+            sides[side]();
+            sideMs[side].push_back(MeasureMs(sides[side]));
+        }
     }
+    const auto& [elementsMs, boxesMs, sameWorkMs] = sideMs;
     const double paint = Percentile(elementsMs, 0.5);
     const double reference = Percentile(boxesMs, 0.5);
     const double same = Percentile(sameWorkMs, 0.5);

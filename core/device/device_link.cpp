@@ -24,6 +24,18 @@ DeviceClash FindLinkClash(const DEVICEPARAM& present, const DEVICEPARAM& added)
 
 }  // namespace
 
+QString StationAddressFault(int address)
+{
+    if (address == 0)
+        return QStringLiteral("Address 0 is the broadcast address, which every station would obey");
+    if (address < kFirstStationAddress || address > kLastStationAddress)
+        return QStringLiteral("Address %1 does not fit a frame, which carries %2 to %3")
+            .arg(address)
+            .arg(kFirstStationAddress)
+            .arg(kLastStationAddress);
+    return {};
+}
+
 QString FormatLinkText(const DEVICEPARAM& params)
 {
     QString line;

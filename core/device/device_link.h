@@ -17,6 +17,15 @@ enum class DeviceClash {
     NameInUse = -5,
 };
 
+/// The station addresses that a run polls and writes. A frame has one byte for the address, and every station
+/// obeys 0, the broadcast address, so that a write to it would reach them all.
+inline constexpr int kFirstStationAddress = 1;
+inline constexpr int kLastStationAddress = 255;
+
+/// Why a run refuses a device at this station address, or empty when it takes it. The device dialogs refuse
+/// the same addresses with the same reason.
+QString StationAddressFault(int address);
+
 /// The key by which the communication library knows a device, as "RS232<>1,1,9600,N,8,1<>Modbus-RTU".
 /// Empty for an unknown kind.
 QString FormatLinkText(const DEVICEPARAM& params);

@@ -160,6 +160,9 @@ public:
     void DrawText(const QString& text, const Rect& rect, int flags = Qt::AlignLeft | Qt::AlignTop);
     /// The size of one line.
     QSize GetTextExtent(const QString& text) const;
+    /// The beginning of a line that fits in `width` with an ellipsis after it, or the whole line when it
+    /// fits. Empty when not even the ellipsis fits.
+    QString ElideText(const QString& text, int width) const;
     /// The size that `DrawText` needs in a rectangle of that width.
     QSize MeasureText(const QString& text, int width, int flags) const;
 

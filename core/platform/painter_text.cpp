@@ -146,6 +146,13 @@ QSize Painter::GetTextExtent(const QString& text) const
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
+QString Painter::ElideText(const QString& text, int width) const
+{
+    const QFontMetrics metrics(m_state.font.ToQFont());
+    const QString elided = metrics.elidedText(text, Qt::ElideRight, width);
+    return metrics.horizontalAdvance(elided) <= width ? elided : QString();
+}
+
 QSize Painter::MeasureText(const QString& text, int width, int flags) const
 {
     const QFontMetrics metrics(m_state.font.ToQFont());

@@ -1,5 +1,6 @@
 #include "services/comm/comm_service.h"
 
+#include "core/device/device_link.h"
 #include "core/platform/numbers.h"
 #include "services/comm/link_text.h"
 
@@ -10,8 +11,6 @@ namespace vexo::comm {
 using std::chrono::milliseconds;
 
 namespace {
-
-constexpr std::uint8_t kBroadcastStation = 0;
 
 milliseconds PeriodOf(const DEVICEPARAM& params)
 {
@@ -101,7 +100,8 @@ bool CommService::SendOnce(const QByteArray& linkText, const QByteArray& command
     const auto route = m_protocols ? RouteTo(linkText) : std::nullopt;
     auto parsed = route ? ParseCommand(command, route->device.station, *route->map) : std::nullopt;
     if (!parsed) {
-        m_reporter.Note(linkText, command, QStringLiteral("Not accepted"));
+        m_reporter.Note(linkText, command,
+                        m_protocols && !route ? WhyNoRoute(linkText) : QStringLiteral("Not accepted"));
         return false;
     }
     if (parsed->requests.empty()) {
@@ -117,14 +117,13 @@ std::optional<CommService::Route> CommService::RouteTo(const QByteArray& linkTex
 {
     const auto link = ParseLinkText(QString::fromUtf8(linkText));
     const Protocol* protocol = link ? m_protocols->Find(link->protocol) : nullptr;
-    // Every station on the line, or behind a gateway, would obey a write to the broadcast address.
-    if (!protocol || link->station == kBroadcastStation)
+    if (!protocol || !StationAddressFault(link->station).isEmpty())
         return std::nullopt;
 
     Route route;
     route.endpoint = link->isSerial ? SerialEndpoint(m_protocols->SerialDevice(link->port), m_links)
                                     : Endpoint{false, link->host.toLower(), link->port};
-    route.device = {linkText, link->station, {protocol->framing, link->baudRate}};
+    route.device = {linkText, static_cast<std::uint8_t>(link->station), {protocol->framing, link->baudRate}};
     route.map = &protocol->map;
 
     const auto registration = m_registrations.find(linkText);
@@ -151,8 +150,15 @@ void CommService::SetUpDevice(const QByteArray& linkText, const Registration& re
         // Each read names the station too, which serves even when the link text makes no sense.
         const auto station =
             static_cast<std::uint8_t>(registration.polls.first().split(',').value(1).toInt());
-        m_reporter.Status({linkText, station}, false, QStringLiteral("The link or its protocol is unusable"));
+        m_reporter.Status({linkText, station}, false, WhyNoRoute(linkText));
     }
+}
+
+QString CommService::WhyNoRoute(const QByteArray& linkText) const
+{
+    const auto link = ParseLinkText(QString::fromUtf8(linkText));
+    const QString fault = link ? StationAddressFault(link->station) : QString();
+    return fault.isEmpty() ? QStringLiteral("The link or its protocol is unusable") : fault;
 }
 
 std::vector<Command> CommService::ParsePolls(const Route& route, const QByteArrayList& texts)

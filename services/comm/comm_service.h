@@ -51,6 +51,8 @@ private:
     };
 
     std::optional<Route> RouteTo(const QByteArray& linkText) const;
+    /// Why `RouteTo` finds no route, for the trace.
+    QString WhyNoRoute(const QByteArray& linkText) const;
     void SetUpDevice(const QByteArray& linkText, const Registration& registration);
     std::vector<Command> ParsePolls(const Route& route, const QByteArrayList& texts);
     Link& LinkTo(const Endpoint& endpoint);

@@ -32,13 +32,13 @@ std::optional<LinkText> ParseLinkText(const QString& text)
         return std::nullopt;
     const QString& kind = sections[0];
     const QStringList fields = sections[1].split(',');
-    const auto station = ParseField(fields.first(), 0, UINT8_MAX);
+    const auto station = ParseField(fields.first(), INT32_MIN, INT32_MAX);
     if (!station)
         return std::nullopt;
 
     LinkText link;
     link.isSerial = kind == kKindRs232 || kind == kKindRs485;
-    link.station = static_cast<std::uint8_t>(*station);
+    link.station = *station;
     link.protocol = sections[2];
     const bool isValid =
         link.isSerial ? ReadSerialFields(fields, link) : kind == kKindNet && ReadNetworkFields(fields, link);

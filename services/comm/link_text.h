@@ -11,7 +11,7 @@ namespace vexo::comm {
 /// "NET<>station,domain flag,port,host<>protocol".
 struct LinkText {
     bool isSerial = false;
-    std::uint8_t station = 0;
+    int station = 0;  ///< Any whole number; which of them a run takes is the devices' rule.
     std::uint16_t port = 0;
     int baudRate = 0;
     QString host;

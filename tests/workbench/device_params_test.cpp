@@ -40,5 +40,23 @@ TEST(StationDevices, KeepsTheEditsOfEachDeviceOnCopiesAndRefusesAClash)
     EXPECT_EQ(StoreRecord(project), before);
 }
 
+TEST(StationDevices, RefusesANewAddressThatARunRefusesAndSaysWhy)
+{
+    ScriptedPrompter prompter;
+    CProjectObj project;
+    project.AddDevice()->SetParams({.name = "Boiler", .address = 7});
+    CDeviceParamsDialog dialog(project, {"Modbus-RTU"});
+    Enter(dialog, "address", 0);
+    EXPECT_FALSE(PressOk(dialog));
+    ASSERT_EQ(prompter.Texts().size(), 1);
+    EXPECT_EQ(prompter.Texts().first(), "Address 0 is the broadcast address, which every station would obey. "
+                                        "Enter an address from 1 to 255.");
+    EXPECT_EQ(dialog.focusWidget(), &Find(dialog, "address"));
+
+    Enter(dialog, "address", 255);
+    ASSERT_TRUE(PressOk(dialog));
+    EXPECT_EQ(dialog.GetDevices()[0]->GetParams().address, 255);
+}
+
 }  // namespace
 }  // namespace vexo

@@ -5,6 +5,7 @@
 #include "core/controls/combo_boxes.h"
 #include "core/controls/numeric_edit.h"
 #include "core/device/device.h"
+#include "core/device/device_link.h"
 #include "core/forms/form_dialog.h"
 #include "core/forms/number_box.h"
 #include "core/platform/comm_period.h"
@@ -29,7 +30,6 @@ constexpr int kPortBoundary = 256;
 constexpr int kFirstSerialPort = 1;
 constexpr int kRelayPort = 6365;
 constexpr int kMaxPort = 65535;
-constexpr int kMaxAddress = 255;
 constexpr int kMaxTimeoutMs = 3'600'000;
 
 bool IsIpAddress(const QString& text)
@@ -69,7 +69,8 @@ void CPropertyDevice_Comm::SetDevice(CVexoDeviceV2Obj* device)
 void CPropertyDevice_Comm::ShowSettings()
 {
     ShowText(*m_name, m_params.name);
-    ShowStoredNumber(*m_address, m_params.address, 0, kMaxAddress);
+    // The box takes 0, which OK refuses with the reason; a box that turned it into 1 would say nothing.
+    ShowStoredNumber(*m_address, m_params.address, 0, kLastStationAddress);
     m_model->SetModel(m_params.model);
     for (int i = 0; i < m_extensions->count(); ++i)
         m_extensions->SetCheck(i, m_params.extensions[static_cast<size_t>(i) + 1]);
@@ -156,7 +157,18 @@ bool CPropertyDevice_Comm::Validate()
             number->interpretText();
     }
     m_period->Commit();
-    if (!m_device || !m_params.IsNetwork() || m_params == m_device->GetParams())
+    if (!m_device)
+        return true;
+    // A stored address is left to the run, which names it as the cause; only a new one is refused here.
+    if (const QString fault = StationAddressFault(m_params.address);
+        !fault.isEmpty() && m_params.address != m_device->GetParams().address) {
+        return RefuseField(tr("%1. Enter an address from %2 to %3.")
+                               .arg(fault)
+                               .arg(kFirstStationAddress)
+                               .arg(kLastStationAddress),
+                           m_address);
+    }
+    if (!m_params.IsNetwork() || m_params == m_device->GetParams())
         return true;
     if (m_params.useDomain)
         return !m_params.domainName.trimmed().isEmpty() ||

@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 
 namespace vexo {
 
@@ -20,6 +21,23 @@ constexpr int kNeedleHalfWidth = 4;
 Rect Reach(const Rect& rect, double zoom)
 {
     return rect.Inflated(Zoomed(kTextReach, zoom), Zoomed(kTextReach, zoom));
+}
+
+/// How wide a line `height` high at `top`, centred on `x`, may be without touching any of the boxes.
+int RoomAround(const QList<Rect>& boxes, int x, int top, int height)
+{
+    int half = kMaxCoordinate;
+    for (const Rect& box : boxes) {
+        if (box.bottom <= top || box.top >= top + height)
+            continue;
+        if (box.right <= x)
+            half = std::min(half, x - box.right);
+        else if (box.left > x)
+            half = std::min(half, box.left - x);
+        else
+            return 0;
+    }
+    return 2 * half;
 }
 
 }  // namespace
@@ -110,11 +128,15 @@ void CDrawWatch::DrawCaption(Painter& painter, const Rect& rect, QPoint centre,
     painter.TextOut(centre.x(), rect.bottom - Scaled(23), GetVariableShow(), GetVariableShowReuse());
 
     // The caption stands well above the hub, inside the face. In a small dial the scale's numbers take that
-    // place: there it moves down towards the hub until it is clear of them, in a smaller font if it must, and
-    // it is left out where even that finds no room.
+    // place: there it moves down towards the hub until it is clear of them, in a smaller font if it must.
+    // Where even the smallest font finds no room for all of it, it is cut to the widest room between the
+    // numbers, with an ellipsis, so that a caption never goes missing without a sign. Only a dial with no
+    // line of room between its top and its hub shows none.
     const QString caption = m_caption + m_units;
     const int hubTop = centre.y() - Scaled(17);
-    for (const double shrink : {1.0, 0.85, 0.7}) {
+    constexpr std::array kShrinks = {1.0, 0.85, 0.7};
+    QPoint widestRoom;  // the top, and the width
+    for (const double shrink : kShrinks) {
         painter.SetFont(GetLogFont().Scaled(GetZoom() * shrink));
         const QSize extent = painter.GetTextExtent(caption);
         const auto isClear = [&](int top) {
@@ -128,8 +150,13 @@ void CDrawWatch::DrawCaption(Painter& painter, const Rect& rect, QPoint centre,
                 painter.TextOut(centre.x(), top, caption);
                 return;
             }
+            const int room = std::min(RoomAround(labels, centre.x(), top, extent.height()), rect.Width());
+            if (shrink == kShrinks.back() && room > widestRoom.y())
+                widestRoom = {top, room};
         }
     }
+    if (const QString cut = painter.ElideText(caption, widestRoom.y()); !cut.isEmpty())
+        painter.TextOut(centre.x(), widestRoom.x(), cut);
 }
 
 const KindRegistration kRegistration{KindRow<CDrawWatch>()};

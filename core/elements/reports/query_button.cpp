@@ -63,19 +63,10 @@ void CDrawButtonDbSearch::Draw(Painter& painter, const Rect& rect)
     if (const Rect well = rect.Normalized().Deflated(4, 4); IsButtonDown() && !well.IsEmpty())
         painter.DrawEdge(well, Edge::Sunken);
 
-    // A caption wider than the button's face is cut at the face, wherever the button is drawn, and shows its
-    // beginning rather than its middle.
     const Painter::Scope scope(painter);
-    const Rect face = rect.Normalized().Deflated(2, 2);
-    painter.Clip(face);
     const QString caption = GetTitle().left(kLongestTitle);
-    Rect place = BevelCaptionRect(rect, IsButtonDown());
-    painter.SetFont(GetLogFont().Scaled(GetZoom()));
-    if (const int width = painter.GetTextExtent(caption).width();
-        place.Width() >= place.Height() && width > face.Width()) {
-        place.left = face.left + (place.left - rect.Normalized().left);
-        place.right = place.left + width;
-    }
+    const Rect place =
+        CutBevelCaption(painter, rect, IsButtonDown(), GetLogFont().Scaled(GetZoom()), caption);
     DrawText(painter, place, m_currentColors.fore, caption);
 }
 

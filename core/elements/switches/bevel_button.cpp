@@ -25,4 +25,20 @@ Rect BevelCaptionRect(const Rect& rect, bool held)
     return held ? Rect{box.left + 2, box.top - 2, box.right - 2, box.bottom - 4} : box;
 }
 
+Rect CutBevelCaption(Painter& painter, const Rect& rect, bool held, const LOGFONT& font,
+                     const QString& caption)
+{
+    const Rect box = rect.Normalized();
+    const Rect face = box.Deflated(2, 2);
+    painter.Clip(face);
+    Rect place = BevelCaptionRect(rect, held);
+    painter.SetFont(font);
+    if (const int width = painter.GetTextExtent(caption).width();
+        place.Width() >= place.Height() && width > face.Width()) {
+        place.left = face.left + (place.left - box.left);
+        place.right = place.left + width;
+    }
+    return place;
+}
+
 }  // namespace vexo

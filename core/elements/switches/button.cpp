@@ -28,8 +28,11 @@ void CDrawButton::Draw(Painter& painter, const Rect& rect)
     const bool sunken = m_downWithValue ? m_variable.useValue && GetValue() != 0 : IsButtonDown();
     PaintBevelButton(painter, rect, m_currentColors.back, m_designColors.back, sunken);
     painter.SetBkMode(BkMode::Transparent);
-    DrawText(painter, BevelCaptionRect(rect, IsButtonDown()), m_currentColors.fore,
-             GetVariableShow().left(kLongestCaption));
+    const Painter::Scope scope(painter);
+    const QString caption = GetVariableShow().left(kLongestCaption);
+    const Rect place =
+        CutBevelCaption(painter, rect, IsButtonDown(), GetLogFont().Scaled(GetZoom()), caption);
+    DrawText(painter, place, m_currentColors.fore, caption);
 }
 
 const KindRegistration kRegistration{KindRow<CDrawButton>()};

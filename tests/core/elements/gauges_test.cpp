@@ -119,18 +119,23 @@ TEST(Dial, KeepsItsCaptionOffTheScaleNumbers)
         const Color pixel = image.At(x, y);
         return pixel.Green() + 40 < pixel.Red() && pixel.Blue() > 150;
     };
+    // A caption too wide for any room between the numbers is cut there.
     const struct {
         QSize size;
         double zoom;
+        const char* caption;
         bool captioned;
     } cases[] = {
-        {{160, 110}, 1, true},
-        {{160, 110}, 2, true},
-        {{320, 220}, 1, true},
-        {{32, 24}, 1, false},  // the size of a click: no room for a caption
+        {{160, 110}, 1, "Volts", true},
+        {{160, 110}, 2, "Volts", true},
+        {{320, 220}, 1, "Volts", true},
+        {{160, 110}, 1, "Pressure", true},
+        {{160, 110}, 0.5, "Pressure", true},
+        {{32, 24}, 1, "Volts", false},  // the size of a click: no room for a caption
     };
     for (const auto& c : cases) {
         CDrawWatch dial;
+        dial.SetCaption(c.caption);
         dial.SetForeColor(kText);
         const TestImage captioned = DrawnAt(dial, c.size, c.zoom);
         dial.SetCaption({});
@@ -144,13 +149,13 @@ TEST(Dial, KeepsItsCaptionOffTheScaleNumbers)
                     caption = caption.United({x, y, x + 1, y + 1});
             }
         }
-        EXPECT_EQ(!caption.IsEmpty(), c.captioned) << c.size.width() << " at " << c.zoom;
+        EXPECT_EQ(!caption.IsEmpty(), c.captioned) << c.caption << ", " << c.size.width() << " at " << c.zoom;
         int covered = 0;
         for (int y = caption.top; y < caption.bottom; ++y) {
             for (int x = caption.left; x < caption.right; ++x)
                 covered += isText(bare, x, y);
         }
-        EXPECT_EQ(covered, 0) << c.size.width() << " at " << c.zoom;
+        EXPECT_EQ(covered, 0) << c.caption << ", " << c.size.width() << " at " << c.zoom;
     }
 }
 

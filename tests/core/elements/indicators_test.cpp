@@ -7,6 +7,7 @@
 #include "core/elements/equipment/valve.h"
 #include "core/elements/pictures/bitmap.h"
 #include "core/elements/pictures/multi_state_bitmap.h"
+#include "core/elements/reports/query_button.h"
 #include "core/elements/shapes/lamps.h"
 #include "core/elements/switches/button.h"
 #include "core/elements/switches/picture_switches.h"
@@ -108,6 +109,47 @@ TEST(Indicators, ButtonIsBevelledAndSinksByMouseOrByValue)
     EXPECT_FALSE(isSunken());
     RunWithValue(button, 0.5);
     EXPECT_TRUE(isSunken());
+}
+
+TEST(Indicators, BevelButtonsCutALongCaptionAtTheirFaceAndShowItsBeginning)
+{
+    // Each at (20, 20), in its usual caption, which is wider than it: the query button's and a click-sized
+    // "Button". As a screen and a zoomed preview draw them, and held down.
+    const struct {
+        std::function<std::unique_ptr<CDiagramEntity>()> make;
+        Rect rect;
+    } cases[] = {
+        {[] { return std::make_unique<CDrawButtonDbSearch>(); }, {20, 20, 120, 60}},
+        {[] { return std::make_unique<CDrawButton>(); }, {20, 20, 52, 44}},
+    };
+    for (const auto& c : cases) {
+        for (const bool held : {false, true}) {
+            for (const double zoom : {1.0, 0.5}) {
+                const auto element = c.make();
+                element->SetForeColor(kBlue);
+                element->SetRect(c.rect);
+                if (held)
+                    element->OnMessage_LButtonDown(true);
+                const TestImage image({160, 100},
+                                      [&](Painter& painter) { element->DrawObject(painter, zoom); });
+
+                Rect caption;
+                for (int y = 0; y < 100; ++y) {
+                    for (int x = 0; x < 160; ++x) {
+                        const Color pixel = image.At(x, y);
+                        if (pixel.Blue() > pixel.Red() + 30)
+                            caption = caption.United({x, y, x + 1, y + 1});
+                    }
+                }
+                const Rect face = element->GetEdges().AtZoom(zoom).Normalized().Deflated(2, 2);
+                const std::string where =
+                    element->ClassName().data() + (" at " + std::to_string(zoom)) + (held ? ", held" : "");
+                EXPECT_EQ(caption.Intersected(face), caption) << where;
+                EXPECT_LT(caption.left, face.left + 6) << where;
+                EXPECT_GT(caption.right, face.right - 6) << where;
+            }
+        }
+    }
 }
 
 TEST(DataBox, ShowsAndJudgesTheScaledValue)

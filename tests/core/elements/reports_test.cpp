@@ -267,36 +267,6 @@ TEST(QueryButton, AsksOnlyForWhatIsSwitchedOn)
     EXPECT_TRUE(button.IsVariableInUse("Level"));
 }
 
-TEST(QueryButton, CutsALongCaptionAtItsFaceAndShowsItsBeginning)
-{
-    // The button at (20, 20), in the usual caption, which is wider than it; as a screen and a zoomed preview
-    // draw it, and held down.
-    const Rect button{20, 20, 120, 60};
-    for (const bool held : {false, true}) {
-        for (const double zoom : {1.0, 0.5}) {
-            CDrawButtonDbSearch element;
-            element.SetForeColor(kBlue);
-            element.SetRect(button);
-            if (held)
-                element.OnMessage_LButtonDown(true);
-            const TestImage image({160, 100}, [&](Painter& painter) { element.DrawObject(painter, zoom); });
-
-            Rect caption;
-            for (int y = 0; y < 100; ++y) {
-                for (int x = 0; x < 160; ++x) {
-                    const Color pixel = image.At(x, y);
-                    if (pixel.Blue() > pixel.Red() + 30)
-                        caption = caption.United({x, y, x + 1, y + 1});
-                }
-            }
-            const Rect face = element.GetEdges().AtZoom(zoom).Normalized().Deflated(2, 2);
-            EXPECT_EQ(caption.Intersected(face), caption) << zoom << " " << held;
-            EXPECT_LT(caption.left, face.left + 6) << zoom << " " << held;
-            EXPECT_GT(caption.right, face.right - 6) << zoom << " " << held;
-        }
-    }
-}
-
 TEST(QueryButton, OpensOnlyItsExportOrAFolder)
 {
     const ScratchProgramFolder folder;

@@ -131,6 +131,30 @@ TEST_F(DeviceSheet, CancelChangesNothingAndOkKeepsWhatThePageShows)
     EXPECT_EQ(device.GetParams(), odd);
 }
 
+TEST_F(DeviceSheet, RefusesANewAddressThatARunRefusesButKeepsAStoredOne)
+{
+    CVexoDeviceV2Obj device;
+    device.SetParams({.name = "Boiler"});
+    CPropertyDevice sheet(device, project, kProtocols);
+    Enter(sheet, "address", 0);
+    EXPECT_FALSE(PressOk(sheet));
+    EXPECT_EQ(prompter.Texts(),
+              QStringList("Address 0 is the broadcast address, which every station would obey. "
+                          "Enter an address from 1 to 255."));
+    EXPECT_EQ(sheet.focusWidget(), &Find(sheet, "address"));
+    Enter(sheet, "address", 1);
+    ASSERT_TRUE(PressOk(sheet));
+    EXPECT_EQ(device.GetParams().address, 1);
+
+    // A project stored with such an address opens and is edited as before; the run names the address.
+    device.SetParams({.name = "Old", .address = 0});
+    CPropertyDevice stored(device, project, kProtocols);
+    Enter(stored, "port", 4);
+    ASSERT_TRUE(PressOk(stored));
+    EXPECT_EQ(device.GetParams().port, 4);
+    EXPECT_EQ(prompter.Texts().size(), 1);
+}
+
 TEST_F(DeviceSheet, APeriodIsShownAsStoredAndBroughtIntoRangeOnlyByANewUnit)
 {
     const struct {

@@ -164,15 +164,39 @@ TEST(CommLibrary, ADeviceWithABlockThatNeverArrivesIsNeverOk)
     }
 }
 
-TEST(CommLibrary, TheBroadcastAddressIsNeitherPolledNorWritten)
+TEST(CommLibrary, AnAddressThatNoFrameShouldCarryIsNeitherPolledNorWrittenAndNamedAsTheCause)
 {
+    const struct {
+        int station;
+        const char* protocol;
+        const char* cause;
+    } cases[] = {
+        {0, "Modbus-TCP", "Address 0 is the broadcast address"},
+        {0, "Modbus-RTU", "Address 0 is the broadcast address"},
+        {256, "Modbus-ASCII", "Address 256 does not fit a frame"},
+        {-1, "Modbus-TCP", "Address -1 does not fit a frame"},
+    };
     Simulator simulator;
-    const QString link = NetLink(simulator.Listen(), "Modbus-TCP", 0);
+    const std::uint16_t port = simulator.Listen();
+    Simulator highest(modbus::Framing::Tcp, 255);
+    const QString working = NetLink(highest.Listen(), "Modbus-TCP", 255);
     CommRun run;
-    run.AddDevice(link, {kPoll});
+    run.AddDevice(working, {kPoll});
+    for (const auto& c : cases)
+        run.AddDevice(NetLink(port, c.protocol, c.station), {kPoll});
     run.library.Start();
-    EXPECT_EQ(run.Send(link, "Set,Q,0,0,1,0,1").result, -1);
-    EXPECT_TRUE(run.Becomes(link, "ERROR"));
+
+    EXPECT_TRUE(run.Becomes(working, "OK"));
+    for (const auto& c : cases) {
+        const QString link = NetLink(port, c.protocol, c.station);
+        EXPECT_EQ(run.Send(link, "Set,Q,0,0,1,0,1").result, -1) << link;
+        EXPECT_TRUE(run.Becomes(link, "ERROR")) << link;
+        const QString trace = run.library.GetCommShow();
+        EXPECT_TRUE(trace.contains(link + "  ERROR  " + c.cause)) << trace;
+        EXPECT_TRUE(
+            trace.contains(link + "  " + CommRun::FullCommand(link, "Set,Q,0,0,1,0,1") + "  " + c.cause))
+            << trace;
+    }
 }
 
 TEST(CommLibrary, ADeviceThatCannotBeReachedIsReported)
