@@ -23,7 +23,8 @@ constexpr char kServerTimeouts[] =
 
 [[noreturn]] void Fail(const QSqlError& error)
 {
-    throw StoreError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    throw StoreError(error.databaseText().isEmpty() ? error.text() : error.databaseText(),
+                     error.nativeErrorCode());
 }
 
 QString ReadPassword(const QString& file)
@@ -65,8 +66,9 @@ QString InsertOf(const QString& head, int columns, qsizetype rows)
 
 }  // namespace
 
-StoreError::StoreError(const QString& reason)
+StoreError::StoreError(const QString& reason, QString code)
     : std::runtime_error(reason.toStdString())
+    , m_code(std::move(code))
 {}
 
 SqlConnection::Registration::Registration()

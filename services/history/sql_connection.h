@@ -25,7 +25,13 @@ struct StoreSettings;
 class StoreError : public std::runtime_error
 {
 public:
-    explicit StoreError(const QString& reason);
+    explicit StoreError(const QString& reason, QString code = {});
+
+    /// The server's number for the error, or empty.
+    const QString& Code() const { return m_code; }
+
+private:
+    QString m_code;
 };
 
 /// The file of the store was removed or replaced, and with it what was written to it.
