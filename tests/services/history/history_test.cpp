@@ -210,11 +210,12 @@ TEST_P(History, ReportsGetOneRowForEachHourAndDay)
 
 TEST_P(History, RowsSavedAtOnceComeBackAsTheyWereSavedWhateverTheirMix)
 {
-    // More series and rows than one statement writes, with texts and bytes of many lengths between them.
+    // More series and rows than one statement writes, and a rest of several statements of fewer, with texts
+    // and bytes of many lengths between them.
     const QString table = database.CreateDeviceTable(258, "MIX", "Mixer");
     std::vector<CDataUnit> rows;
     std::map<QString, QStringList> saved;
-    for (int second = 0; second < 3; ++second) {
+    for (int second = 0; second < 5; ++second) {
         for (int block = 0; block < 70; ++block) {
             CDataUnit& row = rows.emplace_back(Row(QString("block %1 温度").arg(block), second, block));
             row.table = table;
