@@ -54,7 +54,7 @@ private:
     void Wake();
     void Run(const StoreSettings& settings);
     bool Commit(StoreLink& link);
-    /// Once a start.
+    /// Tells the event log and the operator why blocks are kept as texts, once a start.
     void TellWhyBlocksAreTexts(const HistoryStore& store);
     /// Takes up what waited when the program last ended, and tells whether there was any.
     bool Restore(WaitingFile& waiting);
