@@ -93,9 +93,14 @@ private:
     int64_t m_seconds = 0;
 };
 
-/// The same rows, commits and durability with one prepared statement of one row, in the order of saving, and
-/// nothing else; the connection has the library's settings, and a block's bytes are stored as the library
-/// stores them.
+/// Bare SQLite's best here: of statements from 16 rows to 4,000, near the most that its parameters allow, those
+/// of 256 to 1,024 rows wrote the fastest, alike within the noise; those of 64 a few per cent slower.
+constexpr int kReferenceRowsPerStatement = 512;
+
+/// The same rows, commits and durability through SQLite as a skilled user would write them: the rows of each
+/// commit grouped by series, in the order of the table's key, through one prepared insert of many rows that
+/// is bound again for each run of them, and one of the rows left over. The connection has the library's
+/// settings, and a block's bytes are stored as the library stores them.
 class BareStore
 {
 public:
@@ -107,43 +112,76 @@ public:
                 "opening the bare store");
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768;"
                 " PRAGMA temp_store = MEMORY");
-        sqlite3_prepare_v2(
-            m_database,
-            "INSERT INTO samples (series, stamp, id, ms, value, data, bytes) VALUES (?, ?, ?, 0, 0, '', ?)",
-            -1, &m_insert, nullptr);
+        m_many = Prepare(kReferenceRowsPerStatement);
+        m_rest = Prepare(kRowsPerCommit % kReferenceRowsPerStatement);
     }
     ~BareStore()
     {
-        sqlite3_finalize(m_insert);
+        sqlite3_finalize(m_many);
+        sqlite3_finalize(m_rest);
         sqlite3_close(m_database);
     }
     Q_DISABLE_COPY_MOVE(BareStore)
 
     void SaveRound()
     {
+        constexpr int kSeconds = kRowsPerCommit / kBlocks;
         Execute("BEGIN");
-        for (int i = 0; i < kRowsPerCommit; ++i, ++m_rows) {
-            sqlite3_bind_int(m_insert, 1, m_rows % kBlocks);
-            sqlite3_bind_int64(m_insert, 2, kFirstStamp + m_rows / kBlocks);
-            sqlite3_bind_int(m_insert, 3, m_rows);
-            sqlite3_bind_blob(m_insert, 4, m_bytes.constData(), static_cast<int>(m_bytes.size()),
-                              SQLITE_STATIC);
-            Require(sqlite3_step(m_insert) == SQLITE_DONE, "a bare insert");
-            sqlite3_reset(m_insert);
+        sqlite3_stmt* statement = m_many;
+        int parameter = 0;
+        for (int block = 0, row = 0; block < kBlocks; ++block) {
+            for (int second = 0; second < kSeconds; ++second, ++row) {
+                if (parameter == 0 && kRowsPerCommit - row < kReferenceRowsPerStatement)
+                    statement = m_rest;
+                sqlite3_bind_int(statement, ++parameter, block);
+                sqlite3_bind_int64(statement, ++parameter, kFirstStamp + m_seconds + second);
+                sqlite3_bind_int(statement, ++parameter, m_rows + row);
+                sqlite3_bind_int(statement, ++parameter, 0);
+                sqlite3_bind_double(statement, ++parameter, 0);
+                sqlite3_bind_text(statement, ++parameter, "", 0, SQLITE_STATIC);
+                sqlite3_bind_blob(statement, ++parameter, m_bytes.constData(),
+                                  static_cast<int>(m_bytes.size()), SQLITE_STATIC);
+                if (parameter == sqlite3_bind_parameter_count(statement)) {
+                    Require(sqlite3_step(statement) == SQLITE_DONE, "a bare insert");
+                    sqlite3_reset(statement);
+                    parameter = 0;
+                }
+            }
         }
         Execute("COMMIT");
+        m_rows += kRowsPerCommit;
+        m_seconds += kSeconds;
     }
 
 private:
+    static constexpr int kColumns = 7;
+
     void Execute(const char* sql)
     {
         Require(sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql);
     }
 
+    /// An insert of so many rows, or none for none.
+    sqlite3_stmt* Prepare(int rows)
+    {
+        if (rows == 0)
+            return nullptr;
+        const QByteArray row = "(?" + QByteArray(",?").repeated(kColumns - 1) + ')';
+        const QByteArray sql = "INSERT INTO samples (series, stamp, id, ms, value, data, bytes) VALUES " +
+                               (row + ',').repeated(rows).chopped(1);
+        sqlite3_stmt* statement = nullptr;
+        Require(sqlite3_prepare_v3(m_database, sql.constData(), static_cast<int>(sql.size()),
+                                   SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK,
+                "preparing a bare insert");
+        return statement;
+    }
+
     sqlite3* m_database = nullptr;
-    sqlite3_stmt* m_insert = nullptr;
+    sqlite3_stmt* m_many = nullptr;
+    sqlite3_stmt* m_rest = nullptr;
     const QByteArray m_bytes = QByteArray::fromHex(kData);
     int m_rows = 0;
+    int64_t m_seconds = 0;
 };
 
 /// Runs work on a thread of its own and waits for it, as the library's writer runs on one: on a busy machine
@@ -193,6 +231,7 @@ void MeasureWriting(const QString& library)
     Report("history_rows_per_s", kRows * 1000 / libraryMs);
     Report("sqlite_rows_per_s", kRows * 1000 / bareMs);
     Report("history_vs_sqlite", bareMs / libraryMs);
+    Report("history_reference_rows_a_statement", kReferenceRowsPerStatement);
 }
 
 double MeasurePageOutOf(const QString& library, int rows)

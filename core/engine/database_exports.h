@@ -12,7 +12,8 @@ constexpr size_t kDeviceRequestTextOffset = 3;
 /// The room for a table name that the library answers with.
 constexpr size_t kTableNameBytes = 260;
 
-/// The type of the events in which the library reports an outage or dropped rows.
+/// The type of the events in which the library reports on the store: an outage, dropped rows, or blocks that
+/// it keeps as texts.
 constexpr int kOutageEventType = 14;
 
 /// 1 when the store is reachable. It may be called again to ask, and rows are accepted either way.

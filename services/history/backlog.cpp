@@ -187,6 +187,15 @@ CSaveEvent Backlog::Account(const QString& opening) const
     return Report(text + '.');
 }
 
+void Backlog::Tell(const QString& text)
+{
+    const std::lock_guard lock(m_mutex);
+    const CSaveEvent event = Report(text);
+    m_waiting.events.push_back(event);
+    Notify(event);
+    KeepWithinBounds();
+}
+
 bool Backlog::IsInOutage() const
 {
     const std::lock_guard lock(m_mutex);

@@ -35,6 +35,8 @@ public:
     /// After an outage or a loss, adds the one event that tells of it, and then returns true.
     bool NoteSuccess();
     bool IsInOutage() const;
+    /// An event of the library's own, for the event log and the operator.
+    void Tell(const QString& text);
 
     std::optional<CSaveEvent> TakeNotice();
 

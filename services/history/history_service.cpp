@@ -142,6 +142,7 @@ bool HistoryService::Commit(StoreLink& link)
     // Rows leave the backlog only once there is a connection, and only after those of a failed commit.
     const auto writeAll = [this](HistoryStore& store) {
         store.CheckFile();
+        TellWhyBlocksAreTexts(store);
         if (!m_unwritten.IsEmpty())
             store.Write(m_unwritten);
         m_unwritten = m_backlog.Take();
@@ -153,6 +154,15 @@ bool HistoryService::Commit(StoreLink& link)
         return false;
     const bool addedReport = m_backlog.NoteSuccess();
     return !addedReport || Attempt(link, writeAll);
+}
+
+void HistoryService::TellWhyBlocksAreTexts(const HistoryStore& store)
+{
+    // Each connection finds it anew, and a server may close one that lies idle.
+    if (m_toldWhyBlocksAreTexts || store.WhyBlocksAreTexts().isEmpty())
+        return;
+    m_backlog.Tell(store.WhyBlocksAreTexts());
+    m_toldWhyBlocksAreTexts = true;
 }
 
 bool HistoryService::Attempt(StoreLink& link, const std::function<void(HistoryStore&)>& work)

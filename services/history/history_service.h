@@ -54,6 +54,8 @@ private:
     void Wake();
     void Run(const StoreSettings& settings);
     bool Commit(StoreLink& link);
+    /// Tells the event log and the operator why blocks are kept as texts, once a start.
+    void TellWhyBlocksAreTexts(const HistoryStore& store);
     /// Takes up what waited when the program last ended, and tells whether there was any.
     bool Restore(WaitingFile& waiting);
     /// Puts what still waits into the file, and says so.
@@ -71,6 +73,7 @@ private:
     // These belong to the thread.
     Batch m_unwritten;
     bool m_allWritten = true;
+    bool m_toldWhyBlocksAreTexts = false;
 
     std::thread m_thread;
 };

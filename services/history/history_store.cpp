@@ -24,6 +24,20 @@ qint64 ToStamp(std::chrono::local_seconds time)
     return time.time_since_epoch().count();
 }
 
+/// The server's number for a statement that the account may not run on a table.
+constexpr char kTableAccessDenied[] = "1142";
+
+/// A name or a text as a server's statement takes it.
+QString QuotedName(QString name)
+{
+    return '`' + name.replace('`', "``") + '`';
+}
+
+QString QuotedText(QString text)
+{
+    return '\'' + text.replace('\\', "\\\\").replace('\'', "''") + '\'';
+}
+
 /// A record id only tells apart the rows of one series in one second, so it wraps to fit its 32 bits.
 constexpr qint64 kRecordIds = std::numeric_limits<int32_t>::max();
 
@@ -156,11 +170,28 @@ bool HistoryStore::AddBytes(bool onServer)
             return true;
         if (!onServer)
             throw;
-        qWarning("History: blocks are stored as texts, since the column bytes can't be added to the table "
-                 "samples: %s",
-                 error.what());
+        m_whyBlocksAreTexts = WhyBytesAreRefused(error);
         return false;
     }
+}
+
+QString HistoryStore::WhyBytesAreRefused(const StoreError& refusal)
+{
+    const QString opening = "The history database keeps blocks as texts, three times their size, since ";
+    if (refusal.Code() != kTableAccessDenied)
+        return opening + "the column bytes can't be added to the table samples: " + refusal.what();
+    // The account as the server matched it, with its host, which the user name alone does not give.
+    QString account;
+    QString database;
+    m_connection.Run("SELECT CURRENT_USER(), DATABASE()", {}, [&](const QSqlQuery& row) {
+        account = row.value(0).toString();
+        database = row.value(1).toString();
+    });
+    return opening +
+           "its account may not add the column bytes to the table samples. To keep them as bytes from the "
+           "next start: GRANT ALTER ON " +
+           QuotedName(database) + ".* TO " + QuotedText(account.section('@', 0, -2)) + '@' +
+           QuotedText(account.section('@', -1));
 }
 
 void HistoryStore::CheckFile()
@@ -197,8 +228,10 @@ std::vector<CDataUnit> HistoryStore::Read(const SeriesKey& key, const QString& s
                                           const HistoryBound& start, const HistoryBound& end, int limit)
 {
     // Another station may have added the column of bytes since.
-    if (!m_hasBytes)
-        m_hasBytes = HasColumn("samples", "bytes");
+    if (!m_hasBytes && HasColumn("samples", "bytes")) {
+        m_hasBytes = true;
+        m_whyBlocksAreTexts.clear();
+    }
     std::vector<qint64> series;
     m_connection.Run(
         "SELECT id FROM series WHERE station IN (?, '') AND kind = ? AND table_name = ? AND name = ?",

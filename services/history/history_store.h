@@ -29,6 +29,8 @@ public:
                                 const HistoryBound& end, int limit);
     qint64 CountRows(const QString& table);
     void Ping();
+    /// Why blocks are kept as texts, for the event log, or empty while they are kept as bytes.
+    const QString& WhyBlocksAreTexts() const { return m_whyBlocksAreTexts; }
 
 private:
     struct Range;
@@ -39,6 +41,8 @@ private:
     /// Gives the samples of an older store their column `bytes`, which holds a block's bytes. Without it, as
     /// when a server refuses, blocks are kept as texts.
     bool AddBytes(bool onServer);
+    /// Why the server refused the column, with the statement that mends it when the account lacks the right.
+    QString WhyBytesAreRefused(const StoreError& refusal);
     QString StationOrOwn(const QString& station) const;
     qint64 ReserveIds(qint64 count);
     void LoadSeries();
@@ -62,6 +66,7 @@ private:
     /// The same by the keys that rows point to, which are found without hashing their names.
     QHash<const SeriesKey*, qint64> m_seriesOfKeys;
     bool m_hasBytes = false;
+    QString m_whyBlocksAreTexts;
     qint64 m_nextId = 0;
     qint64 m_endOfIds = 0;
 };

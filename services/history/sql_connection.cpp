@@ -23,7 +23,8 @@ constexpr char kServerTimeouts[] =
 
 [[noreturn]] void Fail(const QSqlError& error)
 {
-    throw StoreError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    throw StoreError(error.databaseText().isEmpty() ? error.text() : error.databaseText(),
+                     error.nativeErrorCode());
 }
 
 QString ReadPassword(const QString& file)
@@ -65,8 +66,9 @@ QString InsertOf(const QString& head, int columns, qsizetype rows)
 
 }  // namespace
 
-StoreError::StoreError(const QString& reason)
+StoreError::StoreError(const QString& reason, QString code)
     : std::runtime_error(reason.toStdString())
+    , m_code(std::move(code))
 {}
 
 SqlConnection::Registration::Registration()
@@ -235,10 +237,10 @@ RowWriter::RowWriter(SqlConnection& connection, const QString& head, int columns
     : m_connection(connection)
     , m_head(head)
     , m_columns(columns)
-    , m_native(connection.NativeStatement(InsertOf(head, columns, 1)))
+    , m_isNative(connection.NativeStatement(InsertOf(head, columns, 1)) != nullptr)
 {
-    if (m_native)
-        m_kept.resize(static_cast<size_t>(columns) * kRowsPerStatement);
+    if (m_isNative)
+        m_kept.resize(static_cast<size_t>(columns) * kRowsPerFileStatement);
 }
 
 void RowWriter::Keep(const QString& value)
@@ -303,7 +305,7 @@ QVariant RowWriter::ToVariant(Blob value)
 
 void RowWriter::Flush()
 {
-    if (m_native) {
+    if (m_isNative) {
         FlushNative();
         return;
     }
@@ -312,7 +314,7 @@ void RowWriter::Flush()
     const qsizetype rows = m_values.size() / m_columns;
     const QString sql = InsertOf(m_head, m_columns, rows);
     // Each number of rows is a statement of its own, and kept prepared they would hold some megabytes.
-    if (rows == kRowsPerStatement)
+    if (rows == kRowsPerServerStatement)
         m_connection.Run(sql, m_values);
     else
         m_connection.RunOnce(sql, m_values);
@@ -321,21 +323,27 @@ void RowWriter::Flush()
 
 void RowWriter::FlushNative()
 {
-    const auto values = static_cast<qsizetype>(m_keptCount);
-    if (m_keptCount == m_kept.size()) {
-        if (!m_nativeOfMany)
-            m_nativeOfMany = m_connection.NativeStatement(InsertOf(m_head, m_columns, kRowsPerStatement));
-        Bind(m_nativeOfMany, 0, values);
-        m_connection.Step(m_nativeOfMany);
-    } else {
-        // Fewer rows than a statement takes go one at a time, so that no other statement is kept.
-        for (qsizetype first = 0; first < values; first += m_columns) {
-            Bind(m_native, first, m_columns);
-            m_connection.Step(m_native);
+    const auto rows = static_cast<qsizetype>(m_keptCount) / m_columns;
+    qsizetype first = 0;
+    for (int power = kFileStatements - 1; power >= 0; --power) {
+        const qsizetype count = qsizetype{1} << power;
+        if (rows & count) {
+            sqlite3_stmt* statement = NativeOf(power);
+            Bind(statement, first * m_columns, count * m_columns);
+            m_connection.Step(statement);
+            first += count;
         }
     }
     m_keptCount = 0;
     m_keptBytes.resize(0);  // keeps its room
+}
+
+sqlite3_stmt* RowWriter::NativeOf(int power)
+{
+    sqlite3_stmt*& statement = m_nativeOfPower[static_cast<size_t>(power)];
+    if (!statement)
+        statement = m_connection.NativeStatement(InsertOf(m_head, m_columns, qsizetype{1} << power));
+    return statement;
 }
 
 }  // namespace vexo

@@ -5,6 +5,8 @@
 #include <QStringEncoder>
 #include <QVariantList>
 
+#include <array>
+#include <bit>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,7 +27,13 @@ struct StoreSettings;
 class StoreError : public std::runtime_error
 {
 public:
-    explicit StoreError(const QString& reason);
+    explicit StoreError(const QString& reason, QString code = {});
+
+    /// The server's number for the error, or empty.
+    const QString& Code() const { return m_code; }
+
+private:
+    QString m_code;
 };
 
 /// The file of the store was removed or replaced, and with it what was written to it.
@@ -121,7 +129,8 @@ struct Blob {
 };
 
 /// Writes rows many to a statement: that spares a server most of its round trips, and SQLite the start of a
-/// statement for each row. Into a file they are bound through SQLite's own interface.
+/// statement for each row. Into a file they are bound through SQLite's own interface, and what is left over
+/// goes in a few statements of fewer rows: one for each power of two in their number.
 class RowWriter
 {
 public:
@@ -135,21 +144,25 @@ public:
         if (static_cast<int>(sizeof...(Values)) != m_columns)
             throw StoreError(
                 QString("A row of %1 values for %2 columns").arg(sizeof...(Values)).arg(m_columns));
-        if (m_native) {
+        if (m_isNative) {
             (Keep(values), ...);
             if (m_keptCount == m_kept.size())
                 Flush();
             return;
         }
         (m_values.append(ToVariant(values)), ...);
-        if (m_values.size() == m_columns * kRowsPerStatement)
+        if (m_values.size() == m_columns * kRowsPerServerStatement)
             Flush();
     }
     /// Writes the rest.
     void Flush();
 
 private:
-    static constexpr int kRowsPerStatement = 64;
+    /// SQLite wrote no faster with more, and a statement kept prepared holds some 650 bytes a row.
+    static constexpr int kRowsPerFileStatement = 256;
+    static constexpr int kRowsPerServerStatement = 64;
+    /// The statements of 1, 2, 4 ... `kRowsPerFileStatement` rows.
+    static constexpr int kFileStatements = std::bit_width(unsigned{kRowsPerFileStatement});
 
     /// A value kept for SQLite: a number, or the place of its text or bytes in `m_keptBytes`.
     struct Kept {
@@ -175,6 +188,8 @@ private:
     void Bind(sqlite3_stmt* statement, qsizetype first, qsizetype count);
     const char* KeptBytes(const Kept& value) const { return m_keptBytes.constData() + value.span.offset; }
     void FlushNative();
+    /// The statement of 2 to the power of `power` rows, made when first needed.
+    sqlite3_stmt* NativeOf(int power);
 
     template <class Value>
     static QVariant ToVariant(const Value& value)
@@ -186,9 +201,8 @@ private:
     SqlConnection& m_connection;
     QString m_head;
     int m_columns;
-    /// The statement of one row, and that of `kRowsPerStatement` rows, which is made when first needed.
-    sqlite3_stmt* m_native;
-    sqlite3_stmt* m_nativeOfMany = nullptr;
+    bool m_isNative;
+    std::array<sqlite3_stmt*, kFileStatements> m_nativeOfPower{};
     /// Room for the values of a statement of many rows, of which the first `m_keptCount` are kept.
     std::vector<Kept> m_kept;
     size_t m_keptCount = 0;

@@ -210,11 +210,12 @@ TEST_P(History, ReportsGetOneRowForEachHourAndDay)
 
 TEST_P(History, RowsSavedAtOnceComeBackAsTheyWereSavedWhateverTheirMix)
 {
-    // More series and rows than one statement writes, with texts and bytes of many lengths between them.
+    // More series and rows than one statement writes, and a rest of several statements of fewer, with texts
+    // and bytes of many lengths between them.
     const QString table = database.CreateDeviceTable(258, "MIX", "Mixer");
     std::vector<CDataUnit> rows;
     std::map<QString, QStringList> saved;
-    for (int second = 0; second < 3; ++second) {
+    for (int second = 0; second < 5; ++second) {
         for (int block = 0; block < 70; ++block) {
             CDataUnit& row = rows.emplace_back(Row(QString("block %1 温度").arg(block), second, block));
             row.table = table;
@@ -638,7 +639,7 @@ class FixedHistoryOnServer : public FixedHistory
 INSTANTIATE_TEST_SUITE_P(Stores, FixedHistoryOnServer, testing::Values(true),
                          [](const auto&) { return "MariaDB"; });
 
-TEST_P(FixedHistoryOnServer, AnAccountThatMayNotAddTheColumnOfBytesKeepsTexts)
+TEST_P(FixedHistoryOnServer, AnAccountThatMayNotAddTheColumnOfBytesKeepsTextsAndLogsTheGrantThatMendsIt)
 {
     store.Load(Fixture("history.sql"));
     store.WriteSettings("Station=fixture\n", "older");
@@ -646,12 +647,32 @@ TEST_P(FixedHistoryOnServer, AnAccountThatMayNotAddTheColumnOfBytesKeepsTexts)
     ASSERT_EQ(database.OpenDatabase(), 1) << NoticeTexts().join('\n');
     EXPECT_EQ(SaveBlock("0B 0C", 30), (QStringList{"0A FF 10", "00 01 02", "0B 0C"}));
     EXPECT_EQ(store.Select("SELECT COUNT(*) FROM samples WHERE data = '0B 0C'"), QStringList{"1"});
-    EXPECT_EQ(NoticeTexts(), QStringList{});
+    // Connecting again within a start tells nothing new.
+    store.Interrupt();
+    store.Resume();
+    EXPECT_EQ(SaveBlock("0D", 31).size(), 4);
+    NoticeTexts();
+    ASSERT_EQ(database.CloseDatabase(), 1);
+    ASSERT_EQ(database.OpenDatabase(), 1);
+    EXPECT_EQ(SaveBlock("0E", 32).size(), 5);
 
-    // Once an account that may has added it, blocks are kept as bytes.
-    Reopen("Station=fixture\n");
-    EXPECT_EQ(SaveBlock("0D", 31), (QStringList{"0A FF 10", "00 01 02", "0B 0C", "0D"}));
-    EXPECT_EQ(store.Select("SELECT HEX(bytes) FROM samples WHERE bytes IS NOT NULL"), QStringList{"0D"});
+    // Each start, the listing's and the two of this program, tells it once in the event log and the operator.
+    const QString logged = "SELECT text FROM events WHERE type = 14 ORDER BY stamp, id";
+    const QStringList told = store.Select(logged);
+    const QString grant = "GRANT ALTER ON `plant`.* TO 'older'@'localhost'";
+    ASSERT_EQ(told.size(), 3) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith("The history database keeps blocks as texts")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(": " + grant)) << told[0].toStdString();
+    EXPECT_EQ(told, QStringList(3, told[0]));
+    EXPECT_EQ(NoticeTexts(), told.sliced(1));
+
+    // The statement that it names lets the account add the column, and blocks are kept as bytes.
+    store.Select(grant);
+    ASSERT_EQ(database.CloseDatabase(), 1);
+    ASSERT_EQ(database.OpenDatabase(), 1);
+    EXPECT_EQ(SaveBlock("0F", 33).size(), 6);
+    EXPECT_EQ(store.Select("SELECT HEX(bytes) FROM samples WHERE bytes IS NOT NULL"), QStringList{"0F"});
+    EXPECT_EQ(store.Select(logged), told);
 }
 
 /// Stations that share a server.

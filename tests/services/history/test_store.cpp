@@ -119,14 +119,15 @@ void TestStore::InstallServer()
                                                           << "--force");
     EXPECT_TRUE(installer.waitForFinished(kServerTimeoutMs) && installer.exitCode() == 0)
         << installer.readAll().constData();
-    const QByteArray password = '"' + QByteArray(kPassword) + "\";\n";
+    // The station's account may hand its rights on, as a test that mends the older one does.
+    const QByteArray identified = "IDENTIFIED BY \"" + QByteArray(kPassword) + '"';
     m_folder.Write("start.sql",
                    "CREATE DATABASE IF NOT EXISTS plant;\n"
-                   "GRANT ALL ON plant.* TO station@localhost IDENTIFIED BY " +
-                       password +
-                       "GRANT CREATE, SELECT, INSERT, UPDATE, DELETE ON plant.* TO older@localhost "
-                       "IDENTIFIED BY " +
-                       password);
+                   "GRANT ALL ON plant.* TO station@localhost " +
+                       identified +
+                       " WITH GRANT OPTION;\n"
+                       "GRANT CREATE, SELECT, INSERT, UPDATE, DELETE ON plant.* TO older@localhost " +
+                       identified + ";\n");
 }
 
 void TestStore::StartServer()

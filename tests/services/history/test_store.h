@@ -14,7 +14,8 @@ public:
     ~TestStore();
 
     const ScratchProgramFolder& Folder() const { return m_folder; }
-    /// A server has the account "station", and "older", which may not change tables.
+    /// A server has the account "station", which may grant its rights, and "older", which may not change
+    /// tables.
     void WriteSettings(const QByteArray& moreKeys = {}, const QByteArray& user = "station") const;
 
     /// Kills the server, or holds the file's write lock.
