@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vexo {
@@ -15,6 +17,76 @@ constexpr int kMaxDivisions = 10'000;
 int TickAt(int start, int extent, int tick, int divisions)
 {
     return ToCoordinate(start + static_cast<double>(tick) * extent / divisions);
+}
+
+/// A number of a meter's scale. It hangs from its dot: to the right of it on the left half of the dial, to
+/// the left on the right half, and centred on the dot at the top.
+struct ScaleLabel {
+    QPoint point;
+    QString text;
+    Rect box;
+    bool shown = true;
+};
+
+Qt::Alignment SideOf(const ScaleLabel& label, int middle)
+{
+    if (label.point.x() == middle)
+        return Qt::AlignHCenter;
+    return label.point.x() < middle ? Qt::AlignLeft : Qt::AlignRight;
+}
+
+Rect BoxOf(const Painter& painter, const ScaleLabel& label, int middle)
+{
+    const QSize extent = painter.GetTextExtent(label.text);
+    int left = label.point.x();
+    if (const Qt::Alignment side = SideOf(label, middle); side == Qt::AlignHCenter)
+        left -= extent.width() / 2;
+    else if (side == Qt::AlignRight)
+        left -= extent.width();
+    return Rect::FromSize({left, label.point.y()}, extent);
+}
+
+/// Chooses the painter's font and the numbers to write, so that no two of them overlap: all of them in the
+/// painter's font where they fit, else in the first of the smaller fonts in which they do, else in the
+/// last of those every second, every third and so on, always with both ends. Where even the two ends
+/// overlap, the first stands alone.
+void LayOutScale(Painter& painter, QList<ScaleLabel>& scale, int middle, const QList<LOGFONT>& smallerFonts)
+{
+    const qsizetype last = scale.size() - 1;
+    const auto measure = [&] {
+        for (ScaleLabel& label : scale)
+            label.box = BoxOf(painter, label, middle);
+    };
+    const auto fits = [&](qsizetype stride) {
+        QList<Rect> taken;
+        for (qsizetype i = 0; i <= last; ++i) {
+            // The last number is always written, and the one before it gives way where it would crowd it.
+            ScaleLabel& label = scale[i];
+            label.shown = i == last || (i % stride == 0 && last - i >= stride);
+            if (!label.shown)
+                continue;
+            if (std::ranges::any_of(taken, [&](const Rect& box) { return box.Intersects(label.box); }))
+                return false;
+            taken.append(label.box);
+        }
+        return true;
+    };
+
+    measure();
+    if (fits(1))
+        return;
+    for (const LOGFONT& font : smallerFonts) {
+        painter.SetFont(font);
+        measure();
+        if (fits(1))
+            return;
+    }
+    for (qsizetype stride = 2; stride <= last; ++stride) {
+        if (fits(stride))
+            return;
+    }
+    for (qsizetype i = 0; i <= last; ++i)
+        scale[i].shown = i == 0;
 }
 
 }  // namespace
@@ -51,7 +123,7 @@ void UgDrawHKedu(Painter& painter, const Rect& rect, int divisions, Color color)
 }
 
 QList<Rect> DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum,
-                          int labels, double zoom)
+                          int labels, double zoom, const QList<LOGFONT>& smallerFonts)
 {
     constexpr int kSteps = 30;
     constexpr int64_t kUnitRadius = 8000;
@@ -70,25 +142,28 @@ QList<Rect> DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, i
     const Painter::Scope scope(painter);
     painter.SetBkMode(BkMode::Transparent);
     painter.SetTextColor(textColor);
-    QList<Rect> boxes;
+    std::array<QPoint, kSteps + 1> dots;
+    QList<ScaleLabel> scale;
     for (int i = 0; i <= kSteps; ++i) {
         const double angle = qDegreesToRadians(180.0 - i * 180.0 / kSteps);
-        const QPoint point = centre + QPoint(scaled(std::cos(angle)), -scaled(std::sin(angle)));
-        painter.FillSolidRect(Rect::FromSize(point, dot), kRed);
+        dots[i] = centre + QPoint(scaled(std::cos(angle)), -scaled(std::sin(angle)));
+        if (i % labelStep == 0)
+            scale.append({dots[i], QString::number(minimum + i * (int64_t{maximum} - minimum) / kSteps), {}});
+    }
+    LayOutScale(painter, scale, centre.x(), smallerFonts);
+
+    QList<Rect> boxes;
+    for (int i = 0; i <= kSteps; ++i) {
+        painter.FillSolidRect(Rect::FromSize(dots[i], dot), kRed);
+        // Where a number touches the next dots, they stand over it.
         if (i % labelStep != 0)
             continue;
-        const QString label = QString::number(minimum + i * (int64_t{maximum} - minimum) / kSteps);
-        const QSize extent = painter.GetTextExtent(label);
-        int left = point.x();
-        if (point.x() == centre.x()) {
-            painter.SetTextAlign(Qt::AlignHCenter);
-            left -= extent.width() / 2;
-        } else {
-            painter.SetTextAlign(point.x() < centre.x() ? Qt::AlignLeft : Qt::AlignRight);
-            left -= point.x() < centre.x() ? 0 : extent.width();
-        }
-        painter.TextOut(point, label);
-        boxes.append(Rect::FromSize({left, point.y()}, extent));
+        const ScaleLabel& label = scale[i / labelStep];
+        if (!label.shown)
+            continue;
+        painter.SetTextAlign(SideOf(label, centre.x()));
+        painter.TextOut(label.point, label.text);
+        boxes.append(label.box);
     }
     return boxes;
 }

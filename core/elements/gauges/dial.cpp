@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace vexo {
 
@@ -17,6 +18,8 @@ namespace {
 /// How far texts may stand out from a dial that is too small for them, unzoomed.
 constexpr int kTextReach = 40;
 constexpr int kNeedleHalfWidth = 4;
+/// The sizes, from the element's font down, in which the caption and the scale's numbers may be written.
+constexpr std::array kShrinks = {1.0, 0.85, 0.7};
 
 Rect Reach(const Rect& rect, double zoom)
 {
@@ -79,8 +82,11 @@ void CDrawWatch::Draw(Painter& painter, const Rect& area)
     const QPoint centre(rect.Center().x(), std::max(rect.bottom - Scaled(30), rect.top + Scaled(10)));
     DrawBezel(painter, rect);
     DrawNeedle(painter, rect, centre);
+    QList<LOGFONT> smallerFonts;
+    for (const double shrink : std::span(kShrinks).subspan(1))
+        smallerFonts.append(GetLogFont().Scaled(GetZoom() * shrink));
     const QList<Rect> labels = DrawWatchFace(painter, rect, m_designColors.fore, Truncate(GetRangeHigh()),
-                                             Truncate(GetRangeLow()), m_scaleNumber, GetZoom());
+                                             Truncate(GetRangeLow()), m_scaleNumber, GetZoom(), smallerFonts);
     DrawCaption(painter, rect, centre, labels);
 }
 
@@ -134,7 +140,6 @@ void CDrawWatch::DrawCaption(Painter& painter, const Rect& rect, QPoint centre,
     // line of room between its top and its hub shows none.
     const QString caption = m_caption + m_units;
     const int hubTop = centre.y() - Scaled(17);
-    constexpr std::array kShrinks = {1.0, 0.85, 0.7};
     QPoint widestRoom;  // the top, and the width
     for (const double shrink : kShrinks) {
         painter.SetFont(GetLogFont().Scaled(GetZoom() * shrink));

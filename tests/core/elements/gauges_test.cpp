@@ -2,6 +2,7 @@
 #include "core/elements/gauges/progress.h"
 #include "core/elements/gauges/single_bar.h"
 #include "core/elements/gauges/vessels.h"
+#include "core/platform/drawing.h"
 #include "tests/core/elements/instrument_fixtures.h"
 
 namespace vexo {
@@ -110,15 +111,18 @@ TEST(Dial, PointsItsNeedleAndKeepsItsScaleAroundTheHubAtAnyZoom)
     }
 }
 
+// The caption and the numbers of a dial share a colour that nothing else of it has, and that blends into the
+// grey face without losing its tint.
+constexpr Color kText = Rgb(200, 0, 200);
+
+bool IsText(const TestImage& image, int x, int y)
+{
+    const Color pixel = image.At(x, y);
+    return pixel.Green() + 40 < pixel.Red() && pixel.Blue() > 150;
+}
+
 TEST(Dial, KeepsItsCaptionOffTheScaleNumbers)
 {
-    // The caption and the numbers share a colour that nothing else of the dial has, and blends into the
-    // grey face without losing its tint.
-    constexpr Color kText = Rgb(200, 0, 200);
-    const auto isText = [](const TestImage& image, int x, int y) {
-        const Color pixel = image.At(x, y);
-        return pixel.Green() + 40 < pixel.Red() && pixel.Blue() > 150;
-    };
     // A caption too wide for any room between the numbers is cut there.
     const struct {
         QSize size;
@@ -145,7 +149,7 @@ TEST(Dial, KeepsItsCaptionOffTheScaleNumbers)
         Rect caption;
         for (int y = 0; y < captioned.Image().height(); ++y) {
             for (int x = 0; x < captioned.Image().width(); ++x) {
-                if (isText(captioned, x, y) && !isText(bare, x, y))
+                if (IsText(captioned, x, y) && !IsText(bare, x, y))
                     caption = caption.United({x, y, x + 1, y + 1});
             }
         }
@@ -153,9 +157,64 @@ TEST(Dial, KeepsItsCaptionOffTheScaleNumbers)
         int covered = 0;
         for (int y = caption.top; y < caption.bottom; ++y) {
             for (int x = caption.left; x < caption.right; ++x)
-                covered += isText(bare, x, y);
+                covered += IsText(bare, x, y);
         }
         EXPECT_EQ(covered, 0) << c.caption << ", " << c.size.width() << " at " << c.zoom;
+    }
+}
+
+TEST(Dial, WritesNoTwoScaleNumbersOverEachOther)
+{
+    // The ends of the scale are the dots at the left and the right of the half circle. A dial with room for
+    // its numbers writes them as it always has; a smaller one writes them smaller, a smaller one yet leaves
+    // some out, and a tiny one shows its low end alone.
+    const struct {
+        QSize size;
+        double zoom;
+        int intervals;
+        qsizetype shown;
+        bool smaller;
+        int leftEnd;
+        int rightEnd;
+    } cases[] = {
+        {{320, 220}, 1, 6, 7, false, 10, 310}, {{160, 110}, 1, 6, 7, true, 20, 140},
+        {{160, 110}, 0.5, 6, 7, true, 10, 70}, {{320, 220}, 1, 30, 11, true, 10, 310},
+        {{80, 70}, 1, 6, 3, true, 20, 60},     {{50, 60}, 1, 6, 1, true, 15, 21},
+    };
+    const LOGFONT font = CDrawWatch().GetLogFont();
+    for (const auto& c : cases) {
+        const Rect rect = Rect::FromSize({}, c.size * c.zoom);
+        QList<Rect> boxes;
+        int lineHeight = 0;
+        const TestImage image(rect.Size(), [&](Painter& painter) {
+            painter.SetFont(font.Scaled(c.zoom));
+            lineHeight = painter.GetTextExtent("0").height();
+            const QList<LOGFONT> smaller = {font.Scaled(c.zoom * 0.85), font.Scaled(c.zoom * 0.7)};
+            boxes = DrawWatchFace(painter, rect, kText, 600, 0, c.intervals, c.zoom, smaller);
+        });
+        const QString row = QString("%1 x %2 at %3, %4 intervals")
+                                .arg(c.size.width())
+                                .arg(c.size.height())
+                                .arg(c.zoom)
+                                .arg(c.intervals);
+
+        ASSERT_EQ(boxes.size(), c.shown) << row;
+        EXPECT_EQ(boxes.front().left, c.leftEnd) << row;
+        EXPECT_EQ(boxes.back().right, c.rightEnd) << row;
+        EXPECT_EQ(boxes.front().Height() < lineHeight, c.smaller) << row;
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            for (qsizetype j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].Intersects(boxes[j])) << row << ": numbers " << i << " and " << j;
+        }
+        // The boxes are where the numbers are written.
+        int outside = 0;
+        for (int y = 0; y < image.Image().height(); ++y) {
+            for (int x = 0; x < image.Image().width(); ++x) {
+                const auto holds = [&](const Rect& box) { return box.Contains({x, y}); };
+                outside += IsText(image, x, y) && std::ranges::none_of(boxes, holds);
+            }
+        }
+        EXPECT_EQ(outside, 0) << row;
     }
 }
 
