@@ -81,6 +81,8 @@ bool Line::Prepare(const LineSettings& settings)
         m_silences = 0;
         m_stream = m_endpoint.isSerial ? OpenSerial(m_endpoint.name, settings.baudRate)
                                        : m_connector.Connect({WaitClock::now() + settings.timeout, &m_stop});
+        // A frame may have been under way when the port was opened: the first request waits out its end too.
+        m_lastHeard = WaitClock::now();
     } else if (settings.baudRate != m_settings.baudRate && !SetBaudRate(m_stream, settings.baudRate)) {
         m_stream.Abort(QStringLiteral("The baud rate cannot be set"));
     }
@@ -110,7 +112,7 @@ Outcome Line::Exchange(const Frame& request, const LineSettings& settings, const
     const Turn turn = {
         .sendBy = isTimed
                       ? std::min(window.sendBy, window.answerBy - leastWait - (replyWait - settings.timeout))
-                      : WaitClock::now() + settings.timeout,
+                      : kNever,
         .replyWait = replyWait,
         .answerBy = window.answerBy,
     };
@@ -147,7 +149,7 @@ bool Line::SettleOwedReplies(const Frame& request)
     for (int probes = 0; m_owed.IsAmbiguous(request, WaitClock::now()); ++probes) {
         const Frame probe = m_owed.ProbeFor(request.station);
         const auto answersProbe = [&probe](const Frame& frame, bool) { return CouldAnswer(frame, probe); };
-        const Turn turn = {.sendBy = WaitClock::now() + m_settings.timeout, .replyWait = ReplyWait(probe)};
+        const Turn turn = {.replyWait = ReplyWait(probe)};
         if (probes == kMaxProbes || !Transact(probe, probe.transaction, turn, answersProbe).reply)
             return false;
     }
@@ -170,7 +172,8 @@ Line::Sent Line::Transact(const Frame& request, std::uint16_t transaction, const
     const Framing framing = m_settings.framing;
     const bool isNumbered = framing == Framing::Tcp;
     EncodeInto(m_sending, framing, request, transaction);
-    if (!isNumbered && !AwaitQuiet(turn.sendBy))
+    // A poll gives up on a line that is never quiet after as long as it would wait for a reply.
+    if (!isNumbered && !AwaitQuiet(std::min(turn.sendBy, WaitClock::now() + m_settings.timeout)))
         return {};
     // From the last look at the line to the write, nothing but this.
     const Deadline now = WaitClock::now();

@@ -105,6 +105,33 @@ TEST_P(CommHeardBeforeRequest, IsNoPartOfItsReply)
     EXPECT_EQ(trace.count("bytes heard before requests dropped"), std::size(cases)) << trace.toStdString();
 }
 
+// Some device keeps talking, a byte each millisecond, while the pause before a request lasts 33 ms at 1,200
+// baud.
+TEST(CommNeverQuietLine, SendsNothing)
+{
+    PseudoTerminal terminal = OpenPseudoTerminal();
+    ASSERT_FALSE(terminal.path.isEmpty());
+    WaitSignal stop;
+    std::thread babbler([&] {
+        while (!stop.WaitUntil(WaitClock::now() + 1ms))
+            terminal.stream.Write("\x55", {kNever, &stop});
+    });
+    comm::OwedReplies owed;
+    comm::Line line({true, terminal.path}, owed, stop, [](const Frame&) {});
+    const comm::LineSettings settings = {Framing::Rtu, 1200, kTimeout};
+    const Frame poll = modbus::ReadRequest(1, Table::HoldingRegisters, 0, 10);
+
+    const comm::Outcome polled = line.Exchange(poll, settings);
+    EXPECT_EQ(polled.kind, Kind::Silent);
+    EXPECT_EQ(polled.reason, "The line is never quiet before station 1");
+    const Deadline now = WaitClock::now();
+    const comm::SendWindow command = {now + kTimeout, now + 1900ms, 1500ms};
+    EXPECT_EQ(line.Exchange(modbus::WriteCoilRequest(1, 0, true), settings, command).kind, Kind::NotSent);
+    stop.Raise();
+    babbler.join();
+    EXPECT_TRUE(terminal.stream.ReadAvailable().isEmpty());
+}
+
 /// Eight stations at 19,200 baud, each with three blocks that the station polls at the fastest speed. A
 /// station says its afterword half a millisecond after a reply, sooner than the pause that the master keeps
 /// before its next request.
