@@ -95,7 +95,8 @@ private:
     bool SettleOwedReplies(const modbus::Frame& request);
     /// How long the reply to a request is awaited once it has been sent.
     WaitClock::duration ReplyWait(const modbus::Frame& request) const;
-    /// Sends the request, numbered on a TCP line, and waits for a frame that answers it.
+    /// Sends the request, numbered on a TCP line and otherwise once the line is quiet, and waits for a frame
+    /// that answers it.
     Sent Transact(const modbus::Frame& request, std::uint16_t transaction, const Turn& turn,
                   const Matcher& isAnswer);
     /// Takes in what arrives until the line has been quiet for as long as its framing asks before a request.
@@ -121,7 +122,7 @@ private:
     std::uint16_t m_transaction;
     /// The bytes of the last request, whose memory serves the next.
     QByteArray m_sending;
-    /// On a serial line, when the last bytes came.
+    /// On a serial line, when the last bytes came, or when the port was opened.
     Deadline m_lastHeard = {};
     int m_silences = 0;
     Trace* m_trace = nullptr;
