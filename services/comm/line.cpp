@@ -26,6 +26,7 @@ constexpr int kSilencesBeforeReconnect = 2;
 constexpr int kBitsPerCharacter = 10;
 constexpr int kFrameGapCharacters = 4;
 constexpr std::chrono::microseconds kShortestFrameGap = 1750us;
+constexpr auto kDroppedNotePause = 10s;
 
 Outcome Judge(const Frame& request, Frame reply)
 {
@@ -80,6 +81,8 @@ bool Line::Prepare(const LineSettings& settings)
         m_silences = 0;
         m_stream = m_endpoint.isSerial ? OpenSerial(m_endpoint.name, settings.baudRate)
                                        : m_connector.Connect({WaitClock::now() + settings.timeout, &m_stop});
+        // A frame may have been under way when the port was opened: the first request waits out its end too.
+        m_lastHeard = WaitClock::now();
     } else if (settings.baudRate != m_settings.baudRate && !SetBaudRate(m_stream, settings.baudRate)) {
         m_stream.Abort(QStringLiteral("The baud rate cannot be set"));
     }
@@ -103,18 +106,28 @@ Outcome Line::Exchange(const Frame& request, const LineSettings& settings, const
     const bool isNumbered = settings.framing == Framing::Tcp;
     if (!isNumbered && !SettleOwedReplies(request))
         return AfterSilence(request);
-    KeepFrameGap();
-    const Deadline latestReply = ReplyDeadline(request);
-    if (m_stop.IsRaised() || (isTimed && (WaitClock::now() > window.sendBy ||
-                                          latestReply - (settings.timeout - leastWait) > window.answerBy)))
-        return tooLate;
-    const Deadline replyBy = std::min(latestReply, window.answerBy);
 
+    // A command goes only while its reply can still be awaited as long as its window asks.
+    const auto replyWait = ReplyWait(request);
+    const Turn turn = {
+        .sendBy = isTimed
+                      ? std::min(window.sendBy, window.answerBy - leastWait - (replyWait - settings.timeout))
+                      : kNever,
+        .replyWait = replyWait,
+        .answerBy = window.answerBy,
+    };
     const std::uint16_t transaction = ++m_transaction;
-    auto reply = Transact(request, transaction, replyBy, [&](const Frame& frame, bool settlesLatest) {
+    auto sent = Transact(request, transaction, turn, [&](const Frame& frame, bool settlesLatest) {
         return CouldAnswer(frame, request) && (isNumbered ? frame.transaction == transaction : settlesLatest);
     });
-    return reply ? Judge(request, std::move(*reply)) : AfterSilence(request);
+    if (sent.reply)
+        return Judge(request, std::move(*sent.reply));
+    if (sent.isSent || !IsOpen())
+        return AfterSilence(request);
+    if (isTimed || m_stop.IsRaised())
+        return tooLate;
+    return {Outcome::Kind::Silent,
+            QStringLiteral("The line is never quiet before station %1").arg(request.station)};
 }
 
 void Line::Listen(Deadline until, const WaitSignal& wake)
@@ -134,59 +147,91 @@ void Line::DiscardUnsent()
 bool Line::SettleOwedReplies(const Frame& request)
 {
     for (int probes = 0; m_owed.IsAmbiguous(request, WaitClock::now()); ++probes) {
-        KeepFrameGap();
         const Frame probe = m_owed.ProbeFor(request.station);
         const auto answersProbe = [&probe](const Frame& frame, bool) { return CouldAnswer(frame, probe); };
-        if (probes == kMaxProbes || !Transact(probe, probe.transaction, ReplyDeadline(probe), answersProbe))
+        const Turn turn = {.replyWait = ReplyWait(probe)};
+        if (probes == kMaxProbes || !Transact(probe, probe.transaction, turn, answersProbe).reply)
             return false;
     }
     return true;
 }
 
 // On a slow line the frames alone can take longer than the time-out, which is meant for the station.
-Deadline Line::ReplyDeadline(const Frame& request) const
+WaitClock::duration Line::ReplyWait(const Frame& request) const
 {
-    const Deadline timeOut = WaitClock::now() + m_settings.timeout;
     if (!m_endpoint.isSerial)
-        return timeOut;
+        return m_settings.timeout;
     const Framing framing = m_settings.framing;
     const int replyData = LongestReplyData(request) * (framing == Framing::Ascii ? 2 : 1);
-    return timeOut + TimeOnWire(2 * Encode(framing, request).size() + replyData);
+    return m_settings.timeout + TimeOnWire(2 * Encode(framing, request).size() + replyData);
 }
 
-std::optional<Frame> Line::Transact(const Frame& request, std::uint16_t transaction, Deadline replyBy,
-                                    const Matcher& isAnswer)
+Line::Sent Line::Transact(const Frame& request, std::uint16_t transaction, const Turn& turn,
+                          const Matcher& isAnswer)
 {
     const Framing framing = m_settings.framing;
-    const WaitLimit limit = {replyBy, &m_stop};
-
-    if (framing != Framing::Tcp) {
-        m_owed.Add(request, limit.deadline + kLatestReplyFeared);
+    const bool isNumbered = framing == Framing::Tcp;
+    EncodeInto(m_sending, framing, request, transaction);
+    // A poll gives up on a line that is never quiet after as long as it would wait for a reply.
+    if (!isNumbered && !AwaitQuiet(std::min(turn.sendBy, WaitClock::now() + m_settings.timeout)))
+        return {};
+    // From the last look at the line to the write, nothing but this.
+    const Deadline now = WaitClock::now();
+    if (now > turn.sendBy || m_stop.IsRaised())
+        return {};
+    const WaitLimit limit = {std::min(now + turn.replyWait, turn.answerBy), &m_stop};
+    if (!isNumbered) {
         m_reader = FrameReader(framing, Direction::Replies);
         m_reader.Await(request);
     }
-    EncodeInto(m_sending, framing, request, transaction);
+    m_stream.Write(m_sending, limit);
+
+    if (!isNumbered)
+        m_owed.Add(request, limit.deadline + kLatestReplyFeared);
     if (m_trace)
         m_trace->AddFrame(m_shownName, ">", m_sending);
-    m_stream.Write(m_sending, limit);
     do {
         if (auto reply = TakeIn(m_stream.Receive(limit), isAnswer))
-            return reply;
+            return {true, std::move(reply)};
     } while (IsOpen() && !m_stop.IsRaised() && WaitClock::now() < limit.deadline);
-    return std::nullopt;
+    return {true, std::nullopt};
+}
+
+// What the line carries before a request is sent can be no part of its reply. On an RTU serial line the
+// request also waits for the pause that ends a frame, and each byte heard begins that pause anew.
+bool Line::AwaitQuiet(Deadline until)
+{
+    while (IsOpen() && !m_stop.IsRaised()) {
+        const QByteArrayView heard = m_stream.ReceiveAvailable();
+        if (!heard.isEmpty())
+            TakeIn(heard);
+        else if (WaitClock::now() >= QuietFrom())
+            return IsOpen();
+        const Deadline quietFrom = std::max(QuietFrom(), WaitClock::now());
+        if (quietFrom > until)
+            return false;
+        if (heard.isEmpty())
+            WaitUntilReady(m_stream.Handle(), Readiness::ToRead, {quietFrom, &m_stop});
+    }
+    return false;
 }
 
 std::optional<Frame> Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
 {
     if (bytes.isEmpty())
         return std::nullopt;
+    const bool isNumbered = m_reader.GetFraming() == Framing::Tcp;
+    // Without a number, a frame that comes while no request awaits its reply may settle an owed one, but it
+    // answers none.
+    const bool isDropped = !isNumbered && !isAnswer;
     if (m_trace)
-        m_trace->AddFrame(m_shownName, "<", bytes);
+        m_trace->AddFrame(m_shownName, isDropped ? "< dropped:" : "<", bytes);
+    if (isDropped)
+        NoteDropped(bytes.size());
     if (m_endpoint.isSerial)
         m_lastHeard = WaitClock::now();
     m_reader.Append(bytes);
 
-    const bool isNumbered = m_reader.GetFraming() == Framing::Tcp;
     std::optional<Frame> answer;
     while (auto frame = m_reader.Next()) {
         m_silences = 0;
@@ -199,11 +244,25 @@ std::optional<Frame> Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
     return answer;
 }
 
-// The stations on an RTU line tell the frames apart by the pause between them.
-void Line::KeepFrameGap()
+// A line on which some device keeps talking out of turn would otherwise fill the trace with this alone.
+void Line::NoteDropped(qsizetype byteCount)
 {
-    if (m_endpoint.isSerial && m_settings.framing == Framing::Rtu)
-        m_stop.WaitUntil(m_lastHeard + std::max(TimeOnWire(kFrameGapCharacters), kShortestFrameGap));
+    m_droppedBytes += byteCount;
+    const Deadline now = WaitClock::now();
+    if (!m_trace || now < m_nextDroppedNote)
+        return;
+    m_trace->Add(
+        QStringLiteral("%1  %2 bytes heard before requests dropped").arg(m_shownName).arg(m_droppedBytes));
+    m_droppedBytes = 0;
+    m_nextDroppedNote = now + kDroppedNotePause;
+}
+
+// The stations on an RTU line tell the frames apart by the pause between them.
+Deadline Line::QuietFrom() const
+{
+    if (!m_endpoint.isSerial || m_settings.framing != Framing::Rtu)
+        return {};
+    return m_lastHeard + std::max(TimeOnWire(kFrameGapCharacters), kShortestFrameGap);
 }
 
 std::chrono::microseconds Line::TimeOnWire(qsizetype byteCount) const

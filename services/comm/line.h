@@ -80,14 +80,32 @@ private:
     /// Is given each frame, and whether it settles the last request of its station.
     using Matcher = std::function<bool(const modbus::Frame&, bool settlesLatest)>;
 
+    /// When a request may go out, and how long its reply is awaited from then.
+    struct Turn {
+        Deadline sendBy = kNever;
+        WaitClock::duration replyWait = {};
+        Deadline answerBy = kNever;
+    };
+    /// Whether a request went out, and the frame that answers it.
+    struct Sent {
+        bool isSent = false;
+        std::optional<modbus::Frame> reply = {};
+    };
+
     bool SettleOwedReplies(const modbus::Frame& request);
-    /// When the reply to a request sent now is due at the latest.
-    Deadline ReplyDeadline(const modbus::Frame& request) const;
-    /// Sends the request, numbered on a TCP line, and waits for a frame that answers it.
-    std::optional<modbus::Frame> Transact(const modbus::Frame& request, std::uint16_t transaction,
-                                          Deadline replyBy, const Matcher& isAnswer);
+    /// How long the reply to a request is awaited once it has been sent.
+    WaitClock::duration ReplyWait(const modbus::Frame& request) const;
+    /// Sends the request, numbered on a TCP line and otherwise once the line is quiet, and waits for a frame
+    /// that answers it.
+    Sent Transact(const modbus::Frame& request, std::uint16_t transaction, const Turn& turn,
+                  const Matcher& isAnswer);
+    /// Takes in what arrives until the line has been quiet for as long as its framing asks before a request.
+    /// False when that is not so by `until`, or the line closes or the run stops.
+    bool AwaitQuiet(Deadline until);
+    /// Is given the frames of the reply when `isAnswer` is; otherwise nothing that arrives is a reply.
     std::optional<modbus::Frame> TakeIn(QByteArrayView bytes, const Matcher& isAnswer = {});
-    void KeepFrameGap();
+    void NoteDropped(qsizetype byteCount);
+    Deadline QuietFrom() const;
     std::chrono::microseconds TimeOnWire(qsizetype byteCount) const;
     Outcome AfterSilence(const modbus::Frame& request);
 
@@ -104,10 +122,13 @@ private:
     std::uint16_t m_transaction;
     /// The bytes of the last request, whose memory serves the next.
     QByteArray m_sending;
-    /// On a serial line, when the last bytes came.
+    /// On a serial line, when the last bytes came, or when the port was opened.
     Deadline m_lastHeard = {};
     int m_silences = 0;
     Trace* m_trace = nullptr;
+    /// Bytes dropped since the trace last told of them.
+    qsizetype m_droppedBytes = 0;
+    Deadline m_nextDroppedNote = {};
 };
 
 }  // namespace vexo::comm

@@ -1,9 +1,8 @@
 #include "examples/simulator/simulator.h"
 #include "tests/services/comm/comm_run.h"
+#include "tests/services/comm/socat_pair.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
-#include <QProcess>
 
 #include <numeric>
 
@@ -17,31 +16,6 @@ constexpr int kStations = 32;
 constexpr int kWorkingStations = 21;
 constexpr int kTimeoutMs = 100;
 const QString kPoll = "Get,AM,0,0,1,0";
-
-/// A serial line made of two pseudo-terminals that socat joins, as a USB adapter and its cable would.
-class SocatPair
-{
-public:
-    SocatPair()
-    {
-        const QString end = "pty,raw,echo=0,link=" + m_folder.path() + "/%1";
-        m_socat.start("socat", {end.arg("master"), end.arg("stations")});
-        EXPECT_TRUE(WaitFor([&] { return QFileInfo::exists(Master()) && QFileInfo::exists(Stations()); }));
-    }
-
-    ~SocatPair()
-    {
-        m_socat.terminate();
-        m_socat.waitForFinished();
-    }
-
-    QString Master() const { return m_folder.path() + "/master"; }
-    QString Stations() const { return m_folder.path() + "/stations"; }
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_socat;
-};
 
 /// When each station was asked, as the stations saw it.
 class RequestLog
