@@ -93,8 +93,8 @@ private:
     int64_t m_seconds = 0;
 };
 
-/// Bare SQLite's best here: of statements from 16 rows to 4,000, near the most that its parameters allow, those
-/// of 256 to 1,024 rows wrote the fastest, alike within the noise; those of 64 a few per cent slower.
+/// Bare SQLite's best here: of statements from 16 rows to 4,000, near the most that its parameters allow,
+/// those of 256 to 1,024 rows wrote the fastest, alike within the noise; those of 64 a few per cent slower.
 constexpr int kReferenceRowsPerStatement = 512;
 
 /// The same rows, commits and durability through SQLite as a skilled user would write them: the rows of each
