@@ -130,6 +130,9 @@ void ChattyStations::Respond(ByteStream& stream, const Frame& request)
     }
     stream.Write(Encode(m_framing, *afterword), {kNever, &m_stop});
     ++m_said;
+    // A thread held up between the look at the clock and the write may have said it too late after all.
+    if (WaitClock::now() > repliedAt + latest)
+        ++m_late;
 }
 
 }  // namespace vexo

@@ -30,6 +30,9 @@ public:
     void SetAfterword(Afterword afterword, std::chrono::microseconds pause, std::chrono::microseconds latest);
     int AfterwordsSaid() const { return m_said; }
     int AfterwordsLeftOut() const { return m_leftOut; }
+    /// Of those said, the ones that reached the line later than `latest` after their reply, when a loaded
+    /// machine held this thread up: the master may have sent its next request before them.
+    int AfterwordsLate() const { return m_late; }
 
     /// Returns the path of a new pseudo-terminal, whose other end the stations serve.
     QString OpenSerialDevice();
@@ -57,6 +60,7 @@ private:
     std::chrono::microseconds m_latest{};
     std::atomic<int> m_said = 0;
     std::atomic<int> m_leftOut = 0;
+    std::atomic<int> m_late = 0;
     PseudoTerminal m_terminal;
     /// The line being served, for `Say`; -1 while there is none.
     std::atomic<int> m_line = -1;
