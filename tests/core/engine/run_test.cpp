@@ -196,6 +196,8 @@ TEST_F(Running, JudgesAgainWhatChangesWhileTheRepliesStayTheSame)
         const std::uint64_t answers = device->GetAnswerCount() + 3;
         return WaitFor([&] { return device->GetAnswerCount() >= answers; });
     };
+    // Set before the run, as the first reply might otherwise bring the level of 0, and an alarm with it.
+    SetLevel(50);
     engine.StartRunning();
     ASSERT_TRUE(ReachLevel(50));
     ASSERT_TRUE(settle());
