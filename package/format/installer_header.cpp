@@ -149,12 +149,18 @@ remove_made_folders() {
     done
 }
 
-# Runs at every end once the target is known: a failure, an interruption or a finished install.
+# Runs at every end once the target is known: a failure, an interruption or a finished install. What puts the
+# folder back runs to its end: a signal that comes meanwhile, such as a second Ctrl-C, is only noted, and the
+# commands that move the files back ignore it, as a file half moved back would be lost with the stage.
 end_install() {
-    roll_back
-    [ -z "$stage" ] || rm -rf -- "$stage"
+    trap 'interrupted=yes' HUP INT TERM
+    (
+        trap '' HUP INT TERM
+        roll_back
+        [ -z "$stage" ] || rm -rf -- "$stage"
+        [ -n "$installed" ] || remove_made_folders
+    )
     [ -n "$installed" ] && return
-    remove_made_folders
     [ -z "$interrupted" ] || printf 'Setup was interrupted. %s is as it was.\n' "$target" >&2
 }
 
