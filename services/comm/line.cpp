@@ -117,9 +117,11 @@ Outcome Line::Exchange(const Frame& request, const LineSettings& settings, const
         .answerBy = window.answerBy,
     };
     const std::uint16_t transaction = ++m_transaction;
-    auto sent = Transact(request, transaction, turn, [&](const Frame& frame, bool settlesLatest) {
+    // Captured so that the matcher fits into std::function itself: every request would allocate otherwise.
+    const auto isAnswer = [&request, transaction, isNumbered](const Frame& frame, bool settlesLatest) {
         return CouldAnswer(frame, request) && (isNumbered ? frame.transaction == transaction : settlesLatest);
-    });
+    };
+    auto sent = Transact(request, transaction, turn, isAnswer);
     if (sent.reply)
         return Judge(request, std::move(*sent.reply));
     if (sent.isSent || !IsOpen())
