@@ -1,12 +1,16 @@
 #include "benchmarks/support/measure.h"
 #include "core/platform/net_server.h"
 #include "core/platform/streams/tcp_stream.h"
+#include "server/relay/socket_thread.h"
 #include "tests/server/support/peer.h"
 #include "tests/server/support/relay_process.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <atomic>
+#include <sched.h>
 #include <thread>
 
 // The real server between clients and controllers that echo: its round trip beside that through socat, which
@@ -17,7 +21,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kRoundTrips = 10'000;
+/// Each of the sessions that compare the server with socat.
+constexpr int kRoundTripsASession = 500;
+constexpr int kSessions = 30;
 constexpr int kClients = 10;
 constexpr int kControllers = 250;
 constexpr int kRequests = 100'000;
@@ -58,7 +64,35 @@ double RoundTripUs(Peer& client, int number)
            });
 }
 
-void CompareWithSocat(const RelayProcess& server, Controllers& controllers)
+/// Keeps a process's or a thread's scheduling to the processors of `allowed`.
+void Confine(pid_t task, const cpu_set_t& allowed)
+{
+    if (sched_setaffinity(task, sizeof allowed, &allowed) != 0)
+        qFatal("Can't choose the processors of task %d.", task);
+}
+
+cpu_set_t Only(int processor)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(processor, &set);
+    return set;
+}
+
+/// The thread of the server that reads and writes the sockets.
+pid_t SocketThreadOf(const RelayProcess& server)
+{
+    const QDir tasks(QString("/proc/%1/task").arg(server.process.processId()));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + "/comm"));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == CSocketThread::kThreadName)
+            return task.toInt();
+    }
+    qFatal("The server's socket thread was not found.");
+}
+
+/// The medians of the round trips through the server and through socat, in turns, with both on one processor.
+std::pair<double, double> MeasureSession(const RelayProcess& server, Controllers& controllers, int processor)
 {
     // socat connects to both ends, so that no port has to be guessed.
     TcpListener front("127.0.0.1", 0);
@@ -69,25 +103,48 @@ void CompareWithSocat(const RelayProcess& server, Controllers& controllers)
     const WaitLimit limit{WaitClock::now() + 10s};
     Peer socatClient(front.Accept(limit));
     controllers.Add(Peer(back.Accept(limit)));
-
-    controllers.Add(Peer::DialIn(server.controllerPort, 1));
     Peer relayClient(server.scadaPort);
+    Confine(static_cast<pid_t>(socat.processId()), Only(processor));
+    Confine(SocketThreadOf(server), Only(processor));
 
-    // In turns, so that both meet the same load of the machine.
     std::vector<double> relayTimes;
     std::vector<double> socatTimes;
-    for (int number = 0; number < kRoundTrips; ++number) {
+    for (int number = 0; number < kRoundTripsASession; ++number) {
         relayTimes.push_back(RoundTripUs(relayClient, number));
         socatTimes.push_back(RoundTripUs(socatClient, number));
     }
     socat.kill();
     socat.waitForFinished();
+    return {Percentile(relayTimes, 0.5), Percentile(socatTimes, 0.5)};
+}
 
-    const double relayUs = Percentile(relayTimes, 0.5);
-    const double socatUs = Percentile(socatTimes, 0.5);
-    Report("relay_round_trip_us", relayUs);
-    Report("socat_round_trip_us", socatUs);
-    Report("relay_vs_socat", relayUs / socatUs);
+void CompareWithSocat(const RelayProcess& server, Controllers& controllers)
+{
+    cpu_set_t all;
+    if (sched_getaffinity(0, sizeof all, &all) != 0)
+        qFatal("Can't read the processors of the benchmark.");
+    std::vector<int> processors;
+    for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+        if (CPU_ISSET(processor, &all))
+            processors.push_back(processor);
+    }
+
+    controllers.Add(Peer::DialIn(server.controllerPort, 1));
+    std::vector<double> relayTimes;
+    std::vector<double> socatTimes;
+    std::vector<double> ratios;
+    for (int session = 0; session < kSessions; ++session) {
+        const auto [relayUs, socatUs] =
+            MeasureSession(server, controllers, processors[session % processors.size()]);
+        relayTimes.push_back(relayUs);
+        socatTimes.push_back(socatUs);
+        ratios.push_back(relayUs / socatUs);
+    }
+    Confine(SocketThreadOf(server), all);
+
+    Report("relay_round_trip_us", Percentile(relayTimes, 0.5));
+    Report("socat_round_trip_us", Percentile(socatTimes, 0.5));
+    Report("relay_vs_socat", Percentile(ratios, 0.5));
 }
 
 void MeasureFullLoad(const RelayProcess& server, Controllers& controllers)

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -377,7 +378,10 @@ bool CSocketThread::Start(const RelayOptions& options, QString* error)
     if (failure.isEmpty())
         failure = m_service->Listen(RelaySide::Controller, options.bindAddress, m_options.controllerPort);
     if (failure.isEmpty()) {
-        m_thread = std::thread([service = m_service.get()] { service->Run(); });
+        m_thread = std::thread([service = m_service.get()] {
+            pthread_setname_np(pthread_self(), kThreadName);
+            service->Run();
+        });
         return true;
     }
 

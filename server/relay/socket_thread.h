@@ -28,6 +28,9 @@ class CSocketThread : public QObject
     Q_OBJECT
 
 public:
+    /// The name that the system's tools, such as top, show for the thread.
+    static constexpr char kThreadName[] = "relay sockets";
+
     explicit CSocketThread(TraceLog& log);
     ~CSocketThread() override;
 
