@@ -147,10 +147,10 @@ void CommService::SetUpDevice(const QByteArray& linkText, const Registration& re
         if (!registration.polls.isEmpty() || mayUpload)
             LinkTo(route->endpoint).AddDevice(route->device, polls, hasUnreadableBlock);
     } else if (!registration.polls.isEmpty()) {
-        // Each read names the station too, which serves even when the link text makes no sense.
-        const auto station =
-            static_cast<std::uint8_t>(registration.polls.first().split(',').value(1).toInt());
-        m_reporter.Status({linkText, station}, false, WhyNoRoute(linkText));
+        // Each read names the station too, which serves even when the link text makes no sense. It is
+        // passed on whole, so that a device whose address no frame can carry still learns that it failed.
+        const int station = registration.polls.first().split(',').value(1).toInt();
+        m_reporter.Status(linkText, station, false, WhyNoRoute(linkText));
     }
 }
 

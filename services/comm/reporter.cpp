@@ -3,13 +3,18 @@
 namespace vexo::comm {
 namespace {
 
-SHAREMEMORYDATA RecordOf(RecordKind kind, const DeviceSettings& device)
+SHAREMEMORYDATA RecordOf(RecordKind kind, const QByteArray& linkText, int station)
 {
     SHAREMEMORYDATA record;
     record.kind = kind;
-    record.address = device.station;
-    record.SetLink(device.linkText);
+    record.address = station;
+    record.SetLink(linkText);
     return record;
+}
+
+SHAREMEMORYDATA RecordOf(RecordKind kind, const DeviceSettings& device)
+{
+    return RecordOf(kind, device.linkText, device.station);
 }
 
 void FillAnswer(SHAREMEMORYDATA& record, Command::Kind kind, const QByteArray& payload)
@@ -55,12 +60,12 @@ void Reporter::CommandEnded(const DeviceSettings& device, const Command& command
     m_records.Push(record);
 }
 
-void Reporter::Status(const DeviceSettings& device, bool isWorking, const QString& reason)
+void Reporter::Status(const QByteArray& linkText, int station, bool isWorking, const QString& reason)
 {
     const QByteArray text = isWorking ? "OK" : "ERROR";
-    Note(device.linkText, text, reason);
+    Note(linkText, text, reason);
 
-    SHAREMEMORYDATA record = RecordOf(RecordKind::Status, device);
+    SHAREMEMORYDATA record = RecordOf(RecordKind::Status, linkText, station);
     record.SetData(text);
     record.status = isWorking ? kLinkWorking : 0;
     m_records.Push(record);

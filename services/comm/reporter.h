@@ -19,7 +19,12 @@ public:
     void Values(const DeviceSettings& device, Poll& poll, const QByteArray& bytes);
     void CommandEnded(const DeviceSettings& device, const Command& command, const QByteArray& tag,
                       const Outcome& outcome);
-    void Status(const DeviceSettings& device, bool isWorking, const QString& reason);
+    void Status(const DeviceSettings& device, bool isWorking, const QString& reason)
+    {
+        Status(device.linkText, device.station, isWorking, reason);
+    }
+    /// For a device that has no route, whose address may be one that no frame can carry.
+    void Status(const QByteArray& linkText, int station, bool isWorking, const QString& reason);
     void Upload(const DeviceSettings& device, const modbus::Frame& frame);
     /// Only adds a line to the trace.
     void Note(const QByteArray& linkText, const QByteArray& subject, const QString& remark);

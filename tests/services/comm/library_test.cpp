@@ -191,6 +191,12 @@ TEST(CommLibrary, AnAddressThatNoFrameShouldCarryIsNeitherPolledNorWrittenAndNam
         const QString link = NetLink(port, c.protocol, c.station);
         EXPECT_EQ(run.Send(link, "Set,Q,0,0,1,0,1").result, -1) << link;
         EXPECT_TRUE(run.Becomes(link, "ERROR")) << link;
+        // The device takes the record by its link and its address.
+        for (const SHAREMEMORYDATA& record : run.RecordsOf(RecordKind::Status)) {
+            if (record.Link() == RecordLinkText(link.toUtf8())) {
+                EXPECT_EQ(record.address, c.station) << link;
+            }
+        }
         const QString trace = run.library.GetCommShow();
         EXPECT_TRUE(trace.contains(link + "  ERROR  " + c.cause)) << trace;
         EXPECT_TRUE(
