@@ -122,8 +122,8 @@ void UgDrawHKedu(Painter& painter, const Rect& rect, int divisions, Color color)
     }
 }
 
-QList<Rect> DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum,
-                          int labels, double zoom, const QList<LOGFONT>& smallerFonts)
+WatchFace DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, int maximum, int minimum,
+                        int labels, double zoom, const QList<LOGFONT>& smallerFonts)
 {
     constexpr int kSteps = 30;
     constexpr int64_t kUnitRadius = 8000;
@@ -152,9 +152,10 @@ QList<Rect> DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, i
     }
     LayOutScale(painter, scale, centre.x(), smallerFonts);
 
-    QList<Rect> boxes;
+    WatchFace face;
     for (int i = 0; i <= kSteps; ++i) {
-        painter.FillSolidRect(Rect::FromSize(dots[i], dot), kRed);
+        face.dots.append(Rect::FromSize(dots[i], dot));
+        painter.FillSolidRect(face.dots.back(), kRed);
         // Where a number touches the next dots, they stand over it.
         if (i % labelStep != 0)
             continue;
@@ -163,9 +164,9 @@ QList<Rect> DrawWatchFace(Painter& painter, const Rect& rect, Color textColor, i
             continue;
         painter.SetTextAlign(SideOf(label, centre.x()));
         painter.TextOut(label.point, label.text);
-        boxes.append(label.box);
+        face.labels.append(label.box);
     }
-    return boxes;
+    return face;
 }
 
 void DrawColorButton(Painter& painter, const Rect& rect, Color color, bool pressed, bool enabled)

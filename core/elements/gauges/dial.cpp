@@ -85,9 +85,9 @@ void CDrawWatch::Draw(Painter& painter, const Rect& area)
     QList<LOGFONT> smallerFonts;
     for (const double shrink : std::span(kShrinks).subspan(1))
         smallerFonts.append(GetLogFont().Scaled(GetZoom() * shrink));
-    const QList<Rect> labels = DrawWatchFace(painter, rect, m_designColors.fore, Truncate(GetRangeHigh()),
-                                             Truncate(GetRangeLow()), m_scaleNumber, GetZoom(), smallerFonts);
-    DrawCaption(painter, rect, centre, labels);
+    const WatchFace face = DrawWatchFace(painter, rect, m_designColors.fore, Truncate(GetRangeHigh()),
+                                         Truncate(GetRangeLow()), m_scaleNumber, GetZoom(), smallerFonts);
+    DrawCaption(painter, rect, centre, face.labels + face.dots);
 }
 
 void CDrawWatch::DrawNeedle(Painter& painter, const Rect& rect, QPoint centre) const
@@ -127,16 +127,16 @@ void CDrawWatch::DrawBezel(Painter& painter, const Rect& rect) const
 }
 
 void CDrawWatch::DrawCaption(Painter& painter, const Rect& rect, QPoint centre,
-                             const QList<Rect>& labels) const
+                             const QList<Rect>& scale) const
 {
     painter.SetTextColor(m_designColors.fore);
     painter.SetTextAlign(Qt::AlignHCenter | Qt::AlignTop);
     painter.TextOut(centre.x(), rect.bottom - Scaled(23), GetVariableShow(), GetVariableShowReuse());
 
-    // The caption stands well above the hub, inside the face. In a small dial the scale's numbers take that
-    // place: there it moves down towards the hub until it is clear of them, in a smaller font if it must.
-    // Where even the smallest font finds no room for all of it, it is cut to the widest room between the
-    // numbers, with an ellipsis, so that a caption never goes missing without a sign. Only a dial with no
+    // The caption stands well above the hub, inside the face. In a small dial the scale's numbers and dots
+    // take that place: there it moves down towards the hub until it is clear of them, in a smaller font if it
+    // must. Where even the smallest font finds no room for all of it, it is cut to the widest room within the
+    // scale, with an ellipsis, so that a caption never goes missing without a sign. Only a dial with no
     // line of room between its top and its hub shows none.
     const QString caption = m_caption + m_units;
     const int hubTop = centre.y() - Scaled(17);
@@ -146,7 +146,7 @@ void CDrawWatch::DrawCaption(Painter& painter, const Rect& rect, QPoint centre,
         const QSize extent = painter.GetTextExtent(caption);
         const auto isClear = [&](int top) {
             const Rect box = Rect::FromSize({centre.x() - extent.width() / 2, top}, extent);
-            return std::ranges::none_of(labels, [&](const Rect& label) { return label.Intersects(box); });
+            return std::ranges::none_of(scale, [&](const Rect& taken) { return taken.Intersects(box); });
         };
         const int lowest = hubTop - extent.height();
         const int highest = std::max(rect.top + Scaled(6), centre.y() - 3 * extent.height() - Scaled(23));
@@ -155,7 +155,7 @@ void CDrawWatch::DrawCaption(Painter& painter, const Rect& rect, QPoint centre,
                 painter.TextOut(centre.x(), top, caption);
                 return;
             }
-            const int room = std::min(RoomAround(labels, centre.x(), top, extent.height()), rect.Width());
+            const int room = std::min(RoomAround(scale, centre.x(), top, extent.height()), rect.Width());
             if (shrink == kShrinks.back() && room > widestRoom.y())
                 widestRoom = {top, room};
         }

@@ -42,7 +42,8 @@ private:
     int Scaled(int pixels) const { return ToCoordinate(pixels * GetZoom()); }
     void DrawNeedle(Painter& painter, const Rect& rect, QPoint centre) const;
     void DrawBezel(Painter& painter, const Rect& rect) const;
-    void DrawCaption(Painter& painter, const Rect& rect, QPoint centre, const QList<Rect>& labels) const;
+    /// `scale` holds the boxes of the scale's numbers and dots, which the caption keeps off.
+    void DrawCaption(Painter& painter, const Rect& rect, QPoint centre, const QList<Rect>& scale) const;
 
     int32_t m_scaleDecimals = 1;
     int32_t m_valueDecimals = 3;

@@ -130,11 +130,9 @@ TEST(Dial, KeepsItsCaptionOffTheScaleNumbers)
         const char* caption;
         bool captioned;
     } cases[] = {
-        {{160, 110}, 1, "Volts", true},
-        {{160, 110}, 2, "Volts", true},
-        {{320, 220}, 1, "Volts", true},
-        {{160, 110}, 1, "Pressure", true},
-        {{160, 110}, 0.5, "Pressure", true},
+        {{160, 110}, 1, "Volts", true},      {{160, 110}, 2, "Volts", true},
+        {{320, 220}, 1, "Volts", true},      {{160, 110}, 1, "Pressure", true},
+        {{160, 110}, 0.5, "Pressure", true}, {{160, 96}, 1, "Pressure", true},
         {{32, 24}, 1, "Volts", false},  // the size of a click: no room for a caption
     };
     for (const auto& c : cases) {
@@ -154,12 +152,14 @@ TEST(Dial, KeepsItsCaptionOffTheScaleNumbers)
             }
         }
         EXPECT_EQ(!caption.IsEmpty(), c.captioned) << c.caption << ", " << c.size.width() << " at " << c.zoom;
+        // Neither a number nor a dot of the scale stands where the caption is written.
         int covered = 0;
         for (int y = caption.top; y < caption.bottom; ++y) {
             for (int x = caption.left; x < caption.right; ++x)
-                covered += IsText(bare, x, y);
+                covered += IsText(bare, x, y) || bare.At(x, y) == kRed;
         }
-        EXPECT_EQ(covered, 0) << c.caption << ", " << c.size.width() << " at " << c.zoom;
+        EXPECT_EQ(covered, 0) << c.caption << ", " << c.size.width() << " x " << c.size.height() << " at "
+                              << c.zoom;
     }
 }
 
@@ -190,7 +190,7 @@ TEST(Dial, WritesNoTwoScaleNumbersOverEachOther)
             painter.SetFont(font.Scaled(c.zoom));
             lineHeight = painter.GetTextExtent("0").height();
             const QList<LOGFONT> smaller = {font.Scaled(c.zoom * 0.85), font.Scaled(c.zoom * 0.7)};
-            boxes = DrawWatchFace(painter, rect, kText, 600, 0, c.intervals, c.zoom, smaller);
+            boxes = DrawWatchFace(painter, rect, kText, 600, 0, c.intervals, c.zoom, smaller).labels;
         });
         const QString row = QString("%1 x %2 at %3, %4 intervals")
                                 .arg(c.size.width())
