@@ -252,23 +252,34 @@ start_records() {
 # in the future, from a builder whose clock is ahead, is no fault. The files get the modes of the station, not
 # those of the package: 0755 for those marked executable, else 0644.
 unpack_payload() {
-    complaint=$(
+    # In the background, so that a signal to this shell is taken at once; the end of the install then ends tar.
+    {
         payload | (cd "$stage/new" && run_numbered "$stage/extractor" tar -xzf - --no-same-owner \
-            --warning=no-timestamp) 2>&1 >/dev/null | end_at_first_line "$stage/extractor"
-    )
-    [ -z "$complaint" ] && complaint=$(
-        find "$stage/new" -type f -perm -u+x -exec chmod 0755 {} + 2>&1 &&
-            find "$stage/new" -type f ! -perm -u+x -exec chmod 0644 {} + 2>&1
-    ) && return 0
+            --warning=no-timestamp) 2>&1 >/dev/null | end_at_first_line "$stage/extractor" >"$stage/complaint"
+    } &
+    extraction=$!
+    if wait "$extraction"; then
+        extraction=
+        complaint=$(
+            find "$stage/new" -type f -perm -u+x -exec chmod 0755 {} + 2>&1 &&
+                find "$stage/new" -type f ! -perm -u+x -exec chmod 0644 {} + 2>&1
+        ) && return 0
+    else
+        extraction=
+        # Empty when the disk was too full to take it.
+        complaint=$(cat "$stage/complaint" 2>/dev/null)
+    fi
     explain "$complaint" "$target"
     return 1
 }
 
-# Passes on the first line that it reads, and then ends the process whose number is in the file $1.
+# Passes on the first line that it reads, and then ends the process whose number is in the file $1 and fails.
 end_at_first_line() {
     IFS= read -r line
-    [ -z "$line" ] || kill "$(cat "$1" 2>/dev/null)" 2>/dev/null
+    [ -n "$line" ] || return 0
+    kill "$(cat "$1" 2>/dev/null)" 2>/dev/null
     printf '%s' "$line"
+    return 1
 }
 
 # Writes the number of the process that runs the command into the file $1 before the command starts, and says
@@ -337,6 +348,12 @@ remove_made_folders() {
 # commands that move the files back ignore it, as a file half moved back would be lost with the stage.
 end_install() {
     trap 'interrupted=yes' HUP INT TERM
+    if [ -n "$extraction" ]; then
+        kill "$(cat "$stage/extractor" 2>/dev/null)" 2>/dev/null
+        while kill -0 "$extraction" 2>/dev/null; do
+            wait "$extraction"
+        done
+    fi
     (
         trap '' HUP INT TERM
         roll_back
@@ -385,7 +402,7 @@ install_package() {
     case $default_folder in /*) ;; *) default_folder=$data_folder/$default_folder ;; esac
     # Spelt without "." and "..", so that the parents that the install makes are known by their names.
     target=$(realpath -m -- "${1:-$default_folder}")
-    installed='' interrupted='' made_folder='' stage='' cause='' menu_count=0
+    installed='' interrupted='' made_folder='' stage='' cause='' menu_count=0 extraction=''
     trap end_install EXIT
     trap 'interrupted=yes; exit 1' HUP INT TERM
     [ "$(payload | sha256sum)" = "$payload_sha256  -" ] || fail 'the package is damaged or incomplete.'

@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QRandomGenerator>
 
+#include <csignal>
+
 #include <sys/stat.h>
 
 namespace vexo {
@@ -444,6 +446,20 @@ TEST(Installer, AnInterruptedInstallSaysSoAndLeavesTheFolderAsItWas)
         const int calls = ReadFile(tools + "/mv.count").value_or("").toInt();
         EXPECT_TRUE(calls >= 5 && calls < 20) << calls << " calls of mv: " << c.signal << ' ' << c.whom;
     }
+
+    // A signal to the shell alone while it unpacks ends the unpacking, which would otherwise go on for long.
+    WriteScript(folder, "interrupting/tar", R"sh(if [ "$1" = -xzf ]; then
+    echo $$ >"$0.unpacking"
+    kill -s TERM "$(cat "$0.id")"
+    exec sleep 600
+fi
+PATH=${PATH#*:} exec tar "$@")sh");
+    const ToolResult unpacking = RunInterrupted(tools, "tar", "TERM", "", ToolCommand(package).Add(target));
+    EXPECT_TRUE(unpacking.output.endsWith("\nSetup was interrupted. " + target + " is as it was.\n"))
+        << unpacking.output;
+    EXPECT_EQ(Contents(target), before);
+    const int unpacker = ReadFile(tools + "/tar.unpacking").value_or("").trimmed().toInt();
+    EXPECT_TRUE(unpacker > 0 && kill(unpacker, 0) != 0) << "still unpacking: " << unpacker;
 }
 
 TEST(Installer, TakesBackTheMenuEntriesOfAnInstallThatFails)
