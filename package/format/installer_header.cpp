@@ -228,6 +228,9 @@ check_station() {
             if [ -d "$path" ] && ! is_kept "${member#? }"; then
                 echo "a folder is in the way: $path."
                 break
+            elif [ -e "$path" ] && ! [ -f "$path" ] && ! is_kept "${member#? }"; then
+                echo "a special file is in the way: $path."
+                break
             fi
             ;;
         esac

@@ -263,6 +263,7 @@ TEST(Installer, RefusesAMemberOfAnotherKindThanTheStationHoldsByName)
     ASSERT_TRUE(
         RunTool(ToolCommand("chown").Add("-R").Add("nobody:nogroup").Add(folder.Path("site"))).Succeeded());
     ASSERT_TRUE(QFile::setPermissions(folder.Path(), QFile::permissions(folder.Path("site"))));
+    ASSERT_EQ(mkfifo((station + "/pipe").toLocal8Bit().constData(), 0644), 0);
     ASSERT_TRUE(QFile::setPermissions(station + "/Project/Config", QFile::ReadOwner | QFile::ExeOwner));
     const auto before = Contents(station);
 
@@ -272,6 +273,7 @@ TEST(Installer, RefusesAMemberOfAnotherKindThanTheStationHoldsByName)
     } cases[] = {
         {"{app}/Project/Data", "a folder is in the way: " + station + "/Project/Data"},
         {"{app}/Sound/alarm.wav", "a file is in the way: " + station + "/Sound"},
+        {"{app}/pipe", "a special file is in the way: " + station + "/pipe"},
         {"{app}/Project/Config/plant.ini",
          "there is no permission to write in " + station + "/Project/Config"},
         {"{app}/Project/Config/new/a.ini",
