@@ -82,8 +82,9 @@ explain() {
 # is not printable ASCII is escaped, so each name is one line. Gives the folders and files below {app}, parents
 # first, as "d PATH" and "f PATH" lines in $members.
 read_members() {
-    kinds=$(payload | LC_ALL=C tar -tvzPf - 2>/dev/null | cut -c1 | tr -d '\n')
-    members=$(payload | LC_ALL=C tar -tzPf - 2>/dev/null | LC_ALL=C awk -v kinds="$kinds" '
+    kinds=$(payload | LC_ALL=C tar -tvzPf - --quoting-style=escape 2>/dev/null | cut -c1 | tr -d '\n')
+    members=$(payload | LC_ALL=C tar -tzPf - --quoting-style=escape 2>/dev/null |
+        LC_ALL=C awk -v kinds="$kinds" '
         function refuse(what) {
             print "the package holds " what "."
             refused = 1
@@ -400,6 +401,8 @@ name_missing_packages() {
 install_package() {
     trap - EXIT
     case ${1-} in -*) printf 'Usage: %s [FOLDER]\n' "$0"; exit 2 ;; esac
+    # tar reads options from the environment, which would change what it lists.
+    unset TAR_OPTIONS
     umask 022
     data_folder=$(realpath -m -- "${XDG_DATA_HOME:-$HOME/.local/share}")
     case $default_folder in /*) ;; *) default_folder=$data_folder/$default_folder ;; esac

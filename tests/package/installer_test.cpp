@@ -20,8 +20,11 @@ TEST(Installer, InstallsIntoTheDefaultFolderAndNamesMissingPackages)
     const QString package = BuildPackage(
         folder, kFiles, "[Setup]\nAppName=It's $(false) `x`\nRequiredPackages=tar vexo-absent\n");
 
-    const ToolResult result =
-        RunTool(ToolCommand("env").Add("XDG_DATA_HOME=" + folder.Path("data")).Add(package));
+    // Options of the user's own for tar change nothing.
+    const ToolResult result = RunTool(ToolCommand("env")
+                                          .Add("XDG_DATA_HOME=" + folder.Path("data"))
+                                          .Add("TAR_OPTIONS=--verbose --quoting-style=literal")
+                                          .Add(package));
     ASSERT_TRUE(result.Succeeded()) << result.output;
     EXPECT_EQ(FilesIn(folder.Path("data/vexoPlant/Publish")), kFiles);
     EXPECT_TRUE(result.output.startsWith("Handle with care.")) << result.output;
