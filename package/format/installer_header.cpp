@@ -45,7 +45,11 @@ install_files() {
         if [ -e "$target/$name" ] && is_kept "$name"; then
             continue
         fi
-        complaint=$(place_file "$name" 2>&1) || { explain "$complaint" "$target/$(folder_of "$name")"; return 1; }
+        # Into a file rather than through a pipe, which would take a process for each file.
+        place_file "$name" 2>"$stage/complaint" || {
+            explain "$(cat "$stage/complaint")" "$target/$folder"
+            return 1
+        }
     done <"$stage/files"
 }
 
@@ -239,12 +243,10 @@ check_station() {
     [ -z "$cause" ]
 }
 
+# Without a process of its own, as it is asked for each file of an update.
 is_kept() {
-    printf '%s\n' "$kept_files" | grep -qxF -- "$1"
-}
-
-folder_of() {
-    case $1 in */*) printf '%s' "${1%/*}" ;; *) printf . ;; esac
+    case "$line_break$kept_files$line_break" in *"$line_break$1$line_break"*) return 0 ;; esac
+    return 1
 }
 
 start_records() {
@@ -307,10 +309,12 @@ make_folders() {
 
 # Written down first, so that a failure at any step can be undone.
 place_file() {
-    folder=$(folder_of "$1")
+    folder=.
+    case $1 in */*) folder=${1%/*} ;; esac
     printf '%s\n' "$1" >>"$stage/placed" && make_folders "$target/$folder" || return 1
     if [ -e "$target/$1" ] || [ -L "$target/$1" ]; then
-        mkdir -p -- "$stage/old/$folder" && mv -fT -- "$target/$1" "$stage/old/$1" || return 1
+        { [ -d "$stage/old/$folder" ] || mkdir -p -- "$stage/old/$folder"; } &&
+            mv -fT -- "$target/$1" "$stage/old/$1" || return 1
     fi
     mv -fT -- "$stage/new/{app}/$1" "$target/$1"
 }
@@ -409,6 +413,8 @@ install_package() {
     # Spelt without "." and "..", so that the parents that the install makes are known by their names.
     target=$(realpath -m -- "${1:-$default_folder}")
     installed='' interrupted='' made_folder='' stage='' cause='' menu_count=0 extraction=''
+    line_break='
+'
     trap end_install EXIT
     trap 'interrupted=yes; exit 1' HUP INT TERM
     [ "$(payload | sha256sum)" = "$payload_sha256  -" ] || fail 'the package is damaged or incomplete.'
