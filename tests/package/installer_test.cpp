@@ -344,6 +344,11 @@ TEST(Installer, AnUnprivilegedInstallMindsOnlyWhatThePackageHolds)
         EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList("lost+found"));
     }
+    // A stage that a kill left behind, with a folder that its user may not read.
+    ASSERT_TRUE(QDir().mkpath(disk + "/.setup.left/locked"));
+    ASSERT_TRUE(
+        RunTool(ToolCommand("chown").Add("-R").Add("nobody:nogroup").Add(disk + "/.setup.left")).Succeeded());
+    ASSERT_TRUE(QFile::setPermissions(disk + "/.setup.left/locked", {}));
     for (const char* install : {"new", "update"}) {
         const ToolResult result = RunTool(AsAnotherUser(package).Add(disk));
         EXPECT_TRUE(result.Succeeded()) << install << ": " << result.output;
