@@ -223,7 +223,7 @@ check_station() {
         case $member in
         d*)
             if [ -d "$path" ]; then
-                [ -w "$path" ] && [ -x "$path" ] || { echo "there is no permission to write in $path."; break; }
+                [ -w "$path" ] && [ -x "$path" ] || { why_not_writable "$path"; break; }
             elif [ -e "$path" ] || [ -L "$path" ]; then
                 echo "a file is in the way: $path."
                 break
@@ -241,6 +241,13 @@ check_station() {
         esac
     done)
     [ -z "$cause" ]
+}
+
+why_not_writable() {
+    case ,$(findmnt -no OPTIONS -T "$1" 2>/dev/null), in
+    *,ro,*) echo "the disk of $1 is read-only." ;;
+    *) echo "there is no permission to write in $1." ;;
+    esac
 }
 
 # Without a process of its own, as it is asked for each file of an update.

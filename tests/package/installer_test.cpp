@@ -364,6 +364,7 @@ TEST(Installer, NamesWhyItCannotMakeTheFolderOrItsStage)
     const SmallDisk disk(SmallDisk::Kind::Full);
     ASSERT_TRUE(disk.IsMounted());
     ASSERT_TRUE(QDir().mkpath(disk.Path("Line 1")));
+    ASSERT_TRUE(QDir().mkpath(disk.Path("Line 2/图片")));
     ASSERT_TRUE(RunTool(ToolCommand("mount").Add("-o").Add("remount,ro").Add(disk.Path())).Succeeded());
     // Another user may run the package, but not write into the site.
     ASSERT_TRUE(QFile::setPermissions(folder.Path(), QFile::permissions(folder.Path("site"))));
@@ -378,6 +379,7 @@ TEST(Installer, NamesWhyItCannotMakeTheFolderOrItsStage)
         {file, "a file is in the way: " + file},
         {disk.Path("New/Line 1"), "the disk of " + disk.Path() + " is read-only"},
         {disk.Path("Line 1"), "the disk of " + disk.Path("Line 1") + " is read-only"},
+        {disk.Path("Line 2"), "the disk of " + disk.Path("Line 2/图片") + " is read-only"},
         {site + "/Line 2", "there is no permission to write in " + site, true},
         {site, "there is no permission to write in " + site, true},
     };
