@@ -3,6 +3,7 @@
 #include "package/format/sha256.h"
 
 #include <QIODevice>
+#include <QSet>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -19,17 +20,47 @@ constexpr qint64 kLatestTime = 253402128000;  // The end of the year 9999: listi
 
 PackageEntry Describe(archive_entry* stored)
 {
-    const QString path = QString::fromUtf8(archive_entry_pathname(stored));
-    // A sparse entry could fill the disk from a few bytes.
+    const QByteArray storedPath = archive_entry_pathname(stored);
+    const QString path = QString::fromUtf8(storedPath);
+    // A sparse entry could fill the disk from a few bytes. A name that is not UTF-8 would be written here
+    // under another name than the installer gives it.
     const bool isPlainFile = archive_entry_filetype(stored) == AE_IFREG && !archive_entry_hardlink(stored) &&
                              archive_entry_sparse_count(stored) == 0;
-    if (!isPlainFile || !IsSafeEntryPath(path))
+    if (!isPlainFile || path.toUtf8() != storedPath || !IsSafeEntryPath(path))
         throw PackageError{PackageError::Kind::UnsafeName, Printable(path)};
 
     const qint64 modified = std::clamp<qint64>(archive_entry_mtime(stored), 0, kLatestTime);
     return {path, archive_entry_size(stored), QDateTime::fromSecsSinceEpoch(modified),
             (archive_entry_perm(stored) & S_IXUSR) != 0};
 }
+
+/// Refuses a name that comes twice, and one that is a file and the folder of another: the installer would
+/// place another file than the one that is shown, or none.
+class NameCheck
+{
+public:
+    void Add(const QString& path)
+    {
+        if (m_files.contains(path) || m_folders.contains(path))
+            Refuse(path);
+        for (qsizetype slash = path.indexOf('/'); slash >= 0; slash = path.indexOf('/', slash + 1)) {
+            const QString folder = path.left(slash);
+            if (m_files.contains(folder))
+                Refuse(folder);
+            m_folders.insert(folder);
+        }
+        m_files.insert(path);
+    }
+
+private:
+    [[noreturn]] static void Refuse(const QString& path)
+    {
+        throw PackageError{PackageError::Kind::UnsafeName, path};
+    }
+
+    QSet<QString> m_files;
+    QSet<QString> m_folders;
+};
 
 /// One pass over a gzip-compressed tar archive.
 class TarReader
@@ -100,8 +131,11 @@ void InstallerPackage::Visit(const Visitor& visitor)
 {
     SeekPayload();
     TarReader reader(*m_device);
-    while (const std::optional<PackageEntry> entry = reader.NextEntry())
+    NameCheck names;
+    while (const std::optional<PackageEntry> entry = reader.NextEntry()) {
+        names.Add(entry->path);
         visitor(*entry, [&] { return reader.NextPiece(); });
+    }
 }
 
 void InstallerPackage::SeekPayload()

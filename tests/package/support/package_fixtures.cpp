@@ -132,13 +132,23 @@ QByteArray CraftedPayload(const QByteArray& payload, const QList<CraftedMember>&
         const ArchiveEntry entry(archive_entry_new(), archive_entry_free);
         archive_entry_copy_pathname(entry.get(), member.path.constData());
         archive_entry_set_mtime(entry.get(), QDateTime::currentSecsSinceEpoch(), 0);
-        archive_entry_set_perm(entry.get(), 0644);
-        if (member.link.isEmpty()) {
+        archive_entry_set_perm(entry.get(), static_cast<mode_t>(member.mode));
+        switch (member.kind) {
+        case CraftedMember::Kind::File:
             archive_entry_set_filetype(entry.get(), AE_IFREG);
             archive_entry_set_size(entry.get(), member.content.size());
-        } else {
+            break;
+        case CraftedMember::Kind::SymbolicLink:
             archive_entry_set_filetype(entry.get(), AE_IFLNK);
             archive_entry_copy_symlink(entry.get(), member.link.constData());
+            break;
+        case CraftedMember::Kind::HardLink:
+            archive_entry_set_filetype(entry.get(), AE_IFREG);
+            archive_entry_copy_hardlink(entry.get(), member.link.constData());
+            break;
+        case CraftedMember::Kind::Folder:
+            archive_entry_set_filetype(entry.get(), AE_IFDIR);
+            break;
         }
         writer.Add(entry.get(), member.content);
     }

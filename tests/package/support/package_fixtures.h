@@ -24,12 +24,16 @@ ToolCommand WithFileSizeLimit(const ToolCommand& command);
 QString BuildPackage(const ScratchProgramFolder& folder, const Files& files,
                      const QByteArray& moreLines = {});
 
-/// A member that a crafted package adds to those of its payload: a plain file, or a symbolic link when `link`
-/// is set. The path is taken as bytes, so that it may hold what the compiler refuses.
+/// A member that a crafted package adds to those of its payload. The path is taken as bytes, so that it may
+/// hold what the compiler refuses; `link` is the target of a link.
 struct CraftedMember {
+    enum class Kind { File, SymbolicLink, HardLink, Folder };
+
     QByteArray path;
     QByteArray content;
     QByteArray link;
+    Kind kind = link.isEmpty() ? Kind::File : Kind::SymbolicLink;
+    int mode = 0644;
 };
 
 /// Writes a copy of an installer whose payload also holds the given members, with its recorded size and
