@@ -13,6 +13,8 @@ using namespace form;
 class AlarmSheet : public testing::Test
 {
 protected:
+    AlarmSheet() { DefineVariables(project, {"Pump"}, {"Level", "A", "B", "C"}); }
+
     /// Each holds when the level is above 80.
     void Define(const QStringList& captions)
     {
@@ -183,7 +185,8 @@ TEST_F(AlarmSheet, DoesNotGrowForEver)
 
 TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
 {
-    // A comparison of "" is not chosen. The list shows the condition as it is stored and judged.
+    // A comparison of "" is not chosen, and a condition without one is left wholly empty. The list shows the
+    // condition as it is stored and judged.
     const struct {
         QStringList variables;
         QStringList comparisons;
@@ -196,8 +199,8 @@ TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
          {"AND", "OR"},
          {"A", "AND", "B", "OR", "C"},
          "A > 0 && B > 0 || C > 0"},
-        {{"A", "B", "C"}, {">", "", ">"}, {"AND", "OR"}, {"A", "AND", "C", "OR", ""}, "A > 0 && C > 0 ||"},
-        {{"", "B", "C"}, {">", ">", ">"}, {"AND", "OR"}, {"B", "AND", "C", "OR", ""}, "B > 0 && C > 0 ||"},
+        {{"A", "", "C"}, {">", "", ">"}, {"AND", "OR"}, {"A", "AND", "C", "OR", ""}, "A > 0 && C > 0 ||"},
+        {{"", "B", "C"}, {"", ">", ">"}, {"AND", "OR"}, {"B", "AND", "C", "OR", ""}, "B > 0 && C > 0 ||"},
         {{"A", "B", "C"}, {">", ">", ">"}, {"", "OR"}, {"A", "OR", "B", "", "C"}, "A > 0 || B > 0C > 0"},
         {{"A", "B", ""}, {">", ">", ""}, {"", ""}, {"A", "", "B", "", ""}, "A > 0B > 0"},
     };
@@ -207,7 +210,7 @@ TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
         for (int i = 0; i < 3; ++i) {
             Type(dialog, QString("variable %1").arg(i + 1), c.variables[i]);
             Choose(dialog, QString("comparison %1").arg(i + 1), c.comparisons[i]);
-            Type(dialog, QString("value %1").arg(i + 1), "0");
+            Type(dialog, QString("value %1").arg(i + 1), c.variables[i].isEmpty() ? "" : "0");
         }
         Choose(dialog, "word 1", c.words[0]);
         Choose(dialog, "word 2", c.words[1]);
@@ -229,7 +232,6 @@ TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
 
 TEST_F(AlarmSheet, DigitalVariableOffersOnlyEquality)
 {
-    DefineVariables(project, {"Pump"}, {"Level"});
     Define({"High"});
     CChangeAlarmItemDialog dialog(*project.GetAlarmEventObjs()[0], project);
     const auto& comparison = Find<QComboBox>(dialog, "comparison 1");
@@ -245,6 +247,56 @@ TEST_F(AlarmSheet, DigitalVariableOffersOnlyEquality)
     EXPECT_EQ(comparison.currentIndex(), -1);
     dialog.reject();
     EXPECT_EQ(Definitions(), QStringList("Level > 80: High"));
+}
+
+TEST_F(AlarmSheet, ItemRefusesAConditionThatARunCouldNotJudgeAndSaysWhy)
+{
+    const QString enter = " Please enter a number, such as 80 or -2.5.";
+    const struct {
+        int condition;
+        const char* variable;
+        const char* comparison;
+        const char* value;
+        QString refusal;
+        const char* focus;
+    } cases[] = {
+        {1, "Presure", ">=", "500", "Condition 1: the project has no variable \"Presure\".", "variable 1"},
+        {2, "Level", "", "500", "Condition 2: choose how Level is compared.", "comparison 2"},
+        {3, "", ">", "", "Condition 3 has no variable. Choose one, or empty the condition.", "variable 3"},
+        {2, "", "", "5", "Condition 2 has no variable. Choose one, or empty the condition.", "variable 2"},
+        {1, "Level", ">=", "abc", "Condition 1: \"abc\" is not a number." + enter, "value 1"},
+        {1, "Level", ">=", "", "Condition 1 has no value." + enter, "value 1"},
+        {3, "Level", "<", "0x10", "Condition 3: \"0x10\" is not a number." + enter, "value 3"},
+        {1, "Level", "==", "7,5", "Condition 1: \"7,5\" is not a number." + enter, "value 1"},
+        {2, "Level", "!=", "1 000", "Condition 2: \"1 000\" is not a number." + enter, "value 2"},
+    };
+    Define({"High"});
+    CAlarmEventObj& alarm = *project.GetAlarmEventObjs()[0];
+    for (const auto& c : cases) {
+        prompter.messages.clear();
+        CChangeAlarmItemDialog dialog(alarm, project);
+        const QString row = QString::number(c.condition);
+        Type(dialog, "variable " + row, c.variable);
+        Choose(dialog, "comparison " + row, c.comparison);
+        Type(dialog, "value " + row, c.value);
+        EXPECT_FALSE(PressOk(dialog)) << c.value;
+        EXPECT_EQ(prompter.Texts(), QStringList(c.refusal));
+        EXPECT_EQ(dialog.focusWidget(), &Find(dialog, c.focus)) << c.focus;
+        EXPECT_EQ(Definitions(), QStringList("Level > 80: High"));
+    }
+
+    // A space at either end is no part of a name or a number.
+    CChangeAlarmItemDialog dialog(alarm, project);
+    Type(dialog, "variable 1", "level ");
+    Type(dialog, "value 1", " 7.5 ");
+    Type(dialog, "variable 2", " Pump ");
+    Choose(dialog, "comparison 2", "==");
+    Type(dialog, "value 2", "1");
+    Choose(dialog, "word 1", "AND");
+    prompter.messages.clear();
+    ASSERT_TRUE(PressOk(dialog));
+    EXPECT_EQ(Definitions(), QStringList("level > 7.5 && Pump == 1: High"));
+    EXPECT_EQ(alarm.GetCondition(0).threshold, 7.5);
 }
 
 }  // namespace
