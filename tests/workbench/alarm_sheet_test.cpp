@@ -2,8 +2,12 @@
 #include "workbench/alarms/alarm_item_dialog.h"
 #include "workbench/alarms/alarm_sheet.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace vexo {
 namespace {
@@ -161,6 +165,32 @@ TEST_F(AlarmSheet, ShowsTheNewestRowOfAPageThatWasHiddenWhenItCame)
     sheet.SetActivePage(sheet.GetPages()[1]);
     const auto& grid = Find<TextGrid>(sheet, "events");
     EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.model()->index(499, 0)).center()));
+}
+
+TEST_F(AlarmSheet, AnEventThatItsCellCutsShowsWholeAsATip)
+{
+    const QString notice =
+        "The history database keeps blocks as texts, three times their size, since its account "
+        "may not add the column bytes to the table samples. To keep them as bytes from the next "
+        "start: GRANT ALTER ON `vexo`.* TO 'vexo'@'<local>'";
+    project.AddEventToAlarmEventDialog("system startup...");
+    project.AddEventToAlarmEventDialog(notice);
+    CPropertyAlarmEvent sheet(project, true);
+    sheet.resize(900, 300);
+    sheet.Create();
+    sheet.SetActivePage(sheet.GetPages()[1]);
+    const auto& grid = Find<TextGrid>(sheet, "events");
+    const auto tipOf = [&](int row) {
+        QToolTip::hideText();
+        const QPoint cell = grid.visualRect(grid.model()->index(row, 2)).center();
+        QHelpEvent help(QEvent::ToolTip, cell, grid.viewport()->mapToGlobal(cell));
+        QApplication::sendEvent(grid.viewport(), &help);
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        return QToolTip::isVisible() ? shown.toPlainText() : QString();
+    };
+    EXPECT_EQ(tipOf(0), "");
+    EXPECT_EQ(tipOf(1), notice);
 }
 
 TEST_F(AlarmSheet, DoesNotGrowForEver)
