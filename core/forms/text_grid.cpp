@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
@@ -14,6 +15,17 @@
 
 namespace vexo {
 namespace {
+
+/// The text as a tip whose lines wrap at no more than half the screen's width. It is marked up, for the lines
+/// to wrap at all, and escaped, so that the text shows as it is.
+QString WrappedTip(const QString& text, const QWidget& view)
+{
+    const int width = std::min(QFontMetrics(QToolTip::font()).horizontalAdvance(text),
+                               view.screen()->availableGeometry().width() / 2);
+    return QString("<table width=%1><tr><td>%2</td></tr></table>")
+        .arg(width)
+        .arg(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+}
 
 /// Marks no cell outside the selection: the tinted focus frame would pass for a choice that was not made. A
 /// text that its cell cuts shows whole, wrapped, as the cell's tool tip, since no other window may show it.
@@ -32,10 +44,8 @@ public:
             event->ignore();
             return false;
         }
-        // Marked up, so that the tip wraps its lines; escaped, so that the text shows as it is.
-        QToolTip::showText(event->globalPos(),
-                           Qt::convertFromPlainText(index.data().toString(), Qt::WhiteSpaceNormal),
-                           view->viewport(), option.rect);
+        QToolTip::showText(event->globalPos(), WrappedTip(index.data().toString(), *view), view->viewport(),
+                           option.rect);
         return true;
     }
 

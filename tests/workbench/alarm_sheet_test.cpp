@@ -187,7 +187,7 @@ TEST_F(AlarmSheet, AnEventThatItsCellCutsShowsWholeAsATip)
         QApplication::sendEvent(grid.viewport(), &help);
         QTextDocument shown;
         shown.setHtml(QToolTip::text());
-        return QToolTip::isVisible() ? shown.toPlainText() : QString();
+        return QToolTip::isVisible() ? shown.toPlainText().trimmed() : QString();
     };
     EXPECT_EQ(tipOf(0), "");
     EXPECT_EQ(tipOf(1), notice);
