@@ -64,7 +64,8 @@ void CChangeAlarmItemDialog::AddCondition(int index)
     fields.variable =
         MakeWidget<QLineEdit>(Numbered("variable", index), tr("Empty for no condition"), stored.variable);
     fields.comparison = MakeWidget<QComboBox>(Numbered("comparison", index), {});
-    fields.value = MakeWidget<QLineEdit>(Numbered("value", index), tr("A number"), stored.value);
+    fields.value = MakeWidget<QLineEdit>(Numbered("value", index),
+                                         tr("A number, with a point before its decimals"), stored.value);
     fields.variable->setMinimumWidth(170);
     fields.comparison->setMinimumWidth(60);
     ListComparisons(index);
