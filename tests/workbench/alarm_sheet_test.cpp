@@ -191,6 +191,7 @@ TEST_F(AlarmSheet, AnEventThatItsCellCutsShowsWholeAsATip)
     };
     EXPECT_EQ(tipOf(0), "");
     EXPECT_EQ(tipOf(1), notice);
+    QToolTip::hideText();
 }
 
 TEST_F(AlarmSheet, DoesNotGrowForEver)
