@@ -20,7 +20,6 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace vexo {
@@ -32,10 +31,6 @@ constexpr int kFirstSerialPort = 1;
 constexpr int kRelayPort = 6365;
 constexpr int kMaxPort = 65535;
 constexpr int kMaxTimeoutMs = 3'600'000;
-/// A box takes any whole number that is typed, as it is typed; OK refuses one out of range with the reason. A
-/// box that dropped the keys beyond its range would turn 256 into 25 without a word.
-constexpr int kAnyTyped = std::numeric_limits<int>::min();
-constexpr int kAnyTypedMax = std::numeric_limits<int>::max();
 
 bool IsIpAddress(const QString& text)
 {
@@ -74,7 +69,7 @@ void CPropertyDevice_Comm::SetDevice(CVexoDeviceV2Obj* device)
 void CPropertyDevice_Comm::ShowSettings()
 {
     ShowText(*m_name, m_params.name);
-    ShowStoredNumber(*m_address, m_params.address, kAnyTyped, kAnyTypedMax);
+    ShowTypedNumber(*m_address, m_params.address);
     m_model->SetModel(m_params.model);
     for (int i = 0; i < m_extensions->count(); ++i)
         m_extensions->SetCheck(i, m_params.extensions[static_cast<size_t>(i) + 1]);
@@ -84,7 +79,7 @@ void CPropertyDevice_Comm::ShowSettings()
         button->setChecked(button->objectName() == m_params.kind);
     m_kind->setExclusive(true);
     SelectText(*m_protocol, m_params.protocol);
-    ShowStoredNumber(*m_port, m_params.port, kAnyTyped, kAnyTypedMax);
+    ShowTypedNumber(*m_port, m_params.port);
     SelectText(*m_baudRate, QString::number(m_params.baudRate));
 
     m_hostKind->button(m_params.useDomain)->setChecked(true);
@@ -94,7 +89,7 @@ void CPropertyDevice_Comm::ShowSettings()
     m_speed->button(m_params.specifiedSpeed)->setChecked(true);
     ShowPeriod();
     if (m_timeout)
-        ShowStoredNumber(*m_timeout, m_params.timeout, kAnyTyped, kAnyTypedMax);
+        ShowTypedNumber(*m_timeout, m_params.timeout);
     UpdateControls();
 }
 
@@ -134,7 +129,7 @@ void CPropertyDevice_Comm::ChangeKind(const QString& kind)
             m_params.port = port > kPortBoundary ? port : kRelayPort;
         else
             m_params.port = port < kPortBoundary ? port : kFirstSerialPort;
-        ShowStoredNumber(*m_port, m_params.port, kAnyTyped, kAnyTypedMax);
+        ShowTypedNumber(*m_port, m_params.port);
     }
     UpdateControls();
 }

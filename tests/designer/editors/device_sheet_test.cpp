@@ -288,6 +288,24 @@ TEST_F(DeviceSheet, AnotherAreaStartsAfreshAndAnOverrunKeepsTheDialogOpen)
     EXPECT_TRUE(PressOk(dialog));
 }
 
+TEST_F(DeviceSheet, ACountIsTakenAsTypedAndOkRefusesANewOneOutOfRange)
+{
+    CChangeDeviceDataDlg dialog({"I", 0, 0, 4, 0}, kModel);
+    for (const char* keys : {"20", "0"}) {
+        prompter.messages.clear();
+        TypeKeys(dialog, "count", keys);
+        EXPECT_FALSE(PressOk(dialog)) << keys;
+        EXPECT_EQ(prompter.Texts(), QStringList("Enter a count from 1 to 16.")) << keys;
+    }
+    TypeKeys(dialog, "count", "8");
+    ASSERT_TRUE(PressOk(dialog));
+    EXPECT_EQ(dialog.GetData().count, 8);
+
+    CChangeDeviceDataDlg stored({"F", 0, 0, 600, 0}, "Unlisted");
+    ASSERT_TRUE(PressOk(stored));
+    EXPECT_EQ(stored.GetData().count, 600);
+}
+
 TEST_F(DeviceSheet, ASmallerModelIsRefusedUntilTheBlocksFitIt)
 {
     CVexoDeviceV2Obj& device = *project.AddDevice();
