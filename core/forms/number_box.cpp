@@ -4,6 +4,8 @@
 
 #include <QSpinBox>
 
+#include <limits>
+
 namespace vexo {
 
 QSpinBox* MakeNumberBox(const QString& name, const QString& toolTip)
@@ -19,6 +21,11 @@ void ShowStoredNumber(QSpinBox& box, int value, int minimum, int maximum)
     const QSignalBlocker silent(box);
     box.setRange(std::min(minimum, value), std::max(maximum, value));
     box.setValue(value);
+}
+
+void ShowTypedNumber(QSpinBox& box, int value)
+{
+    ShowStoredNumber(box, value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 }  // namespace vexo

@@ -4,19 +4,50 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 
 namespace vexo {
 namespace {
 
-/// Marks no cell outside the selection: the tinted focus frame would pass for a choice that was not made.
-class SelectionOnlyDelegate : public QStyledItemDelegate
+/// The text as a tip whose lines wrap at no more than half the screen's width. It is marked up, for the lines
+/// to wrap at all, and escaped, so that the text shows as it is.
+QString WrappedTip(const QString& text, const QWidget& view)
+{
+    const int width = std::min(QFontMetrics(QToolTip::font()).horizontalAdvance(text),
+                               view.screen()->availableGeometry().width() / 2);
+    return QString("<table width=%1><tr><td>%2</td></tr></table>")
+        .arg(width)
+        .arg(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+}
+
+/// Marks no cell outside the selection: the tinted focus frame would pass for a choice that was not made. A
+/// text that its cell cuts shows whole, wrapped, as the cell's tool tip, since no other window may show it.
+class CellDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        if (sizeHint(option, index).width() <= option.rect.width()) {
+            QToolTip::hideText();
+            event->ignore();
+            return false;
+        }
+        QToolTip::showText(event->globalPos(), WrappedTip(index.data().toString(), *view), view->viewport(),
+                           option.rect);
+        return true;
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -133,7 +164,7 @@ TextGrid::TextGrid(const QString& name, const std::vector<Column>& columns, Cell
 {
     setObjectName(name);
     setModel(m_model);
-    setItemDelegate(new SelectionOnlyDelegate(this));
+    setItemDelegate(new CellDelegate(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     SetUpLongTable(*this);

@@ -2,8 +2,12 @@
 #include "workbench/alarms/alarm_item_dialog.h"
 #include "workbench/alarms/alarm_sheet.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace vexo {
 namespace {
@@ -13,6 +17,8 @@ using namespace form;
 class AlarmSheet : public testing::Test
 {
 protected:
+    AlarmSheet() { DefineVariables(project, {"Pump"}, {"Level", "A", "B", "C"}); }
+
     /// Each holds when the level is above 80.
     void Define(const QStringList& captions)
     {
@@ -161,6 +167,33 @@ TEST_F(AlarmSheet, ShowsTheNewestRowOfAPageThatWasHiddenWhenItCame)
     EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.model()->index(499, 0)).center()));
 }
 
+TEST_F(AlarmSheet, AnEventThatItsCellCutsShowsWholeAsATip)
+{
+    const QString notice =
+        "The history database keeps blocks as texts, three times their size, since its account "
+        "may not add the column bytes to the table samples. To keep them as bytes from the next "
+        "start: GRANT ALTER ON `vexo`.* TO 'vexo'@'<local>'";
+    project.AddEventToAlarmEventDialog("system startup...");
+    project.AddEventToAlarmEventDialog(notice);
+    CPropertyAlarmEvent sheet(project, true);
+    sheet.resize(900, 300);
+    sheet.Create();
+    sheet.SetActivePage(sheet.GetPages()[1]);
+    const auto& grid = Find<TextGrid>(sheet, "events");
+    const auto tipOf = [&](int row) {
+        QToolTip::hideText();
+        const QPoint cell = grid.visualRect(grid.model()->index(row, 2)).center();
+        QHelpEvent help(QEvent::ToolTip, cell, grid.viewport()->mapToGlobal(cell));
+        QApplication::sendEvent(grid.viewport(), &help);
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        return QToolTip::isVisible() ? shown.toPlainText().trimmed() : QString();
+    };
+    EXPECT_EQ(tipOf(0), "");
+    EXPECT_EQ(tipOf(1), notice);
+    QToolTip::hideText();
+}
+
 TEST_F(AlarmSheet, DoesNotGrowForEver)
 {
     Define({"Old", "New"});
@@ -183,7 +216,8 @@ TEST_F(AlarmSheet, DoesNotGrowForEver)
 
 TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
 {
-    // A comparison of "" is not chosen. The list shows the condition as it is stored and judged.
+    // A comparison of "" is not chosen, and a condition without one is left wholly empty. The list shows the
+    // condition as it is stored and judged.
     const struct {
         QStringList variables;
         QStringList comparisons;
@@ -196,8 +230,8 @@ TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
          {"AND", "OR"},
          {"A", "AND", "B", "OR", "C"},
          "A > 0 && B > 0 || C > 0"},
-        {{"A", "B", "C"}, {">", "", ">"}, {"AND", "OR"}, {"A", "AND", "C", "OR", ""}, "A > 0 && C > 0 ||"},
-        {{"", "B", "C"}, {">", ">", ">"}, {"AND", "OR"}, {"B", "AND", "C", "OR", ""}, "B > 0 && C > 0 ||"},
+        {{"A", "", "C"}, {">", "", ">"}, {"AND", "OR"}, {"A", "AND", "C", "OR", ""}, "A > 0 && C > 0 ||"},
+        {{"", "B", "C"}, {"", ">", ">"}, {"AND", "OR"}, {"B", "AND", "C", "OR", ""}, "B > 0 && C > 0 ||"},
         {{"A", "B", "C"}, {">", ">", ">"}, {"", "OR"}, {"A", "OR", "B", "", "C"}, "A > 0 || B > 0C > 0"},
         {{"A", "B", ""}, {">", ">", ""}, {"", ""}, {"A", "", "B", "", ""}, "A > 0B > 0"},
     };
@@ -207,7 +241,7 @@ TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
         for (int i = 0; i < 3; ++i) {
             Type(dialog, QString("variable %1").arg(i + 1), c.variables[i]);
             Choose(dialog, QString("comparison %1").arg(i + 1), c.comparisons[i]);
-            Type(dialog, QString("value %1").arg(i + 1), "0");
+            Type(dialog, QString("value %1").arg(i + 1), c.variables[i].isEmpty() ? "" : "0");
         }
         Choose(dialog, "word 1", c.words[0]);
         Choose(dialog, "word 2", c.words[1]);
@@ -229,7 +263,6 @@ TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
 
 TEST_F(AlarmSheet, DigitalVariableOffersOnlyEquality)
 {
-    DefineVariables(project, {"Pump"}, {"Level"});
     Define({"High"});
     CChangeAlarmItemDialog dialog(*project.GetAlarmEventObjs()[0], project);
     const auto& comparison = Find<QComboBox>(dialog, "comparison 1");
@@ -245,6 +278,56 @@ TEST_F(AlarmSheet, DigitalVariableOffersOnlyEquality)
     EXPECT_EQ(comparison.currentIndex(), -1);
     dialog.reject();
     EXPECT_EQ(Definitions(), QStringList("Level > 80: High"));
+}
+
+TEST_F(AlarmSheet, ItemRefusesAConditionThatARunCouldNotJudgeAndSaysWhy)
+{
+    const QString enter = " Please enter a number, such as 80 or -2.5.";
+    const struct {
+        int condition;
+        const char* variable;
+        const char* comparison;
+        const char* value;
+        QString refusal;
+        const char* focus;
+    } cases[] = {
+        {1, "Presure", ">=", "500", "Condition 1: the project has no variable \"Presure\".", "variable 1"},
+        {2, "Level", "", "500", "Condition 2: choose how Level is compared.", "comparison 2"},
+        {3, "", ">", "", "Condition 3 has no variable. Choose one, or empty the condition.", "variable 3"},
+        {2, "", "", "5", "Condition 2 has no variable. Choose one, or empty the condition.", "variable 2"},
+        {1, "Level", ">=", "abc", "Condition 1: \"abc\" is not a number." + enter, "value 1"},
+        {1, "Level", ">=", "", "Condition 1 has no value." + enter, "value 1"},
+        {3, "Level", "<", "0x10", "Condition 3: \"0x10\" is not a number." + enter, "value 3"},
+        {1, "Level", "==", "7,5", "Condition 1: \"7,5\" is not a number." + enter, "value 1"},
+        {2, "Level", "!=", "1 000", "Condition 2: \"1 000\" is not a number." + enter, "value 2"},
+    };
+    Define({"High"});
+    CAlarmEventObj& alarm = *project.GetAlarmEventObjs()[0];
+    for (const auto& c : cases) {
+        prompter.messages.clear();
+        CChangeAlarmItemDialog dialog(alarm, project);
+        const QString row = QString::number(c.condition);
+        Type(dialog, "variable " + row, c.variable);
+        Choose(dialog, "comparison " + row, c.comparison);
+        Type(dialog, "value " + row, c.value);
+        EXPECT_FALSE(PressOk(dialog)) << c.value;
+        EXPECT_EQ(prompter.Texts(), QStringList(c.refusal));
+        EXPECT_EQ(dialog.focusWidget(), &Find(dialog, c.focus)) << c.focus;
+        EXPECT_EQ(Definitions(), QStringList("Level > 80: High"));
+    }
+
+    // A space at either end is no part of a name or a number.
+    CChangeAlarmItemDialog dialog(alarm, project);
+    Type(dialog, "variable 1", "level ");
+    Type(dialog, "value 1", " 7.5 ");
+    Type(dialog, "variable 2", " Pump ");
+    Choose(dialog, "comparison 2", "==");
+    Type(dialog, "value 2", "1");
+    Choose(dialog, "word 1", "AND");
+    prompter.messages.clear();
+    ASSERT_TRUE(PressOk(dialog));
+    EXPECT_EQ(Definitions(), QStringList("level > 7.5 && Pump == 1: High"));
+    EXPECT_EQ(alarm.GetCondition(0).threshold, 7.5);
 }
 
 }  // namespace

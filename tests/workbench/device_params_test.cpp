@@ -53,7 +53,11 @@ TEST(StationDevices, RefusesANewAddressThatARunRefusesAndSaysWhy)
                                         "Enter an address from 1 to 255.");
     EXPECT_EQ(dialog.focusWidget(), &Find(dialog, "address"));
 
-    Enter(dialog, "address", 255);
+    TypeKeys(dialog, "address", "256");
+    EXPECT_FALSE(PressOk(dialog));
+    EXPECT_EQ(prompter.Texts().last(), "Address 256 does not fit a frame, which carries 1 to 255. "
+                                       "Enter an address from 1 to 255.");
+    TypeKeys(dialog, "address", "255");
     ASSERT_TRUE(PressOk(dialog));
     EXPECT_EQ(dialog.GetDevices()[0]->GetParams().address, 255);
 }

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -55,6 +56,14 @@ inline void Pick(const QWidget& window, const QString& comboBox, const QString& 
 inline void Enter(const QWidget& window, const QString& numberBox, int value)
 {
     Find<QSpinBox>(window, numberBox).setValue(value);
+}
+
+/// Types over what a number box shows, key by key, so that the box may refuse a key as it would a user's.
+inline void TypeKeys(const QWidget& window, const QString& numberBox, const QString& keys)
+{
+    auto& box = Find<QSpinBox>(window, numberBox);
+    box.selectAll();
+    QTest::keyClicks(&box, keys);
 }
 
 /// Whether OK closes the dialog.

@@ -1,6 +1,7 @@
 #include "workbench/alarms/alarm_item_dialog.h"
 
 #include "core/model/project.h"
+#include "core/platform/numbers.h"
 #include "core/platform/text.h"
 #include "workbench/selection/variable_dialog.h"
 
@@ -63,7 +64,8 @@ void CChangeAlarmItemDialog::AddCondition(int index)
     fields.variable =
         MakeWidget<QLineEdit>(Numbered("variable", index), tr("Empty for no condition"), stored.variable);
     fields.comparison = MakeWidget<QComboBox>(Numbered("comparison", index), {});
-    fields.value = MakeWidget<QLineEdit>(Numbered("value", index), tr("A number"), stored.value);
+    fields.value = MakeWidget<QLineEdit>(Numbered("value", index),
+                                         tr("A number, with a point before its decimals"), stored.value);
     fields.variable->setMinimumWidth(170);
     fields.comparison->setMinimumWidth(60);
     ListComparisons(index);
@@ -86,7 +88,7 @@ void CChangeAlarmItemDialog::ListComparisons(int index)
 {
     QComboBox& comparison = *m_conditions[index].comparison;
     comparison.clear();
-    if (!m_project.IsVariableExist_Digital(m_conditions[index].variable->text()))
+    if (!m_project.IsVariableExist_Digital(m_conditions[index].variable->text().trimmed()))
         comparison.addItems({">", "<", ">=", "<="});
     comparison.addItems({"==", "!="});
     comparison.setCurrentIndex(comparison.findText(m_definition.GetCondition(index).compare));
@@ -101,16 +103,49 @@ void CChangeAlarmItemDialog::BrowseVariable(int index)
     }
 }
 
-// A condition without a comparison is left out, and the later ones move up; each chosen word takes the first
-// free place. So the dialog, the list of alarms and the run all read the words where they are stored.
+// A run skips a condition without a variable, finds no value for a name that the project does not have, and
+// reads a value that is not a number as its leading digits or 0. Each would leave the alarm silently off, or
+// on, so it is refused here instead. A row left wholly empty is no condition.
+bool CChangeAlarmItemDialog::CheckCondition(int index) const
+{
+    const ConditionFields& fields = m_conditions[index];
+    const QString variable = fields.variable->text().trimmed();
+    const QString value = fields.value->text().trimmed();
+    const bool hasComparison = fields.comparison->currentIndex() >= 0;
+    const QString condition = tr("Condition %1").arg(index + 1);
+    if (variable.isEmpty()) {
+        return (!hasComparison && value.isEmpty()) ||
+               Refuse(tr("%1 has no variable. Choose one, or empty the condition.").arg(condition),
+                      fields.variable);
+    }
+    if (!m_project.IsVariableExist(variable))
+        return Refuse(tr("%1: the project has no variable \"%2\".").arg(condition, variable),
+                      fields.variable);
+    if (!hasComparison)
+        return RefuseField(tr("%1: choose how %2 is compared.").arg(condition, variable), fields.comparison);
+    if (!ParseNumberAsRead(value)) {
+        const QString fault = value.isEmpty() ? tr("%1 has no value.").arg(condition)
+                                              : tr("%1: \"%2\" is not a number.").arg(condition, value);
+        return Refuse(fault + ' ' + tr("Please enter a number, such as 80 or -2.5."), fields.value);
+    }
+    return true;
+}
+
+// A wholly empty condition is left out, and the later ones move up; each chosen word takes the first free
+// place. So the dialog, the list of alarms and the run all read the words where they are stored. A space at
+// either end is no part of a name or a number.
 bool CChangeAlarmItemDialog::Commit()
 {
+    for (int index = 0; index < std::ssize(m_conditions); ++index) {
+        if (!CheckCondition(index))
+            return false;
+    }
     m_definition.Clear();
     m_definition.SetCaption(ToStoredLineEnds(m_caption->toPlainText()));
     for (const ConditionFields& fields : m_conditions) {
         if (fields.comparison->currentIndex() >= 0)
-            m_definition.AddCondition(fields.variable->text(), fields.comparison->currentText(),
-                                      fields.value->text());
+            m_definition.AddCondition(fields.variable->text().trimmed(), fields.comparison->currentText(),
+                                      fields.value->text().trimmed());
     }
     for (const ConditionFields& fields : m_conditions) {
         if (fields.word && fields.word->currentIndex() >= 0)

@@ -10,7 +10,8 @@ namespace vexo {
 
 class CProjectObj;
 
-/// Edits the conditions and the caption of one alarm definition, which changes only on OK.
+/// Edits the conditions and the caption of one alarm definition, which changes only on OK, and only to
+/// conditions that a run can judge.
 class CChangeAlarmItemDialog : public FormDialog
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ private:
     void AddCondition(int index);
     void ListComparisons(int index);
     void BrowseVariable(int index);
+    /// Refuses, with the reason, a condition that a run could not judge as the user means it.
+    bool CheckCondition(int index) const;
     bool Commit() override;
 
     CAlarmEventObj& m_definition;

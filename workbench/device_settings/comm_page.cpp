@@ -69,8 +69,7 @@ void CPropertyDevice_Comm::SetDevice(CVexoDeviceV2Obj* device)
 void CPropertyDevice_Comm::ShowSettings()
 {
     ShowText(*m_name, m_params.name);
-    // The box takes 0, which OK refuses with the reason; a box that turned it into 1 would say nothing.
-    ShowStoredNumber(*m_address, m_params.address, 0, kLastStationAddress);
+    ShowTypedNumber(*m_address, m_params.address);
     m_model->SetModel(m_params.model);
     for (int i = 0; i < m_extensions->count(); ++i)
         m_extensions->SetCheck(i, m_params.extensions[static_cast<size_t>(i) + 1]);
@@ -80,7 +79,7 @@ void CPropertyDevice_Comm::ShowSettings()
         button->setChecked(button->objectName() == m_params.kind);
     m_kind->setExclusive(true);
     SelectText(*m_protocol, m_params.protocol);
-    ShowStoredNumber(*m_port, m_params.port, 1, kMaxPort);
+    ShowTypedNumber(*m_port, m_params.port);
     SelectText(*m_baudRate, QString::number(m_params.baudRate));
 
     m_hostKind->button(m_params.useDomain)->setChecked(true);
@@ -90,7 +89,7 @@ void CPropertyDevice_Comm::ShowSettings()
     m_speed->button(m_params.specifiedSpeed)->setChecked(true);
     ShowPeriod();
     if (m_timeout)
-        ShowStoredNumber(*m_timeout, m_params.timeout, 1, kMaxTimeoutMs);
+        ShowTypedNumber(*m_timeout, m_params.timeout);
     UpdateControls();
 }
 
@@ -130,7 +129,7 @@ void CPropertyDevice_Comm::ChangeKind(const QString& kind)
             m_params.port = port > kPortBoundary ? port : kRelayPort;
         else
             m_params.port = port < kPortBoundary ? port : kFirstSerialPort;
-        ShowStoredNumber(*m_port, m_params.port, 1, kMaxPort);
+        ShowTypedNumber(*m_port, m_params.port);
     }
     UpdateControls();
 }
@@ -159,15 +158,24 @@ bool CPropertyDevice_Comm::Validate()
     m_period->Commit();
     if (!m_device)
         return true;
-    // A stored address is left to the run, which names it as the cause; only a new one is refused here.
+    // A stored number is left to the run, which names a wrong address as the cause; only a new one is
+    // refused.
+    const DEVICEPARAM& stored = m_device->GetParams();
     if (const QString fault = StationAddressFault(m_params.address);
-        !fault.isEmpty() && m_params.address != m_device->GetParams().address) {
+        !fault.isEmpty() && m_params.address != stored.address) {
         return RefuseField(tr("%1. Enter an address from %2 to %3.")
                                .arg(fault)
                                .arg(kFirstStationAddress)
                                .arg(kLastStationAddress),
                            m_address);
     }
+    const auto isOutside = [](int32_t value, int32_t storedValue, int minimum, int maximum) {
+        return value != storedValue && (value < minimum || value > maximum);
+    };
+    if (isOutside(m_params.port, stored.port, kFirstSerialPort, kMaxPort))
+        return RefuseField(tr("Enter a port from %1 to %2.").arg(kFirstSerialPort).arg(kMaxPort), m_port);
+    if (m_timeout && isOutside(m_params.timeout, stored.timeout, 1, kMaxTimeoutMs))
+        return RefuseField(tr("Enter a time-out from 1 to %1 ms.").arg(kMaxTimeoutMs), m_timeout);
     if (!m_params.IsNetwork() || m_params == m_device->GetParams())
         return true;
     if (m_params.useDomain)

@@ -43,6 +43,7 @@ CChangeDeviceDataDlg::CChangeDeviceDataDlg(const DEVICEDATAITEM& block, const QS
                                            QWidget* parent)
     : FormDialog("scan block", tr("data"), parent)
     , m_block(block)
+    , m_storedCount(block.count)
     , m_modelName(modelName)
     , m_model(CFormquestraDLL().GetConfigOrDefault(modelName))
     , m_module(MakeWidget<QComboBox>("module", {}))
@@ -115,7 +116,7 @@ void CChangeDeviceDataDlg::ShowBlock()
         m_address->addItem(area->ItemName(m_block.module, position));
     m_address->setCurrentIndex(m_block.start);
 
-    ShowStoredNumber(*m_count, m_block.count, 1, CountLimitOf(m_block.area));
+    ShowTypedNumber(*m_count, m_block.count);
     m_priority->setCurrentIndex(m_block.priority);
     for (QWidget* control : std::initializer_list<QWidget*>{m_address, m_count, m_priority})
         control->setEnabled(m_block.area != kStatusArea);
@@ -124,6 +125,10 @@ void CChangeDeviceDataDlg::ShowBlock()
 bool CChangeDeviceDataDlg::Commit()
 {
     m_count->interpretText();
+    const int limit = CountLimitOf(m_block.area);
+    if (m_block.area != kStatusArea && m_block.count != m_storedCount &&
+        (m_block.count < 1 || m_block.count > limit))
+        return RefuseField(tr("Enter a count from 1 to %1.").arg(limit), m_count);
     const QString fault = FindFault(m_block, m_modelName);
     return fault.isEmpty() || RefuseField(fault, m_count);
 }

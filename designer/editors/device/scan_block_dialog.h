@@ -27,6 +27,8 @@ private:
     void ShowBlock();
 
     DEVICEDATAITEM m_block;
+    /// A count that was stored out of range is kept; only a new one is refused.
+    const int m_storedCount;
     const QString m_modelName;
     const DLLFORMQUESTRA m_model;
     QComboBox* m_module;

@@ -142,17 +142,32 @@ TEST_F(DeviceSheet, RefusesANewAddressThatARunRefusesButKeepsAStoredOne)
               QStringList("Address 0 is the broadcast address, which every station would obey. "
                           "Enter an address from 1 to 255."));
     EXPECT_EQ(sheet.focusWidget(), &Find(sheet, "address"));
-    Enter(sheet, "address", 1);
+    // Each number is taken as typed, whole, and only OK refuses it.
+    prompter.messages.clear();
+    TypeKeys(sheet, "address", "256");
+    TypeKeys(sheet, "port", "65536");
+    TypeKeys(sheet, "time out", "3600001");
+    for (const char* field : {"address", "port", "time out"}) {
+        EXPECT_FALSE(PressOk(sheet));
+        EXPECT_EQ(sheet.focusWidget(), &Find(sheet, field));
+        Enter(sheet, field, 1);
+    }
+    EXPECT_EQ(
+        prompter.Texts(),
+        QStringList(
+            {"Address 256 does not fit a frame, which carries 1 to 255. Enter an address from 1 to 255.",
+             "Enter a port from 1 to 65535.", "Enter a time-out from 1 to 3600000 ms."}));
     ASSERT_TRUE(PressOk(sheet));
     EXPECT_EQ(device.GetParams().address, 1);
 
-    // A project stored with such an address opens and is edited as before; the run names the address.
-    device.SetParams({.name = "Old", .address = 0});
+    // A project stored with such numbers opens and is edited as before; the run names the address.
+    prompter.messages.clear();
+    device.SetParams({.name = "Old", .address = 0, .port = 0, .timeout = 0});
     CPropertyDevice stored(device, project, kProtocols);
-    Enter(stored, "port", 4);
+    Type(stored, "name", "Older");
     ASSERT_TRUE(PressOk(stored));
-    EXPECT_EQ(device.GetParams().port, 4);
-    EXPECT_EQ(prompter.Texts().size(), 1);
+    EXPECT_EQ(device.GetParams().name, "Older");
+    EXPECT_EQ(prompter.Texts(), QStringList());
 }
 
 TEST_F(DeviceSheet, APeriodIsShownAsStoredAndBroughtIntoRangeOnlyByANewUnit)
@@ -271,6 +286,24 @@ TEST_F(DeviceSheet, AnotherAreaStartsAfreshAndAnOverrunKeepsTheDialogOpen)
     EXPECT_FALSE(PressOk(dialog));
     Enter(dialog, "count", 4);
     EXPECT_TRUE(PressOk(dialog));
+}
+
+TEST_F(DeviceSheet, ACountIsTakenAsTypedAndOkRefusesANewOneOutOfRange)
+{
+    CChangeDeviceDataDlg dialog({"I", 0, 0, 4, 0}, kModel);
+    for (const char* keys : {"20", "0"}) {
+        prompter.messages.clear();
+        TypeKeys(dialog, "count", keys);
+        EXPECT_FALSE(PressOk(dialog)) << keys;
+        EXPECT_EQ(prompter.Texts(), QStringList("Enter a count from 1 to 16.")) << keys;
+    }
+    TypeKeys(dialog, "count", "8");
+    ASSERT_TRUE(PressOk(dialog));
+    EXPECT_EQ(dialog.GetData().count, 8);
+
+    CChangeDeviceDataDlg stored({"F", 0, 0, 600, 0}, "Unlisted");
+    ASSERT_TRUE(PressOk(stored));
+    EXPECT_EQ(stored.GetData().count, 600);
 }
 
 TEST_F(DeviceSheet, ASmallerModelIsRefusedUntilTheBlocksFitIt)
