@@ -232,8 +232,8 @@ TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
          "A > 0 && B > 0 || C > 0"},
         {{"A", "", "C"}, {">", "", ">"}, {"AND", "OR"}, {"A", "AND", "C", "OR", ""}, "A > 0 && C > 0 ||"},
         {{"", "B", "C"}, {"", ">", ">"}, {"AND", "OR"}, {"B", "AND", "C", "OR", ""}, "B > 0 && C > 0 ||"},
-        {{"A", "B", "C"}, {">", ">", ">"}, {"", "OR"}, {"A", "OR", "B", "", "C"}, "A > 0 || B > 0C > 0"},
-        {{"A", "B", ""}, {">", ">", ""}, {"", ""}, {"A", "", "B", "", ""}, "A > 0B > 0"},
+        {{"A", "B", ""}, {">", ">", ""}, {"", "OR"}, {"A", "OR", "B", "", ""}, "A > 0 || B > 0"},
+        {{"A", "", ""}, {">", "", ""}, {"AND", ""}, {"A", "AND", "", "", ""}, "A > 0 &&"},
     };
     for (const auto& c : cases) {
         CAlarmEventObj alarm;
@@ -258,6 +258,41 @@ TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
                                Find<QComboBox>(again, "word 2").currentText(),
                                Find<QLineEdit>(again, "variable 3").text()}),
                   c.stored);
+    }
+}
+
+TEST_F(AlarmSheet, ItemRefusesAConditionThatNoWordJoins)
+{
+    // A run stops at the first missing word, so the conditions after it would never be looked at.
+    const struct {
+        QStringList variables;
+        QStringList words;
+        const char* refused;
+        const char* focus;
+    } cases[] = {
+        {{"A", "B", "C"}, {"", "OR"}, "Condition 3", "word 1"},
+        {{"A", "B", ""}, {"", ""}, "Condition 2", "word 1"},
+        {{"A", "", "C"}, {"", ""}, "Condition 3", "word 1"},
+        {{"A", "B", "C"}, {"AND", ""}, "Condition 3", "word 2"},
+    };
+    for (const auto& c : cases) {
+        prompter.messages.clear();
+        CAlarmEventObj alarm;
+        CChangeAlarmItemDialog dialog(alarm, project);
+        for (int i = 0; i < 3; ++i) {
+            Type(dialog, QString("variable %1").arg(i + 1), c.variables[i]);
+            Choose(dialog, QString("comparison %1").arg(i + 1), c.variables[i].isEmpty() ? "" : ">");
+            Type(dialog, QString("value %1").arg(i + 1), c.variables[i].isEmpty() ? "" : "0");
+        }
+        Choose(dialog, "word 1", c.words[0]);
+        Choose(dialog, "word 2", c.words[1]);
+        EXPECT_FALSE(PressOk(dialog)) << c.refused;
+        EXPECT_EQ(prompter.Texts(),
+                  QStringList(QString(c.refused) + " is joined to those above it by neither AND "
+                                                   "nor OR, so a run would never look at it. "
+                                                   "Choose one."));
+        EXPECT_EQ(dialog.focusWidget(), &Find(dialog, c.focus)) << c.refused;
+        EXPECT_EQ(alarm.GetVariable(0), "");
     }
 }
 

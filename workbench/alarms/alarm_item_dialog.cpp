@@ -131,6 +131,31 @@ bool CChangeAlarmItemDialog::CheckCondition(int index) const
     return true;
 }
 
+// The stored words join the stored conditions in order, and a run looks at no condition past the last word.
+// So n conditions need n - 1 words, wherever they are chosen; a word too many joins nothing and harms
+// nothing.
+bool CChangeAlarmItemDialog::CheckWords() const
+{
+    int words = 0;
+    QComboBox* unchosen = nullptr;
+    for (const ConditionFields& fields : m_conditions) {
+        if (fields.word && fields.word->currentIndex() >= 0)
+            ++words;
+        else if (fields.word && !unchosen)
+            unchosen = fields.word;
+    }
+    int conditions = 0;
+    for (int index = 0; index < std::ssize(m_conditions); ++index) {
+        if (m_conditions[index].comparison->currentIndex() >= 0 && ++conditions > words + 1) {
+            return RefuseField(tr("Condition %1 is joined to those above it by neither AND nor OR, so a run "
+                                  "would never look at it. Choose one.")
+                                   .arg(index + 1),
+                               unchosen);
+        }
+    }
+    return true;
+}
+
 // A wholly empty condition is left out, and the later ones move up; each chosen word takes the first free
 // place. So the dialog, the list of alarms and the run all read the words where they are stored. A space at
 // either end is no part of a name or a number.
@@ -140,6 +165,8 @@ bool CChangeAlarmItemDialog::Commit()
         if (!CheckCondition(index))
             return false;
     }
+    if (!CheckWords())
+        return false;
     m_definition.Clear();
     m_definition.SetCaption(ToStoredLineEnds(m_caption->toPlainText()));
     for (const ConditionFields& fields : m_conditions) {

@@ -33,6 +33,8 @@ private:
     void BrowseVariable(int index);
     /// Refuses, with the reason, a condition that a run could not judge as the user means it.
     bool CheckCondition(int index) const;
+    /// Refuses a condition that no AND or OR joins to those above it.
+    bool CheckWords() const;
     bool Commit() override;
 
     CAlarmEventObj& m_definition;
