@@ -21,13 +21,12 @@ constexpr const char* kRegisterCaptions[] = {
     "Analog M",
 };
 constexpr int kMaxCommIdLength = 20;
-constexpr int kMaxAddress = 65535;
 
 /// As "I001 - I008".
 QString DescribeItems(const CDeviceDataUploadObj& block, int slot)
 {
     const GPRSCUSTOMREGISTER& definition = block.GetData()[static_cast<size_t>(slot)];
-    if (!definition.enabled || definition.count < 1)
+    if (!definition.enabled || definition.count < 1 || definition.start < 0)
         return {};
     const QString first = block.FormatSubDataName(slot, 0);
     return definition.count == 1 ? first
@@ -72,8 +71,9 @@ void CUploadDataDefineItemDialog::AddRow(QGridLayout& grid, const QString& capti
     const GPRSCUSTOMREGISTER& definition = m_block.GetData()[slot];
     row.enabled->setChecked(definition.enabled);
     row.pick->setAutoDefault(false);
-    ShowStoredNumber(*row.address, definition.start, 0, kMaxAddress);
-    ShowStoredNumber(*row.count, definition.count, 0, DeviceBlock::kMaxItemsInRun);
+    // Any number as typed, for OK to refuse one out of range with the reason.
+    ShowTypedNumber(*row.address, definition.start);
+    ShowTypedNumber(*row.count, definition.count);
 
     int column = 0;
     for (QWidget* control :
@@ -125,6 +125,8 @@ bool CUploadDataDefineItemDialog::Commit()
         return Refuse(tr("The [Identification String] CAN NOT be empty!"), m_commId);
     const CDeviceDataUploadObj::Registers registers = ReadRegisters();
     for (size_t slot = 0; slot < m_rows.size(); ++slot) {
+        if (registers[slot].enabled && registers[slot].start < 0)
+            return RefuseField(tr("An address is 0 or more."), m_rows[slot].address);
         const QString fault = FindFault(registers[slot], m_modelName);
         if (!fault.isEmpty())
             return RefuseField(fault, m_rows[slot].count);

@@ -6,6 +6,7 @@
 #include "designer/editors/device/device_sheet.h"
 #include "designer/editors/device/register_dialog.h"
 #include "designer/editors/device/scan_block_dialog.h"
+#include "designer/editors/device/upload_block_dialog.h"
 #include "designer/editors/variables/variable_dialog.h"
 #include "examples/simulator/simulator.h"
 #include "tests/workbench/form_driver.h"
@@ -304,6 +305,32 @@ TEST_F(DeviceSheet, ACountIsTakenAsTypedAndOkRefusesANewOneOutOfRange)
     CChangeDeviceDataDlg stored({"F", 0, 0, 600, 0}, "Unlisted");
     ASSERT_TRUE(PressOk(stored));
     EXPECT_EQ(stored.GetData().count, 600);
+}
+
+TEST_F(DeviceSheet, AnUploadRegisterIsTakenAsTypedAndOkRefusesOneOutOfRange)
+{
+    // A box that dropped the keys beyond its range made -1 an address of 1, and 600 a count of 60.
+    const struct {
+        const char* address;
+        const char* count;
+        QString refusal;
+        const char* focus;
+    } cases[] = {
+        {"-1", "1", "An address is 0 or more.", "flag address"},
+        {"0", "600", "The block overruns the area F: from this address there is room for 128.", "flag count"},
+    };
+    for (const auto& c : cases) {
+        prompter.messages.clear();
+        CDeviceDataUploadObj block;
+        block.SetCommID("tank");
+        CUploadDataDefineItemDialog dialog(block, kModel);
+        Click(dialog, "flag");
+        TypeKeys(dialog, "flag address", c.address);
+        TypeKeys(dialog, "flag count", c.count);
+        EXPECT_FALSE(PressOk(dialog)) << c.address;
+        EXPECT_EQ(prompter.Texts(), QStringList(c.refusal));
+        EXPECT_EQ(dialog.focusWidget(), &Find(dialog, c.focus)) << c.focus;
+    }
 }
 
 TEST_F(DeviceSheet, ASmallerModelIsRefusedUntilTheBlocksFitIt)
