@@ -105,14 +105,15 @@ TEST_P(CommEchoingLine, LearnsAgainWhenTheEchoComesOrGoes)
     const Frame write = modbus::WriteCoilRequest(1, kMemoryBase, true);
     const Frame ignored = modbus::WriteCoilRequest(kDeaf, kMemoryBase, true);
     const struct {
+        const char* name;
         Echo echo;
         Frame write;
         Kind kind;
     } cases[] = {
-        {Echo::None, write, Kind::Answered},
-        {Echo::AsItArrives, ignored, Kind::Silent},
-        {Echo::None, write, Kind::Answered},
-        {Echo::AsItArrives, write, Kind::Answered},
+        {"without an echo", Echo::None, write, Kind::Answered},
+        {"an echo comes, and nobody answers", Echo::AsItArrives, ignored, Kind::Silent},
+        {"the echo goes", Echo::None, write, Kind::Answered},
+        {"the echo comes back", Echo::AsItArrives, write, Kind::Answered},
     };
     comm::OwedReplies owed;
     comm::Line line(m_endpoint, owed, m_stop, [](const Frame&) {});
@@ -121,9 +122,10 @@ TEST_P(CommEchoingLine, LearnsAgainWhenTheEchoComesOrGoes)
         m_stations.SetEcho(c.echo);
         m_stations.Controller(1).Set(Table::Coils, kMemoryBase, 0);
         const comm::Outcome polled = line.Exchange(read, m_settings);
-        EXPECT_EQ(polled.payload, Payload(m_stations, read)) << polled.reason.toStdString();
-        EXPECT_EQ(line.Exchange(c.write, m_settings).kind, c.kind);
-        EXPECT_EQ(m_stations.Controller(1).Get(Table::Coils, kMemoryBase), c.write == write);
+        EXPECT_EQ(polled.payload, Payload(m_stations, read)) << c.name << ": " << polled.reason.toStdString();
+        const comm::Outcome written = line.Exchange(c.write, m_settings);
+        EXPECT_EQ(written.kind, c.kind) << c.name << ": " << written.reason.toStdString();
+        EXPECT_EQ(m_stations.Controller(1).Get(Table::Coils, kMemoryBase), c.write == write) << c.name;
     }
     EXPECT_EQ(m_stations.Controller(kDeaf).Get(Table::Coils, kMemoryBase), 0);
     const QByteArray trace = m_trace.Text();
