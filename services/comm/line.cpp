@@ -49,6 +49,17 @@ bool CouldAnswer(const Frame& reply, const Frame& request)
     return reply.station == request.station && reply.AnsweredFunction() == request.function;
 }
 
+/// Whether a reply that fits the request could have its very bytes, as that of a single write does.
+bool MayBeItsOwnReply(const Frame& request)
+{
+    return PayloadOfReply(request, request).has_value();
+}
+
+Outcome TooLate()
+{
+    return {Outcome::Kind::NotSent, QStringLiteral("Not sent in time")};
+}
+
 }  // namespace
 
 bool Endpoint::operator<(const Endpoint& other) const
@@ -79,6 +90,7 @@ bool Line::Prepare(const LineSettings& settings)
 
     if (!IsOpen()) {
         m_silences = 0;
+        m_echo.Forget();
         m_stream = m_endpoint.isSerial ? OpenSerial(m_endpoint.name, settings.baudRate)
                                        : m_connector.Connect({WaitClock::now() + settings.timeout, &m_stop});
         // A frame may have been under way when the port was opened: the first request waits out its end too.
@@ -92,14 +104,13 @@ bool Line::Prepare(const LineSettings& settings)
 
 Outcome Line::Exchange(const Frame& request, const LineSettings& settings, const SendWindow& window)
 {
-    const Outcome tooLate = {Outcome::Kind::NotSent, QStringLiteral("Not sent in time")};
     // A poll may go whenever its turn comes; only a command's time runs out.
     const bool isTimed = window.sendBy != kNever || window.answerBy != kNever;
     const auto leastWait = std::min(settings.timeout, window.leastWait);
     if (isTimed) {
         const Deadline now = WaitClock::now();
         if (now > window.sendBy || now + leastWait > window.answerBy)
-            return tooLate;
+            return TooLate();
     }
     if (!Prepare(settings))
         return {Outcome::Kind::LineDown, CloseReason()};
@@ -116,6 +127,12 @@ Outcome Line::Exchange(const Frame& request, const LineSettings& settings, const
         .replyWait = replyWait,
         .answerBy = window.answerBy,
     };
+    // The reply may have the request's very bytes: a read must first show whether the line echoes.
+    if (!isNumbered && m_echo.Known() == EchoWatch::Echo::Unknown && MayBeItsOwnReply(request)) {
+        const Sent probed = Probe(request.station, turn.sendBy);
+        if (m_echo.Known() == EchoWatch::Echo::Unknown)
+            return Unanswered(request, probed, isTimed);
+    }
     const std::uint16_t transaction = ++m_transaction;
     // Captured so that the matcher fits into std::function itself: every request would allocate otherwise.
     const auto isAnswer = [&request, transaction, isNumbered](const Frame& frame, bool settlesLatest) {
@@ -124,10 +141,15 @@ Outcome Line::Exchange(const Frame& request, const LineSettings& settings, const
     auto sent = Transact(request, transaction, turn, isAnswer);
     if (sent.reply)
         return Judge(request, std::move(*sent.reply));
+    return Unanswered(request, sent, isTimed);
+}
+
+Outcome Line::Unanswered(const Frame& request, const Sent& sent, bool isTimed)
+{
     if (sent.isSent || !IsOpen())
         return AfterSilence(request);
     if (isTimed || m_stop.IsRaised())
-        return tooLate;
+        return TooLate();
     return {Outcome::Kind::Silent,
             QStringLiteral("The line is never quiet before station %1").arg(request.station)};
 }
@@ -149,13 +171,18 @@ void Line::DiscardUnsent()
 bool Line::SettleOwedReplies(const Frame& request)
 {
     for (int probes = 0; m_owed.IsAmbiguous(request, WaitClock::now()); ++probes) {
-        const Frame probe = m_owed.ProbeFor(request.station);
-        const auto answersProbe = [&probe](const Frame& frame, bool) { return CouldAnswer(frame, probe); };
-        const Turn turn = {.replyWait = ReplyWait(probe)};
-        if (probes == kMaxProbes || !Transact(probe, probe.transaction, turn, answersProbe).reply)
+        if (probes == kMaxProbes || !Probe(request.station).reply)
             return false;
     }
     return true;
+}
+
+Line::Sent Line::Probe(std::uint8_t station, Deadline sendBy)
+{
+    const Frame probe = m_owed.ProbeFor(station);
+    const auto answersProbe = [&probe](const Frame& frame, bool) { return CouldAnswer(frame, probe); };
+    return Transact(probe, probe.transaction, {.sendBy = sendBy, .replyWait = ReplyWait(probe)},
+                    answersProbe);
 }
 
 // On a slow line the frames alone can take longer than the time-out, which is meant for the station.
@@ -185,6 +212,7 @@ Line::Sent Line::Transact(const Frame& request, std::uint16_t transaction, const
     if (!isNumbered) {
         m_reader = FrameReader(framing, Direction::Replies);
         m_reader.Await(request);
+        m_echo.Expect(m_sending, MayBeItsOwnReply(request));
     }
     m_stream.Write(m_sending, limit);
 
@@ -192,11 +220,13 @@ Line::Sent Line::Transact(const Frame& request, std::uint16_t transaction, const
         m_owed.Add(request, limit.deadline + kLatestReplyFeared);
     if (m_trace)
         m_trace->AddFrame(m_shownName, ">", m_sending);
+    std::optional<Frame> reply;
     do {
-        if (auto reply = TakeIn(m_stream.Receive(limit), isAnswer))
-            return {true, std::move(reply)};
-    } while (IsOpen() && !m_stop.IsRaised() && WaitClock::now() < limit.deadline);
-    return {true, std::nullopt};
+        reply = TakeIn(m_stream.Receive(limit), isAnswer);
+    } while (!reply && IsOpen() && !m_stop.IsRaised() && WaitClock::now() < limit.deadline);
+    if (!isNumbered)
+        NoteEcho(m_echo.Conclude(reply && m_reader.SkippedBytes() == 0));
+    return {true, std::move(reply)};
 }
 
 // What the line carries before a request is sent can be no part of its reply. On an RTU serial line the
@@ -232,7 +262,13 @@ std::optional<Frame> Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
         NoteDropped(bytes.size());
     if (m_endpoint.isSerial)
         m_lastHeard = WaitClock::now();
-    m_reader.Append(bytes);
+    if (isNumbered || !isAnswer) {
+        m_reader.Append(bytes);
+    } else {
+        const EchoWatch::Heard heard = m_echo.Take(bytes);
+        m_reader.Append(heard.held);
+        m_reader.Append(heard.rest);
+    }
 
     std::optional<Frame> answer;
     while (auto frame = m_reader.Next()) {
@@ -257,6 +293,19 @@ void Line::NoteDropped(qsizetype byteCount)
         QStringLiteral("%1  %2 bytes heard before requests dropped").arg(m_shownName).arg(m_droppedBytes));
     m_droppedBytes = 0;
     m_nextDroppedNote = now + kDroppedNotePause;
+}
+
+void Line::NoteEcho(std::optional<EchoWatch::Echo> learned)
+{
+    const bool echoes = learned == EchoWatch::Echo::Echoes;
+    if (!learned || echoes == m_isEchoTold)
+        return;
+    m_isEchoTold = echoes;
+    if (m_trace && echoes)
+        m_trace->Add(QStringLiteral("%1  The line echoes what the station sends; the copies are passed over")
+                         .arg(m_shownName));
+    else if (m_trace)
+        m_trace->Add(QStringLiteral("%1  The line no longer echoes").arg(m_shownName));
 }
 
 // The stations on an RTU line tell the frames apart by the pause between them.

@@ -2,6 +2,7 @@
 
 #include "core/net/modbus/frame_reader.h"
 #include "core/platform/streams/tcp_stream.h"
+#include "services/comm/echo_watch.h"
 #include "services/comm/owed_replies.h"
 
 #include <functional>
@@ -93,6 +94,10 @@ private:
     };
 
     bool SettleOwedReplies(const modbus::Frame& request);
+    /// A harmless read of the station. Its answer, even a refusal, settles what the station owes, and it
+    /// shows whether the line echoes even when nobody answers.
+    Sent Probe(std::uint8_t station, Deadline sendBy = kNever);
+    Outcome Unanswered(const modbus::Frame& request, const Sent& sent, bool isTimed);
     /// How long the reply to a request is awaited once it has been sent.
     WaitClock::duration ReplyWait(const modbus::Frame& request) const;
     /// Sends the request, numbered on a TCP line and otherwise once the line is quiet, and waits for a frame
@@ -105,6 +110,7 @@ private:
     /// Is given the frames of the reply when `isAnswer` is; otherwise nothing that arrives is a reply.
     std::optional<modbus::Frame> TakeIn(QByteArrayView bytes, const Matcher& isAnswer = {});
     void NoteDropped(qsizetype byteCount);
+    void NoteEcho(std::optional<EchoWatch::Echo> learned);
     Deadline QuietFrom() const;
     std::chrono::microseconds TimeOnWire(qsizetype byteCount) const;
     Outcome AfterSilence(const modbus::Frame& request);
@@ -125,6 +131,10 @@ private:
     /// On a serial line, when the last bytes came, or when the port was opened.
     Deadline m_lastHeard = {};
     int m_silences = 0;
+    /// Without a transaction number, the copies of its own requests that the line hands back.
+    EchoWatch m_echo;
+    /// Whether the trace has told that the line echoes, and not since that it no longer does.
+    bool m_isEchoTold = false;
     Trace* m_trace = nullptr;
     /// Bytes dropped since the trace last told of them.
     qsizetype m_droppedBytes = 0;

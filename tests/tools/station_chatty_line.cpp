@@ -1,8 +1,10 @@
 // station_chatty_line [SECONDS]: the real station polls eight devices on one serial line at 19,200 baud and
 // the fastest speed, while the devices say more than they are asked: for some seconds each reply comes twice,
-// for the next ones a frame in the next device's name follows each reply, and so on in turn. Then every block
-// row in the history must hold only values that its block held, and each block must have had true rows until
-// near the end. SECONDS is 40 unless given.
+// for the next ones a frame in the next device's name follows each reply, for the next ones the line hands
+// back every byte that the station sends, as a two-wire adapter whose receiver stays on does, and so on in
+// turn. The port stays open throughout, as when such an adapter is swapped for another in its socket. Then
+// every block row in the history must hold only values that its block held, and each block must have had true
+// rows until near the end. SECONDS is 40 unless given.
 
 #include "core/device/history_records.h"
 #include "core/model/project.h"
@@ -15,6 +17,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+
+#include <set>
+#include <tuple>
 
 namespace vexo {
 namespace {
@@ -63,9 +68,9 @@ int ValueOf(int device, int block, int place, int step)
 /// No register ever holds as much; a frame for the next device brings more.
 constexpr int kAboveAll = (kDevices * kBlockCount + 1) * 1000;
 
-enum class Fault { None, Repeat, NextDevice };
+enum class Fault { None, Repeat, NextDevice, Echo };
 /// Before the first fault the line is quiet.
-constexpr const char* kFaultNames[] = {"quiet", "repeats", "next_device"};
+constexpr const char* kFaultNames[] = {"quiet", "repeats", "next_device", "echo"};
 
 std::optional<Frame> AfterwordOf(Fault fault, const Frame& reply)
 {
@@ -210,6 +215,8 @@ protected:
     {
         m_faults.push_back({LocalMs(), fault});
         m_fault = fault;
+        m_stations.SetEcho(fault == Fault::Echo ? ChattyStations::Echo::AsItArrives
+                                                : ChattyStations::Echo::None);
     }
 
     /// What was said on the line when the row was stored.
@@ -218,6 +225,14 @@ protected:
         const auto since = std::ranges::find_if(m_faults.rbegin(), m_faults.rend(),
                                                 [stamp](const auto& fault) { return fault.first <= stamp; });
         return since == m_faults.rend() ? Fault::None : since->second;
+    }
+
+    /// Which span of a fault the stamp falls into, counted from the first.
+    int SpanAt(qint64 stamp) const
+    {
+        const auto after =
+            std::ranges::find_if(m_faults, [stamp](const auto& fault) { return fault.first > stamp; });
+        return static_cast<int>(after - m_faults.begin()) - 1;
     }
 
     /// Since the first fault began.
@@ -245,6 +260,8 @@ protected:
         int wrongRows = 0;
         /// Without a true row in the last seconds before the end.
         int staleBlocks = 0;
+        /// Without a true row while some fault lasted, for each time it did.
+        int mutedBlocks = 0;
     };
 
     /// Counts the block rows of the devices in the history, by block and by fault, and prints the counts.
@@ -257,6 +274,7 @@ protected:
             QString::number(static_cast<int>(DataUnitKind::Value)) + " ORDER BY p.stamp, p.ms");
         Tally blocks[kDevices][kBlockCount];
         Tally faults[std::size(kFaultNames)];
+        std::set<std::tuple<int, int, int>> heardInFault;
         Tally all;
         int shown = 0;
         for (const QString& row : rows) {
@@ -269,6 +287,8 @@ protected:
             const bool isTrue = IsTrue(QByteArray::fromHex(fields[3].toLatin1()), device, index);
             blocks[device - 1][index].Add(isTrue, stamp);
             faults[static_cast<int>(FaultAt(stamp))].Add(isTrue, stamp);
+            if (isTrue)
+                heardInFault.insert({SpanAt(stamp), device, index});
             all.Add(isTrue, stamp);
             if (!isTrue && ++shown <= kShownWrongRows)
                 std::printf("wrong: %s %s at %.3f s: %s\n", qPrintable(fields[0]), qPrintable(fields[1]),
@@ -292,9 +312,17 @@ protected:
         for (std::size_t fault = 0; fault < std::size(kFaultNames); ++fault)
             std::printf("%s_rows %d\n%s_wrong_rows %d\n", kFaultNames[fault], faults[fault].rows,
                         kFaultNames[fault], faults[fault].wrong);
-        std::printf("seconds %.1f\nrows %d\nwrong_rows %d\nstale_blocks %d\n", SecondsOfRun(endMs), all.rows,
-                    all.wrong, stale);
-        return {all.wrong, stale};
+        // Each span of a fault but the last, which may have ended before the history stored its rows.
+        int muted = 0;
+        for (int span = 0; span + 1 < static_cast<int>(m_faults.size()); ++span) {
+            for (int device = 1; device <= kDevices; ++device) {
+                for (int index = 0; index < kBlockCount; ++index)
+                    muted += heardInFault.contains({span, device, index}) ? 0 : 1;
+            }
+        }
+        std::printf("seconds %.1f\nrows %d\nwrong_rows %d\nstale_blocks %d\nmuted_blocks %d\n",
+                    SecondsOfRun(endMs), all.rows, all.wrong, stale, muted);
+        return {all.wrong, stale, muted};
     }
 
     TestStore m_store{false};
@@ -314,7 +342,7 @@ TEST_F(ChattyLine, StoresOnlyWhatBlocksHeldAndKeepsStoring)
     const int seconds = arguments.size() > 1 ? arguments[1].toInt() : kDefaultSeconds;
     ASSERT_GT(seconds, 0) << "usage: station_chatty_line [SECONDS]";
 
-    constexpr Fault kInTurn[] = {Fault::Repeat, Fault::NextDevice};
+    constexpr Fault kInTurn[] = {Fault::Repeat, Fault::NextDevice, Fault::Echo};
     int step = 0;
     for (const QDeadlineTimer end(seconds * 1s); !end.hasExpired(); ++step) {
         if (step % kStepsPerFault == 0)
@@ -331,6 +359,7 @@ TEST_F(ChattyLine, StoresOnlyWhatBlocksHeldAndKeepsStoring)
     EXPECT_GT(m_stations.AfterwordsSaid(), 0) << "the line was never chatty";
     EXPECT_EQ(verdict.wrongRows, 0);
     EXPECT_EQ(verdict.staleBlocks, 0) << "rows stopped coming";
+    EXPECT_EQ(verdict.mutedBlocks, 0) << "some fault kept blocks from being read";
 }
 
 }  // namespace

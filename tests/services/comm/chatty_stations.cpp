@@ -96,11 +96,30 @@ void ChattyStations::Serve(ByteStream& stream)
     FrameReader reader(m_framing, Direction::Requests);
     m_line = stream.Handle().Number();
     while (stream.IsOpen() && !m_stop.IsRaised()) {
-        reader.Append(stream.Read({kNever, &m_stop}));
+        const QByteArray heard = stream.Read({kNever, &m_stop});
+        EchoBack(stream, heard);
+        reader.Append(heard);
         while (const auto request = reader.Next())
             Respond(stream, *request);
     }
     m_line = -1;
+}
+
+void ChattyStations::EchoBack(ByteStream& stream, QByteArrayView heard)
+{
+    switch (m_echo.load()) {
+    case Echo::None:
+        return;
+    case Echo::AsItArrives:
+        stream.Write(heard, {kNever, &m_stop});
+        return;
+    case Echo::ByteByByte:
+        for (const char byte : heard) {
+            stream.Write(QByteArrayView(&byte, 1), {kNever, &m_stop});
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return;
+    }
 }
 
 void ChattyStations::Respond(ByteStream& stream, const Frame& request)

@@ -25,6 +25,11 @@ public:
     SimulatedController& Controller(std::uint8_t station);
     /// The station neither carries out a write nor answers it.
     void IgnoreWrites(std::uint8_t station);
+
+    /// How the line hands back what the master sends, as a two-wire adapter whose receiver stays on while it
+    /// sends does: ahead of any reply, in the pieces in which it arrives, or one byte at a time with a pause.
+    enum class Echo { None, AsItArrives, ByteByByte };
+    void SetEcho(Echo echo) { m_echo = echo; }
     /// From now on an afterword follows each reply `pause` after it. It is left out when it could no longer
     /// go out within `latest` of the reply, by which time the master may have sent its next request.
     void SetAfterword(Afterword afterword, std::chrono::microseconds pause, std::chrono::microseconds latest);
@@ -48,6 +53,7 @@ public:
 private:
     void Serve(ByteStream& stream);
     void Respond(ByteStream& stream, const modbus::Frame& request);
+    void EchoBack(ByteStream& stream, QByteArrayView heard);
     bool IsReceived() const;
 
     const modbus::Framing m_framing;
@@ -55,6 +61,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::uint8_t, SimulatedController> m_controllers;
     std::set<std::uint8_t> m_ignoringWrites;
+    std::atomic<Echo> m_echo = Echo::None;
     Afterword m_afterword;
     std::chrono::microseconds m_pause{};
     std::chrono::microseconds m_latest{};

@@ -1,8 +1,6 @@
 #include "core/net/modbus/messages.h"
-#include "services/comm/line.h"
-#include "services/comm/trace.h"
-#include "tests/services/comm/chatty_stations.h"
 #include "tests/services/comm/comm_run.h"
+#include "tests/services/comm/wired_line.h"
 
 namespace vexo {
 namespace {
@@ -13,8 +11,7 @@ using modbus::Framing;
 using modbus::Table;
 using Kind = comm::Outcome::Kind;
 
-constexpr int kBaudRate = 19200;
-constexpr auto kTimeout = 150ms;
+constexpr auto kTimeout = kWiredTimeout;
 
 /// Every entry of every station holds a value of its own.
 int ValueAt(int station, int address)
@@ -22,19 +19,8 @@ int ValueAt(int station, int address)
     return station * 1000 + address;
 }
 
-struct Wiring {
-    const char* name;
-    Framing framing;
-    bool isSerial;
-};
-
-void PrintTo(const Wiring& wiring, std::ostream* out)
-{
-    *out << wiring.name;
-}
-
 /// Three stations on one line, of which station 3 takes writes for no one.
-class CommHeardBeforeRequest : public testing::TestWithParam<Wiring>
+class CommHeardBeforeRequest : public WiredLineTest
 {
 protected:
     CommHeardBeforeRequest()
@@ -52,14 +38,6 @@ protected:
     {
         return *modbus::PayloadOfReply(read, m_stations.Controller(read.station).Answer(read));
     }
-
-    ChattyStations m_stations{GetParam().framing};
-    const comm::Endpoint m_endpoint = GetParam().isSerial
-                                          ? comm::Endpoint{true, m_stations.OpenSerialDevice()}
-                                          : comm::Endpoint{false, "127.0.0.1", m_stations.Listen()};
-    const comm::LineSettings m_settings = {GetParam().framing, kBaudRate, kTimeout};
-    WaitSignal m_stop;
-    comm::Trace m_trace;
 };
 
 // Each frame comes after one request has been answered and before the next one is sent. Its address and
@@ -254,13 +232,7 @@ TEST_F(CommChattyLine, AWriteThatOnlyAnEarlyEchoAnsweredFails)
     EXPECT_EQ(m_stations.Controller(kDeaf).Get(Table::Coils, 0), 0);
 }
 
-const Wiring kWirings[] = {
-    {"RtuOverSerial", Framing::Rtu, true},
-    {"AsciiOverSerial", Framing::Ascii, true},
-    {"RtuOverNetwork", Framing::Rtu, false},
-    {"AsciiOverNetwork", Framing::Ascii, false},
-};
-INSTANTIATE_TEST_SUITE_P(, CommHeardBeforeRequest, testing::ValuesIn(kWirings),
+INSTANTIATE_TEST_SUITE_P(, CommHeardBeforeRequest, testing::ValuesIn(kUnnumberedWirings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
