@@ -441,6 +441,14 @@ TEST_P(History, RowsThatWaitWhenTheProgramEndsAreDeliveredAtItsNextStart)
         ASSERT_TRUE(writer.WaitForValues(3000));
         EXPECT_EQ(writer.End(), 2);
         EXPECT_TRUE(writer.Errors().contains("delivered at the next start")) << writer.Errors().constData();
+        // It names the store and why it failed.
+        const QByteArray failed =
+            "History: the database can't be reached: " +
+            (GetParam()
+                 ? "the database plant on the server at " + store.Folder().Path("socket").toUtf8() + ": "
+                 : "the file " + store.Folder().Path("Project/Data/history.db").toUtf8() +
+                       ": database is locked");
+        EXPECT_TRUE(writer.Errors().contains(failed)) << writer.Errors().constData();
         last = writer.LastSaved();
         ASSERT_TRUE(QFile::exists(waiting));
     }
