@@ -718,18 +718,31 @@ TEST_P(FixedHistory, AnEndAtAnyMomentOfADeliveryStoresEachRowAndEventOnce)
     const auto span = std::chrono::milliseconds(delivery.elapsed());
     expectEachOnce();
 
-    constexpr int kEnds = 8;
-    for (int end = 1; end <= kEnds; ++end) {
-        SCOPED_TRACE(QString("ended at %1/%2 of a delivery").arg(end).arg(kEnds).toStdString());
+    const auto endAndStartAgain = [&](const std::function<void()>& waitForTheMoment) {
         EmptyStore();
         ASSERT_NO_FATAL_FAILURE(Place(filled, kWaiting));
         QProcess station;
         ASSERT_NO_FATAL_FAILURE(Start(station, {"deliver"}));
-        std::this_thread::sleep_for(span * end / kEnds);
+        waitForTheMoment();
         kill(static_cast<pid_t>(station.processId()), SIGKILL);
         station.waitForFinished();
         Run("deliver");
         expectEachOnce();
+    };
+    constexpr int kEnds = 8;
+    for (int end = 1; end <= kEnds; ++end) {
+        SCOPED_TRACE(QString("ended at %1/%2 of a delivery").arg(end).arg(kEnds).toStdString());
+        endAndStartAgain([&] { std::this_thread::sleep_for(span * end / kEnds); });
+    }
+    // The moments that matter most come just after the rows are committed, and a reader sees them.
+    for (const auto late : {0ms, 2ms, 5ms, 10ms, 20ms}) {
+        SCOPED_TRACE(QString("ended %1 ms after the rows were seen").arg(late.count()).toStdString());
+        endAndStartAgain([&] {
+            const QString anyRow = "SELECT COUNT(*) FROM (SELECT 1 FROM samples LIMIT 1) AS any_row";
+            while (store.Select(anyRow) != QStringList{"1"})
+                std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(late);
+        });
     }
 }
 
