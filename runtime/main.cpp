@@ -14,7 +14,10 @@ int main(int argc, char* argv[])
     const QApplication application(argc, argv);
     SetUpApplication("vexoRunstage");
     const EndSignals ending;
-    station::CVexoRunstageApp app;
+    station::CVexoRunstageApp app(&ending);
+    // The history keeps what waits for it, as at any other end.
+    if (app.IsEnding())
+        return EXIT_SUCCESS;
     const CommandLine commandLine = CVexoWinApp::InitInstance2(QApplication::arguments());
     station::CMainFrame frame(app, commandLine.projectFile);
     QObject::connect(&ending, &EndSignals::Received, &frame, &station::CMainFrame::EndFromOutside);

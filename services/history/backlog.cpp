@@ -96,20 +96,6 @@ void Backlog::Add(const CSaveEvent& event)
     KeepWithinBounds();
 }
 
-void Backlog::Restore(Batch batch)
-{
-    const std::lock_guard lock(m_mutex);
-    std::ranges::move(m_waiting.samples, std::back_inserter(batch.samples));
-    std::ranges::move(m_waiting.events, std::back_inserter(batch.events));
-    for (DeviceEntry& device : m_waiting.devices) {
-        std::erase_if(batch.devices, [&](const DeviceEntry& older) { return older.table == device.table; });
-        batch.devices.push_back(std::move(device));
-    }
-    batch.firstId.reset();
-    m_waiting = std::move(batch);
-    KeepWithinBounds();
-}
-
 void Backlog::KeepWithinBounds()
 {
     DropOldest(m_waiting.samples, m_maxRows, [this](const Sample& sample) { NoteDropped(sample.stamp); });
@@ -143,38 +129,49 @@ Batch Backlog::TakeAtEnd()
 {
     const std::lock_guard lock(m_mutex);
     if (m_outageStart || m_dropped > 0)
-        m_waiting.events.push_back(Account("The program ended while the history database was lost, since"));
+        m_waiting.events.push_back(
+            AccountEvent("The program ended while the history database was lost, since"));
     return std::exchange(m_waiting, {});
 }
 
-void Backlog::NoteFailure(const QString& reason, bool lostFile)
+bool Backlog::NoteFailure(const QString& reason, bool lostFile)
 {
     const std::lock_guard lock(m_mutex);
     if (lostFile)
         m_losses.append(reason);
     if (m_outageStart)
-        return;
+        return false;
     m_outageStart = GetLocalTime();
+    m_outageCause = lostFile ? QString() : reason;
     Notify(Report((lostFile ? "The history database was lost: " : "The history database can't be reached: ") +
                   reason));
-}
-
-bool Backlog::NoteSuccess()
-{
-    const std::lock_guard lock(m_mutex);
-    if (!m_outageStart && m_dropped == 0)
-        return false;
-    const CSaveEvent event = Account("The history database is back; it was lost at");
-    m_waiting.events.push_back(event);
-    Notify(event);
-    m_outageStart.reset();
-    m_losses.clear();
-    m_dropped = 0;
-    m_droppedSpan.reset();
     return true;
 }
 
-CSaveEvent Backlog::Account(const QString& opening) const
+std::optional<Backlog::Account> Backlog::AccountSoFar() const
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_outageStart && m_dropped == 0)
+        return std::nullopt;
+    return Account{AccountEvent("The history database is back; it was lost at"), m_dropped};
+}
+
+bool Backlog::Settle(const Account& account, bool anyway)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_dropped != account.dropped && !anyway)
+        return false;
+    Notify(account.event);
+    m_outageStart.reset();
+    m_outageCause.clear();
+    m_losses.clear();
+    m_dropped -= std::min(m_dropped, account.dropped);
+    if (m_dropped == 0)
+        m_droppedSpan.reset();
+    return true;
+}
+
+CSaveEvent Backlog::AccountEvent(const QString& opening) const
 {
     QString text = m_outageStart ? opening + ' ' + m_outageStart->ToString() + ". "
                                  : QString("The history database could not keep up. ");
@@ -184,6 +181,8 @@ CSaveEvent Backlog::Account(const QString& opening) const
     if (m_droppedSpan)
         text += QString(", stamped from %1 to %2")
                     .arg(TimeText(m_droppedSpan->first), TimeText(m_droppedSpan->second));
+    if (m_outageStart && !m_outageCause.isEmpty())
+        text += ". Cause: " + m_outageCause;
     return Report(text + '.');
 }
 

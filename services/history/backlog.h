@@ -23,17 +23,28 @@ public:
     void Add(DeviceEntry device);
     /// The key that rows of this content refer to. Keys are kept while the history runs.
     const SeriesKey* Intern(const SeriesKey& key);
-    /// Puts rows from before this start ahead of those that wait.
-    void Restore(Batch batch);
     Batch Take();
     /// As `Take`, when the program ends: during an outage or after a loss the rows come with the event that
     /// tells of it, which the next start delivers.
     Batch TakeAtEnd();
 
-    /// A lost file is told of again in the event that ends the outage, since what it held is gone.
-    void NoteFailure(const QString& reason, bool lostFile = false);
-    /// After an outage or a loss, adds the one event that tells of it, and then returns true.
-    bool NoteSuccess();
+    /// A lost file is told of again in the event that ends the outage, since what it held is gone; the reason
+    /// of any other first failure too, since the event log can't have taken it then. True when this begins
+    /// an outage.
+    bool NoteFailure(const QString& reason, bool lostFile = false);
+    /// What tells of an outage or a loss once the store takes rows again: the event, and the number of
+    /// dropped rows that it counts.
+    struct Account {
+        CSaveEvent event;
+        size_t dropped = 0;
+    };
+    /// The account so far, while there is an outage or a loss to tell of. It is written before the rows that
+    /// waited through it, so that no end leaves those without it.
+    std::optional<Account> AccountSoFar() const;
+    /// Once the event of `account` is written: tells the operator, and starts the account anew. False, and
+    /// nothing done, when rows were dropped meanwhile, so that the event is written again with them; unless
+    /// `anyway`, when the next account tells of those.
+    bool Settle(const Account& account, bool anyway);
     bool IsInOutage() const;
     /// An event of the library's own, for the event log and the operator.
     void Tell(const QString& text);
@@ -68,7 +79,7 @@ private:
     void KeepWithinBounds();
     void NoteDropped(std::chrono::local_seconds stamp);
     /// The event that tells of the outage or loss; `opening` goes before the time at which it began.
-    CSaveEvent Account(const QString& opening) const;
+    CSaveEvent AccountEvent(const QString& opening) const;
     void Notify(const CSaveEvent& notice);
 
     const size_t m_maxRows;
@@ -77,6 +88,7 @@ private:
     size_t m_dropped = 0;
     std::optional<std::pair<std::chrono::local_seconds, std::chrono::local_seconds>> m_droppedSpan;
     std::optional<SYSTEMTIME> m_outageStart;
+    QString m_outageCause;
     QStringList m_losses;
     std::deque<CSaveEvent> m_notices;
     /// Never shrinks, so that what rows point to stays. A key that rows give in two ways, such as a table

@@ -83,7 +83,7 @@ void HistoryService::Run(const StoreSettings& settings)
 {
     StoreLink link(settings);
     WaitingFile waiting(settings.waitingFile);
-    bool isWaitingKept = Restore(waiting);
+    Restore(waiting);
     auto nextCommit = std::chrono::steady_clock::now() + kCommitPeriod;
     for (bool isLastRound = false; !isLastRound;) {
         std::unique_lock lock(m_mutex);
@@ -94,11 +94,7 @@ void HistoryService::Run(const StoreSettings& settings)
         lock.unlock();
 
         nextCommit = std::chrono::steady_clock::now() + kCommitPeriod;
-        m_allWritten = Commit(link);
-        if (m_allWritten && isWaitingKept) {
-            waiting.Forget();
-            isWaitingKept = false;
-        }
+        m_allWritten = Commit(link, waiting);
         if (isLastRound && !m_allWritten)
             Keep(waiting);
         for (Job& job : jobs)
@@ -106,24 +102,57 @@ void HistoryService::Run(const StoreSettings& settings)
     }
 }
 
-bool HistoryService::Restore(WaitingFile& waiting)
+void HistoryService::Restore(WaitingFile& waiting)
 {
     std::vector<Batch> batches = waiting.Read([this](const SeriesKey& key) { return m_backlog.Intern(key); });
-    // Only rows of a failed commit have ids, and they are written first.
-    // Newest first, by iterators: the compiler under clang-tidy does not take the library's views.
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-        if (batch->firstId && m_unwritten.IsEmpty())
-            m_unwritten = std::move(*batch);
-        else
-            m_backlog.Restore(std::move(*batch));
+    m_isWaitingKept = !batches.empty();
+    m_waitingHasIds =
+        std::ranges::all_of(batches, [](const Batch& batch) { return batch.firstId.has_value(); });
+    std::ranges::move(batches, std::back_inserter(m_delivery));
+}
+
+void HistoryService::Deliver(HistoryStore& store, WaitingFile& waiting)
+{
+    if (!m_waitingHasIds) {
+        // Noted before the first attempt, an end at any moment of the delivery leaves the file with the ids
+        // under which its rows may already be written, and the next start writes the same rows over them.
+        for (Batch& batch : m_delivery)
+            store.GiveIds(batch);
+        QString reason;
+        if (!waiting.KeepIds({m_delivery.begin(), m_delivery.end()}, &reason))
+            qWarning(
+                "History: the ids of the rows that waited at the last end can't be noted in %s, so an end "
+                "before they are delivered would deliver them twice: %s",
+                qUtf8Printable(waiting.File()), qUtf8Printable(reason));
+        m_waitingHasIds = true;
     }
-    return !batches.empty();
+    size_t rows = 0;
+    size_t events = 0;
+    for (const Batch& batch : m_delivery) {
+        rows += batch.samples.size();
+        events += batch.events.size();
+    }
+    qInfo("History: delivering the %zu rows and %zu events that waited at the last end...", rows, events);
+    WriteInTurn(store, m_delivery);
+    waiting.Forget();
+    m_isWaitingKept = false;
+    qInfo("History: the rows that waited at the last end are delivered.");
+}
+
+void HistoryService::WriteInTurn(HistoryStore& store, std::deque<Batch>& batches)
+{
+    while (!batches.empty()) {
+        if (!batches.front().IsEmpty())
+            store.Write(batches.front());
+        batches.pop_front();
+    }
 }
 
 void HistoryService::Keep(WaitingFile& waiting)
 {
     std::vector<Batch> batches;
-    batches.push_back(std::exchange(m_unwritten, {}));
+    for (std::deque<Batch>* queue : {&m_unwritten, &m_delivery})
+        std::ranges::move(std::exchange(*queue, {}), std::back_inserter(batches));
     batches.push_back(m_backlog.TakeAtEnd());
     std::erase_if(batches, [](const Batch& batch) { return batch.IsEmpty(); });
     QString reason;
@@ -137,23 +166,43 @@ void HistoryService::Keep(WaitingFile& waiting)
         "History: the database can't be reached; the rows that wait for it are delivered at the next start.");
 }
 
-bool HistoryService::Commit(StoreLink& link)
+bool HistoryService::Commit(StoreLink& link, WaitingFile& waiting)
 {
-    // Rows leave the backlog only once there is a connection, and only after those of a failed commit.
-    const auto writeAll = [this](HistoryStore& store) {
+    // Rows leave the backlog only once there is a connection, and only after those of a failed commit and
+    // those that waited at the last end.
+    const auto writeAll = [&](HistoryStore& store) {
         store.CheckFile();
         TellWhyBlocksAreTexts(store);
-        if (!m_unwritten.IsEmpty())
-            store.Write(m_unwritten);
-        m_unwritten = m_backlog.Take();
-        if (!m_unwritten.IsEmpty())
-            store.Write(m_unwritten);
-        m_unwritten = {};
+        WriteAccount(store);
+        WriteInTurn(store, m_unwritten);
+        if (m_isWaitingKept)
+            Deliver(store, waiting);
+        m_unwritten.push_back(m_backlog.Take());
+        WriteInTurn(store, m_unwritten);
     };
-    if (!Attempt(link, writeAll))
-        return false;
-    const bool addedReport = m_backlog.NoteSuccess();
-    return !addedReport || Attempt(link, writeAll);
+    return Attempt(link, writeAll);
+}
+
+void HistoryService::WriteAccount(HistoryStore& store)
+{
+    // A connection proves little, a file being there even less: the store is back once it took a commit.
+    // Each write is under the same time and id, so a commit whose answer was lost is replaced, and so is
+    // an account that rows dropped while it was written made out of date. Rows that never stop being
+    // dropped are told of by the next account.
+    constexpr int kMostWrites = 3;
+    std::optional<Backlog::Account> account;
+    for (int writes = 1; (account = m_backlog.AccountSoFar()); ++writes) {
+        if (m_account)
+            m_account->events.front().text = account->event.text;
+        else
+            m_account.emplace().events.push_back(account->event);
+        store.Write(*m_account);
+        if (m_backlog.Settle(*account, writes >= kMostWrites)) {
+            m_account.reset();
+            qInfo("History: %s", qUtf8Printable(account->event.text));
+            return;
+        }
+    }
 }
 
 void HistoryService::TellWhyBlocksAreTexts(const HistoryStore& store)
@@ -168,8 +217,8 @@ void HistoryService::TellWhyBlocksAreTexts(const HistoryStore& store)
 bool HistoryService::Attempt(StoreLink& link, const std::function<void(HistoryStore&)>& work)
 {
     const std::optional<StoreFailure> failure = link.Attempt(work);
-    if (failure)
-        m_backlog.NoteFailure(failure->reason, failure->lostFile);
+    if (failure && m_backlog.NoteFailure(failure->reason, failure->lostFile))
+        qWarning("History: the database can't be reached: %s", qUtf8Printable(failure->reason));
     return !failure;
 }
 

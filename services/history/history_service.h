@@ -53,11 +53,18 @@ private:
     bool RunAndWait(std::function<void(HistoryStore&)> work);
     void Wake();
     void Run(const StoreSettings& settings);
-    bool Commit(StoreLink& link);
+    bool Commit(StoreLink& link, WaitingFile& waiting);
     /// Tells the event log and the operator why blocks are kept as texts, once a start.
     void TellWhyBlocksAreTexts(const HistoryStore& store);
-    /// Takes up what waited when the program last ended, and tells whether there was any.
-    bool Restore(WaitingFile& waiting);
+    /// Takes up what waited when the program last ended.
+    void Restore(WaitingFile& waiting);
+    /// Writes the event that ends an outage or a loss, if there is one to tell of.
+    void WriteAccount(HistoryStore& store);
+    /// Writes what waited at the last end, and then removes the file.
+    void Deliver(HistoryStore& store, WaitingFile& waiting);
+    /// Writes the batches of `batches` from the oldest, each in a transaction of its own, and drops each once
+    /// it is written.
+    static void WriteInTurn(HistoryStore& store, std::deque<Batch>& batches);
     /// Puts what still waits into the file, and says so.
     void Keep(WaitingFile& waiting);
     bool Attempt(StoreLink& link, const std::function<void(HistoryStore&)>& work);
@@ -71,7 +78,17 @@ private:
     bool m_stopping = false;
 
     // These belong to the thread.
-    Batch m_unwritten;
+    /// What was taken from the backlog but not written, such as a batch whose commit failed. Each keeps its
+    /// ids, so that writing it again replaces what a commit whose answer was lost wrote.
+    std::deque<Batch> m_unwritten;
+    /// The event that ends the outage while its write has failed, with the time and id of the first attempt.
+    std::optional<Batch> m_account;
+    /// The batches of the file that waited at the last end, until they are written. They go before what the
+    /// backlog holds, which may have newer rows of the same hours and devices.
+    std::deque<Batch> m_delivery;
+    /// The file still holds `m_delivery`, and then whether it holds their ids too.
+    bool m_isWaitingKept = false;
+    bool m_waitingHasIds = false;
     bool m_allWritten = true;
     bool m_toldWhyBlocksAreTexts = false;
 

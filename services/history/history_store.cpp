@@ -212,6 +212,15 @@ void HistoryStore::CheckFile()
             .arg(events));
 }
 
+void HistoryStore::GiveIds(Batch& batch)
+{
+    // The series first, as in writing, so that the rows get the same ids either way.
+    if (!batch.firstId) {
+        SeriesOf(batch.samples);
+        batch.firstId = ReserveIds(std::ssize(batch.samples) + std::ssize(batch.events));
+    }
+}
+
 void HistoryStore::Write(Batch& batch)
 {
     const std::vector<qint64> series = SeriesOf(batch.samples);

@@ -22,7 +22,10 @@ public:
     /// Throws `StoreFileLost` when the file is no longer the one open. It tells what the file held, which is
     /// gone for this program.
     void CheckFile();
-    /// Writes all of the batch or nothing.
+    /// Gives the batch its ids, unless it has them. A batch written again under the same ids replaces its own
+    /// rows.
+    void GiveIds(Batch& batch);
+    /// Writes all of the batch or nothing, after giving it its ids.
     void Write(Batch& batch);
     /// At most `limit` rows of `station`, or of this one when it is empty, in order of time and id.
     std::vector<CDataUnit> Read(const SeriesKey& key, const QString& station, const HistoryBound& start,

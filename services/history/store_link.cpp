@@ -29,7 +29,7 @@ std::optional<StoreFailure> StoreLink::AttemptOnce(const std::function<void(Hist
         return StoreFailure{QString::fromUtf8(error.what()), true};
     } catch (const std::exception& error) {
         m_store.reset();
-        return StoreFailure{QString::fromUtf8(error.what())};
+        return StoreFailure{m_settings.Name() + ": " + QString::fromUtf8(error.what())};
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/platform/paths.h"
 #include "core/platform/text.h"
 
+#include <QDir>
 #include <QSysInfo>
 
 namespace vexo {
@@ -61,6 +62,20 @@ StoreSettings StoreSettings::Load()
         .queueRows = static_cast<size_t>(queueRows > 0 ? queueRows : kDefaultQueueRows),
         .waitingFile = ProgramPath("Project/Data/history-waiting.db"),
     };
+}
+
+QString StoreSettings::Name() const
+{
+    switch (type) {
+    case Type::Sqlite:
+        return "the file " + QDir::toNativeSeparators(file);
+    case Type::MySql:
+        return QString("the database %1 on the server at %2")
+            .arg(database, socket.isEmpty() ? QString("%1:%2").arg(host).arg(port) : socket);
+    case Type::Unknown:
+        break;
+    }
+    return "the store of [Database] in vexodraft.ini";
 }
 
 }  // namespace vexo

@@ -10,6 +10,9 @@ struct StoreSettings {
 
     static StoreSettings Load();
 
+    /// The store, as a message that tells why it failed names it: "the file ..." or "the server ...".
+    QString Name() const;
+
     Type type = Type::Sqlite;
     QString file;
 

@@ -5,6 +5,10 @@
 #include "services/history/store_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vexo {
 namespace {
@@ -121,10 +125,33 @@ std::vector<Batch> WaitingFile::Read(const std::function<const SeriesKey*(const 
     return batches;
 }
 
+bool WaitingFile::KeepIds(const std::vector<Batch>& batches, QString* reason)
+{
+    try {
+        SqlConnection connection(InFile(m_file));
+        connection.InTransaction([&] {
+            for (int number = 0; const Batch& batch : batches)
+                connection.Run("UPDATE batches SET first_id = ? WHERE number = ?",
+                               {batch.firstId.value_or(-1), number++});
+        });
+        return true;
+    } catch (const StoreError& error) {
+        *reason = QString::fromUtf8(error.what());
+        return false;
+    }
+}
+
 void WaitingFile::Forget()
 {
     for (const char* suffix : {"", "-wal", "-shm"})
         QFile::remove(m_file + suffix);
+    // A removal lives in the folder, which the system may write back after a power cut: the file would be
+    // delivered again then, and its older day rows and devices would replace newer ones.
+    const int folder = open(QFile::encodeName(QFileInfo(m_file).path()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
 }
 
 }  // namespace vexo

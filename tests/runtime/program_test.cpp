@@ -1,10 +1,12 @@
 // The built program on a display of its own, worked with a real pointer and keyboard.
 
+#include "core/platform/files.h"
 #include "examples/plant/example_plant.h"
 #include "tests/runtime/station_fixture.h"
 #include "tests/suite/support/desktop.h"
 #include "tests/suite/support/station_program.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -44,6 +46,20 @@ TEST_F(Program, EndsItsRunWhenTheSystemEndsIt)
     while (events.next())
         texts << events.value(0).toString();
     EXPECT_EQ(texts.filter("system "), (QStringList{"system startup...", "system shutdown..."}));
+}
+
+TEST_F(Program, EndsWhenTheSystemEndsItWhileItWarnsThatTheHistoryIsAway)
+{
+    CopyProgramFolder(BuiltProgramFolder(), m_folder.Path());
+    m_folder.Write("vexodraft.ini", ReadFile(m_folder.Path("vexodraft.ini")).value() +
+                                        "\n[Database]\nType=MariaDB\nSocket=missing\n");
+    Desktop desktop;
+    QProcess& station = desktop.Start(m_folder.Path("vexoRunstage"));
+    desktop.Focus("vexoRunstage");
+    ASSERT_EQ(kill(static_cast<pid_t>(station.processId()), SIGTERM), 0);
+    AwaitCleanEnd(station);
+    // What it would have stored waits for the next start.
+    EXPECT_TRUE(QFile::exists(m_folder.Path("Project/Data/history-waiting.db")));
 }
 
 TEST_F(Program, EndsWithAFailureWhenItsProjectCannotBeOpened)

@@ -1,4 +1,4 @@
-// history_fixtures FOLDER write|list, for the program in FOLDER.
+// history_fixtures FOLDER write|list|fill COUNT|deliver, for the program in FOLDER.
 // "write" saves a small history through the library: values of global variables, blocks with all kinds of
 // data texts, status rows, day and month rows and an event. The files in fixtures/ are what it wrote there:
 //   history.db             with the default settings and Station=fixture;
@@ -8,13 +8,40 @@
 //   bytes.
 // "list" prints every field of every row that the library's queries give for that history, one row a line;
 // fixtures/history-listing.txt is what it printed for each of the four.
+// "fill" saves the values 0 to COUNT - 1 of the global variable "count", ten a second, and an event "event N"
+// after each thousand, as "write" does. "deliver" opens the history until it can be reached, which delivers
+// what waited at the last end, and closes it.
+// With HISTORY_FIXTURES_HOLD_AT_REMOVAL in the environment, the program prints "removing" and stops for good
+// when it comes to remove the file history-waiting.db, so that a test can end it there.
 
 #include "core/engine/database_dll.h"
 #include "core/platform/paths.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
+#include <cstring>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+// Every removal of the program goes through here, those of Qt and of SQLite alike.
+extern "C" int unlink(const char* path)
+{
+    constexpr char kHeld[] = "/history-waiting.db";
+    const size_t length = std::strlen(path);
+    if (std::getenv("HISTORY_FIXTURES_HOLD_AT_REMOVAL") && length >= sizeof(kHeld) - 1 &&
+        std::strcmp(path + length - (sizeof(kHeld) - 1), kHeld) == 0) {
+        constexpr char kSaid[] = "removing\n";
+        [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, kSaid, sizeof(kSaid) - 1);
+        for (;;)
+            pause();
+    }
+    using Unlink = int (*)(const char*);
+    static const auto next = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
+    return next(path);
+}
 
 namespace vexo {
 namespace {
@@ -104,6 +131,39 @@ int Write(CDatabaseDLL& database)
     return database.CloseDatabase() == 1 ? 0 : 2;
 }
 
+/// The rows do not fit one commit, so a delivery is several.
+int Fill(CDatabaseDLL& database, int count)
+{
+    database.OpenDatabase();
+    std::vector<CDataUnit> rows;
+    for (int value = 0; value < count; ++value) {
+        CDataUnit& row = rows.emplace_back();
+        row.table = kGlobalTableName;
+        row.name = "count";
+        row.time = At(value / 10, value % 10 * 100);
+        row.value = value;
+        if (value % 1000 == 999) {
+            const CSaveEvent event{row.time, 11, QString("event %1").arg(value / 1000)};
+            database.SaveDeviceData(std::exchange(rows, {}));
+            database.SaveEvent(event);
+        }
+    }
+    database.SaveDeviceData(rows);
+    database.CloseDatabase();
+    return 0;
+}
+
+int Deliver(CDatabaseDLL& database)
+{
+    if (database.OpenDatabase() != 1) {
+        std::puts("away");
+        std::fflush(stdout);
+        while (database.OpenDatabase() != 1)
+            QThread::msleep(100);
+    }
+    return database.CloseDatabase() == 1 ? 0 : 2;
+}
+
 QString Line(const CDataUnit& row)
 {
     const SYSTEMTIME& t = row.time;
@@ -168,6 +228,10 @@ int main(int argc, char** argv)
         return vexo::Write(database);
     if (arguments.value(2) == "list")
         return vexo::List(database);
-    std::fputs("usage: history_fixtures FOLDER write|list\n", stderr);
+    if (arguments.value(2) == "fill")
+        return vexo::Fill(database, arguments.value(3).toInt());
+    if (arguments.value(2) == "deliver")
+        return vexo::Deliver(database);
+    std::fputs("usage: history_fixtures FOLDER write|list|fill COUNT|deliver\n", stderr);
     return 2;
 }

@@ -3,12 +3,16 @@
 #include "core/platform/paths.h"
 #include "tests/services/history/test_store.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <cmath>
 #include <map>
+#include <thread>
+
+#include <signal.h>
 
 namespace vexo {
 namespace {
@@ -273,10 +277,18 @@ TEST_P(History, RowsWaitOutAnOutageAndWhatIsDroppedIsReported)
     EXPECT_EQ(Stored("before"), Sequence(0, 10));
     EXPECT_EQ(Stored("failing"), Sequence(0, 10));
     EXPECT_EQ(Stored("during"), Sequence(30, 100));
-    const QString report = "The history database is back; it was lost at 2024-01-02 03:04:05. Rows dropped: "
-                           "30, stamped from 2024-02-28 00:00:00 to 2024-02-28 00:00:29.";
-    EXPECT_EQ(store.Select("SELECT text FROM events ORDER BY stamp"), (QStringList{report, "meanwhile"}));
-    EXPECT_EQ(NoticeTexts().sliced(1), QStringList{report});
+    // It names the store and why it failed, which the event log could not take then.
+    const QString report =
+        "The history database is back; it was lost at 2024-01-02 03:04:05. Rows dropped: "
+        "30, stamped from 2024-02-28 00:00:00 to 2024-02-28 00:00:29. Cause: " +
+        (GetParam() ? "the database plant on the server at " + store.Folder().Path("socket")
+                    : "the file " + store.Folder().Path("Project/Data/history.db")) +
+        ": ";
+    const QStringList events = store.Select("SELECT text FROM events ORDER BY stamp");
+    ASSERT_EQ(events.size(), 2) << events.join('\n');
+    EXPECT_TRUE(events[0].startsWith(report)) << events[0];
+    EXPECT_EQ(events[1], "meanwhile");
+    EXPECT_EQ(NoticeTexts().sliced(1), events.first(1));
 }
 
 /// A store in a file, which a user or a tool may remove or replace behind the program's back.
@@ -429,6 +441,14 @@ TEST_P(History, RowsThatWaitWhenTheProgramEndsAreDeliveredAtItsNextStart)
         ASSERT_TRUE(writer.WaitForValues(3000));
         EXPECT_EQ(writer.End(), 2);
         EXPECT_TRUE(writer.Errors().contains("delivered at the next start")) << writer.Errors().constData();
+        // It names the store and why it failed.
+        const QByteArray failed =
+            "History: the database can't be reached: " +
+            (GetParam()
+                 ? "the database plant on the server at " + store.Folder().Path("socket").toUtf8() + ": "
+                 : "the file " + store.Folder().Path("Project/Data/history.db").toUtf8() +
+                       ": database is locked");
+        EXPECT_TRUE(writer.Errors().contains(failed)) << writer.Errors().constData();
         last = writer.LastSaved();
         ASSERT_TRUE(QFile::exists(waiting));
     }
@@ -454,7 +474,7 @@ TEST_P(History, RowsThatWaitWhenTheProgramEndsAreDeliveredAtItsNextStart)
     ASSERT_EQ(events.size(), 1) << events.join('\n').toStdString();
     const QRegularExpressionMatch match =
         QRegularExpression("^The program ended while the history database was lost, since [-0-9: ]+\\. Rows "
-                           "dropped: (\\d+), stamped from ([-0-9: ]+) to ([-0-9: ]+)\\.$")
+                           "dropped: (\\d+), stamped from ([-0-9: ]+) to ([-0-9: ]+)\\. Cause: the .+$")
             .match(events[0]);
     ASSERT_TRUE(match.hasMatch()) << events[0].toStdString();
     EXPECT_EQ(match.captured(1).toULongLong(), missing.size());
@@ -516,34 +536,85 @@ protected:
 
     static QString Fixture(const QString& name) { return QStringLiteral(VEXO_HISTORY_FIXTURES "/") + name; }
 
-    /// Puts a fixture in the place of a file of the program folder.
+    /// Puts a fixture, or another file, in the place of a file of the program folder.
     void Place(const QString& fixture, const QString& file) const
     {
         const QString path = store.Folder().Path(file);
         for (const char* suffix : {"", "-wal", "-shm"})
             QFile::remove(path + suffix);
         QDir().mkpath(QFileInfo(path).path());
-        ASSERT_TRUE(QFile::copy(Fixture(fixture), path));
+        ASSERT_TRUE(QFile::copy(QFileInfo(fixture).isAbsolute() ? fixture : Fixture(fixture), path));
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
 
+    /// Starts `history_fixtures`, which stops for good as it comes to remove the waiting file when
+    /// `holdAtRemoval`.
+    void Start(QProcess& program, const QStringList& arguments, bool holdAtRemoval = false) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (holdAtRemoval)
+            environment.insert("HISTORY_FIXTURES_HOLD_AT_REMOVAL", "1");
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationDirPath() + "/history_fixtures",
+                      QStringList{store.Folder().Path()} + arguments);
+        ASSERT_TRUE(program.waitForStarted());
+    }
+
     /// Runs `history_fixtures`, and returns what it printed.
-    QStringList Run(const QString& command) const
+    QStringList Run(const QString& command, const QStringList& more = {}) const
     {
         QProcess program;
-        program.start(QCoreApplication::applicationDirPath() + "/history_fixtures",
-                      {store.Folder().Path(), command});
+        Start(program, QStringList{command} + more);
         EXPECT_TRUE(program.waitForFinished(120'000));
         EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
         return QString::fromUtf8(program.readAllStandardOutput()).split('\n');
     }
 
+    /// Waits until the program has printed `line`.
+    [[nodiscard]] static bool WaitForLine(QProcess& program, const QByteArray& line)
+    {
+        QByteArray printed;
+        return WaitFor(
+            [&] {
+                printed += program.readAllStandardOutput();
+                return printed.split('\n').contains(line);
+            },
+            120'000);
+    }
+
+    static void Kill(QProcess& program)
+    {
+        ASSERT_EQ(kill(static_cast<pid_t>(program.processId()), SIGKILL), 0);
+        ASSERT_TRUE(program.waitForFinished());
+        EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    }
+
+    /// Takes every table away, so that the next start makes them anew.
+    void EmptyStore() const
+    {
+        if (!GetParam()) {
+            for (const char* suffix : {"", "-wal", "-shm"})
+                QFile::remove(store.Folder().Path("Project/Data/history.db") + suffix);
+            return;
+        }
+        store.Select("DROP TABLE IF EXISTS counters, devices, series, samples, events");
+    }
+
+    static constexpr char kWaiting[] = "Project/Data/history-waiting.db";
+
     /// Compares line by line, which names the first that differs.
-    void ExpectListing(const QStringList& listing) const
+    /// Without `withIds`, the record ids of the rows are not compared: they follow the order in which ids
+    /// were given out, which an event written first changes.
+    void ExpectListing(QStringList listing, bool withIds = true) const
     {
         const std::optional<QString> text = ReadTextFile(Fixture("history-listing.txt"));
         ASSERT_TRUE(text);
-        const QStringList expected = text->split('\n');
+        QStringList expected = text->split('\n');
+        if (!withIds) {
+            const QRegularExpression id("^((?:[^|]*\\|){4})[^|]*");
+            listing.replaceInStrings(id, "\\1");
+            expected.replaceInStrings(id, "\\1");
+        }
         for (qsizetype line = 0; line < std::max(listing.size(), expected.size()); ++line)
             ASSERT_EQ(listing.value(line), expected.value(line)) << "line " << line + 1;
     }
@@ -591,6 +662,88 @@ TEST_P(FixedHistory, WhatWaitedAtTheEndOfAnEarlierVersionIsDeliveredAsItWasWritt
     ASSERT_EQ(events.size(), 2) << events.join('\n').toStdString();
     EXPECT_EQ(events[0], "Pump A started");
     EXPECT_TRUE(events[1].startsWith("The program ended while the history database was lost")) << events[1];
+}
+
+TEST_P(FixedHistory, AnEndAsTheDeliveredFileIsRemovedStoresEachRowAndEventOnce)
+{
+    for (const bool isAwayAtStart : {false, true}) {
+        SCOPED_TRACE(isAwayAtStart ? "the store comes back during the run"
+                                   : "the store is there at the start");
+        EmptyStore();
+        ASSERT_NO_FATAL_FAILURE(Place("history-waiting.db", kWaiting));
+        if (isAwayAtStart)
+            store.Interrupt();
+        QProcess station;
+        ASSERT_NO_FATAL_FAILURE(Start(station, {"deliver"}, true));
+        if (isAwayAtStart) {
+            ASSERT_TRUE(WaitForLine(station, "away"));
+            store.Resume();
+        }
+        ASSERT_TRUE(WaitForLine(station, "removing")) << station.readAllStandardError().constData();
+        ASSERT_NO_FATAL_FAILURE(Kill(station));
+
+        ExpectListing(Run("list"), !isAwayAtStart);
+        EXPECT_FALSE(QFile::exists(store.Folder().Path(kWaiting)));
+        const QStringList events = Events();
+        EXPECT_EQ(events.filter("Pump A started").size(), 1);
+        EXPECT_EQ(events.filter("The program ended while the history database was lost").size(), 1);
+        EXPECT_EQ(events.filter("The history database is back").size(), isAwayAtStart ? 1 : 0);
+        EXPECT_EQ(events.size(), isAwayAtStart ? 3 : 2) << events.join('\n');
+    }
+}
+
+TEST_P(FixedHistory, AnEndAtAnyMomentOfADeliveryStoresEachRowAndEventOnce)
+{
+    constexpr int kRows = 100'000;
+    constexpr int kEvents = kRows / 1000 + 1;  // and the one of the outage in which they waited
+    const auto expectEachOnce = [&] {
+        EXPECT_FALSE(QFile::exists(store.Folder().Path(kWaiting)));
+        const QString counts = "SELECT CONCAT(COUNT(*), ' ', COUNT(DISTINCT %1)) FROM %2";
+        const QString sqliteCounts = "SELECT COUNT(*) || ' ' || COUNT(DISTINCT %1) FROM %2";
+        const QString query = GetParam() ? counts : sqliteCounts;
+        EXPECT_EQ(store.Select(query.arg("value", "samples")), QStringList(QString("%1 %1").arg(kRows)));
+        EXPECT_EQ(store.Select(query.arg("text", "events")), QStringList(QString("%1 %1").arg(kEvents)));
+    };
+    // What waits at the end of a run in an outage has no ids, with this build as with earlier ones.
+    store.Folder().Write("vexodraft.ini", "[Database]\nType=MySQL\nSocket=missing\n");
+    Run("fill", {QString::number(kRows)});
+    const QString filled = store.Folder().Path("filled.db");
+    ASSERT_TRUE(QFile::copy(store.Folder().Path(kWaiting), filled));
+    store.WriteSettings("Station=fixture\n");
+
+    // The ends are spread over the time that a delivery takes.
+    QElapsedTimer delivery;
+    delivery.start();
+    Run("deliver");
+    const auto span = std::chrono::milliseconds(delivery.elapsed());
+    expectEachOnce();
+
+    const auto endAndStartAgain = [&](const std::function<void()>& waitForTheMoment) {
+        EmptyStore();
+        ASSERT_NO_FATAL_FAILURE(Place(filled, kWaiting));
+        QProcess station;
+        ASSERT_NO_FATAL_FAILURE(Start(station, {"deliver"}));
+        waitForTheMoment();
+        kill(static_cast<pid_t>(station.processId()), SIGKILL);
+        station.waitForFinished();
+        Run("deliver");
+        expectEachOnce();
+    };
+    constexpr int kEnds = 8;
+    for (int end = 1; end <= kEnds; ++end) {
+        SCOPED_TRACE(QString("ended at %1/%2 of a delivery").arg(end).arg(kEnds).toStdString());
+        endAndStartAgain([&] { std::this_thread::sleep_for(span * end / kEnds); });
+    }
+    // The moments that matter most come just after the rows are committed, and a reader sees them.
+    for (const auto late : {0ms, 2ms, 5ms, 10ms, 20ms}) {
+        SCOPED_TRACE(QString("ended %1 ms after the rows were seen").arg(late.count()).toStdString());
+        endAndStartAgain([&] {
+            const QString anyRow = "SELECT COUNT(*) FROM (SELECT 1 FROM samples LIMIT 1) AS any_row";
+            while (store.Select(anyRow) != QStringList{"1"})
+                std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(late);
+        });
+    }
 }
 
 TEST_P(FixedHistory, EveryTextIsReadAsItWasSaved)
@@ -673,6 +826,24 @@ TEST_P(FixedHistoryOnServer, AnAccountThatMayNotAddTheColumnOfBytesKeepsTextsAnd
     EXPECT_EQ(SaveBlock("0F", 33).size(), 6);
     EXPECT_EQ(store.Select("SELECT HEX(bytes) FROM samples WHERE bytes IS NOT NULL"), QStringList{"0F"});
     EXPECT_EQ(store.Select(logged), told);
+}
+
+TEST_P(FixedHistoryOnServer, AnEndInTheOutageAfterACommitWhoseAnswerWasLostStoresEachRowAndEventOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Place("history-waiting.db", kWaiting));
+    const AnswerCutter cutter(store, "cutter", "REPLACE INTO samples");
+    store.WriteSettings("Station=fixture\n", "station", "cutter");
+    QProcess station;
+    ASSERT_NO_FATAL_FAILURE(Start(station, {"deliver"}));
+    ASSERT_TRUE(WaitFor([&] { return cutter.HasCut(); }, 120'000));
+    EXPECT_EQ(store.Select("SELECT COUNT(*) FROM samples"), QStringList{"25"}) << "the commit went through";
+    ASSERT_NO_FATAL_FAILURE(Kill(station));
+
+    store.WriteSettings("Station=fixture\n");
+    ExpectListing(Run("list"));
+    const QStringList events = Events();
+    ASSERT_EQ(events.size(), 2) << events.join('\n');
+    EXPECT_EQ(events[0], "Pump A started");
 }
 
 /// Stations that share a server.

@@ -1,5 +1,6 @@
 #include "tests/services/history/test_store.h"
 
+#include <QLocalSocket>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -42,10 +43,11 @@ TestStore::~TestStore()
     m_server.waitForFinished();
 }
 
-void TestStore::WriteSettings(const QByteArray& moreKeys, const QByteArray& user) const
+void TestStore::WriteSettings(const QByteArray& moreKeys, const QByteArray& user,
+                              const QByteArray& socket) const
 {
     const QByteArray server =
-        "Type=MariaDB\nSocket=socket\nName=plant\nUser=" + user + "\nPasswordFile=password\n";
+        "Type=MariaDB\nSocket=" + socket + "\nName=plant\nUser=" + user + "\nPasswordFile=password\n";
     m_folder.Write("vexodraft.ini", "[Database]\n" + (m_onServer ? server : QByteArray()) + moreKeys);
     m_folder.Write("password", QByteArray(kPassword) + '\n');
 }
@@ -146,6 +148,57 @@ bool TestStore::Answers() const
     const bool opened = Connect("probe", m_folder, true).isOpen();
     QSqlDatabase::removeDatabase("probe");
     return opened;
+}
+
+AnswerCutter::AnswerCutter(const TestStore& store, const QString& socketName, QByteArray after)
+    : m_serverSocket(store.Folder().Path("socket"))
+    , m_after(std::move(after))
+{
+    QLocalServer::removeServer(store.Folder().Path(socketName));
+    EXPECT_TRUE(m_listener.listen(store.Folder().Path(socketName))) << m_listener.errorString();
+    QObject::connect(&m_listener, &QLocalServer::newConnection, [this] {
+        while (QLocalSocket* client = m_listener.nextPendingConnection()) {
+            if (m_isCutting) {
+                ++m_refused;
+                client->abort();
+                client->deleteLater();
+            } else {
+                Pass(client);
+            }
+        }
+    });
+}
+
+void AnswerCutter::Pass(QLocalSocket* client)
+{
+    auto* server = new QLocalSocket(client);
+    server->connectToServer(m_serverSocket);
+    // What the client said on this connection, from the statement that holds `m_after` on.
+    auto said = std::make_shared<QByteArray>();
+    auto commitSent = std::make_shared<bool>(false);
+    QObject::connect(client, &QLocalSocket::readyRead, [this, client, server, said, commitSent] {
+        const QByteArray bytes = client->readAll();
+        if (!m_isCutting) {
+            *said += bytes;
+            const qsizetype statement = said->indexOf(m_after);
+            if (statement < 0)
+                *said = said->right(m_after.size());  // the statement may come in pieces
+            else if (said->indexOf("COMMIT", statement) >= 0)
+                *commitSent = m_isCutting = true;
+        }
+        server->write(bytes);
+    });
+    QObject::connect(server, &QLocalSocket::readyRead, [client, server, commitSent] {
+        const QByteArray answer = server->readAll();
+        if (*commitSent) {
+            client->abort();
+            client->deleteLater();
+            return;
+        }
+        client->write(answer);
+    });
+    QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+    QObject::connect(server, &QLocalSocket::disconnected, client, &QLocalSocket::disconnectFromServer);
 }
 
 }  // namespace vexo
