@@ -172,6 +172,10 @@ public:
     bool AddVariable_Analog(std::unique_ptr<CVariableObj> variable);
     /// Replaces all variables by clones of these.
     void VariableDefine(const VariableList& digital, const VariableList& analog);
+    /// Carries new names into the elements, trend pages, alarm definitions and script conditions that name
+    /// the old ones. A script's text stays as written: the answer holds the scripts whose text may name an
+    /// old name.
+    QStringList RenameVariableReferences(const VariableRenames& renames);
     /// Writes "variable.tbl" into the program folder, if the project knows that.
     void StoreVariableTable();
 

@@ -224,6 +224,28 @@ void CProjectObj::VariableDefine(const VariableList& digital, const VariableList
     SetModified(true);
 }
 
+QStringList CProjectObj::RenameVariableReferences(const VariableRenames& renames)
+{
+    QStringList scriptsToRead;
+    if (renames.IsEmpty())
+        return scriptsToRead;
+    bool renamed = false;
+    for (const auto& viewer : GetViewerObjs())
+        renamed = viewer->RenameVariables(renames) || renamed;
+    for (const auto& alarm : GetAlarmEventObjs())
+        renamed = alarm->RenameVariables(renames) || renamed;
+    for (const auto& script : GetScriptObjs()) {
+        renamed = script->RenameInCondition(renames) || renamed;
+        if (script->TextNamesAny(renames))
+            scriptsToRead << script->GetName();
+    }
+    if (renamed) {
+        ChangeCount::Advance();
+        SetModified(true);
+    }
+    return scriptsToRead;
+}
+
 void CProjectObj::StoreVariableTable()
 {
     // The table only saves typing in the script editor, so a failure is not worth a message.

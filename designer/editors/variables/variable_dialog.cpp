@@ -4,6 +4,7 @@
 #include "core/forms/text_grid.h"
 #include "core/model/project.h"
 #include "core/platform/prompts.h"
+#include "core/platform/text.h"
 #include "designer/editors/variables/variable_model.h"
 #include "workbench/selection/device_dialog.h"
 
@@ -71,6 +72,19 @@ QString DeleteRowsQuestion(const std::vector<int>& rows)
     if (rows.size() > kRowsNamed)
         question += CPropertyVariable::tr(" and %1 more").arg(rows.size() - kRowsNamed);
     return question;
+}
+
+/// The elements, alarms and actions follow a rename, but a script's text is the engineer's.
+QString ScriptsToEdit(const VariableRenames& renames, const QStringList& scripts)
+{
+    constexpr qsizetype kNamed = 20;
+    QStringList changes;
+    for (const auto& [from, to] : renames.Changes())
+        changes << CPropertyVariable::tr("%1 is now %2").arg(from, to);
+    return CPropertyVariable::tr("Renamed: %1.").arg(FirstItems(changes, kNamed).join(", ")) + "\n\n" +
+           CPropertyVariable::tr("Screens, alarms and actions use the new names. Scripts are not rewritten, "
+                                 "and these may still use an old name:") +
+           "\n" + FirstItems(scripts, kNamed).join('\n');
 }
 
 }  // namespace
@@ -188,6 +202,10 @@ bool DefineVariables(CProjectObj& project, QWidget* parent)
     if (!dialog.DoModal() || !model.IsModified())
         return false;
     project.VariableDefine(model.CloneVariables(true), model.CloneVariables(false));
+    const VariableRenames renames = model.Renames();
+    const QStringList scripts = project.RenameVariableReferences(renames);
+    if (!scripts.isEmpty())
+        ShowInformation(ScriptsToEdit(renames, scripts));
     return true;
 }
 
