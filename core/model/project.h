@@ -172,6 +172,10 @@ public:
     bool AddVariable_Analog(std::unique_ptr<CVariableObj> variable);
     /// Replaces all variables by clones of these.
     void VariableDefine(const VariableList& digital, const VariableList& analog);
+    /// What would read nothing without these variables, or without the device of that unique id: one line
+    /// for each screen, with how many of its elements and trend curves, and for each alarm definition and
+    /// script.
+    QStringList DescribeUsers(const QStringList& variables, const QString& deviceId = {}) const;
     /// Carries new names into the elements, trend pages, alarm definitions and script conditions that name
     /// the old ones. A script's text stays as written: the answer holds the scripts whose text may name an
     /// old name.

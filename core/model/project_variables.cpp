@@ -224,6 +224,53 @@ void CProjectObj::VariableDefine(const VariableList& digital, const VariableList
     SetModified(true);
 }
 
+QStringList CProjectObj::DescribeUsers(const QStringList& variables, const QString& deviceId) const
+{
+    QSet<QString> gone;
+    for (const QString& name : variables)
+        gone << name.toCaseFolded();
+    if (!deviceId.isEmpty())
+        gone << (kLinkVariablePrefix.toString() + deviceId + u')').toCaseFolded();
+    const auto namesAny = [&](const QStringList& names) {
+        return std::ranges::any_of(names,
+                                   [&](const QString& name) { return gone.contains(name.toCaseFolded()); });
+    };
+
+    QStringList users;
+    for (const auto& viewer : GetViewerObjs()) {
+        const auto uses = [&](const CDiagramEntity& element) {
+            QStringList names;
+            element.CollectVariables(names);
+            return namesAny(names) || (!deviceId.isEmpty() && element.IsDeviceInUse(deviceId));
+        };
+        const auto elements = std::ranges::count_if(viewer->GetElements(), [&](auto& e) { return uses(*e); });
+        qsizetype curves = 0;
+        for (int i = 0; i < CVexoViewerObj::kPanels; ++i)
+            curves += namesAny({viewer->GetPlotParam(i)->variable}) ? 1 : 0;
+        QStringList counts;
+        if (elements > 0)
+            counts << (elements == 1 ? QString("1 element") : QString("%1 elements").arg(elements));
+        if (curves > 0)
+            counts << (curves == 1 ? QString("1 trend curve") : QString("%1 trend curves").arg(curves));
+        if (!counts.isEmpty())
+            users << QString("Screen [%1]: %2").arg(viewer->GetName(), counts.join(", "));
+    }
+    for (const auto& alarm : GetAlarmEventObjs()) {
+        QStringList names;
+        for (int i = 0; i < alarm->GetVariableCount(); ++i)
+            names << alarm->GetVariable(i);
+        if (namesAny(names))
+            users << QString("Alarm [%1]").arg(alarm->GetCaption());
+    }
+    for (const auto& script : GetScriptObjs()) {
+        QStringList names;
+        script->CollectVariables(names);
+        if (namesAny(names))
+            users << QString("Script [%1]").arg(script->GetName());
+    }
+    return users;
+}
+
 QStringList CProjectObj::RenameVariableReferences(const VariableRenames& renames)
 {
     QStringList scriptsToRead;

@@ -63,6 +63,25 @@ std::optional<QStringList> ReadScriptFile(const QString& path)
 
 }  // namespace
 
+QString CWorkspaceBar::DeviceDeletionQuestion(const CVexoDeviceV2Obj& device) const
+{
+    constexpr qsizetype kUsersNamed = 15;
+    QStringList variables;
+    Project().GetVariables().ForEach([&](const CVariableObj& variable) {
+        if (!variable.IsGlobal() && EqualsNoCase(variable.GetDeviceID(), device.GetOnlyOneID()))
+            variables << variable.GetName();
+    });
+    const QString question = tr("Delete Device [%1] ?").arg(GetChosenText());
+    const QStringList users = Project().DescribeUsers(variables, device.GetOnlyOneID());
+    QString text = variables.isEmpty() ? tr("The device has no variables.")
+                   : variables.size() == 1
+                       ? tr("Its variable %1 is deleted with it.").arg(variables[0])
+                       : tr("Its %1 variables are deleted with it.").arg(variables.size());
+    if (!users.isEmpty())
+        text += ' ' + tr("These would read nothing:") + "\n" + FirstItems(users, kUsersNamed).join('\n');
+    return text + "\n\n" + question;
+}
+
 void CWorkspaceBar::AddViewer()
 {
     const std::optional<int> id = FindFreeId(Project().GetViewerObjs(), kFirstViewerId);
@@ -120,7 +139,7 @@ void CWorkspaceBar::EditDevice()
 
 void CWorkspaceBar::DeleteDevice()
 {
-    if (!ConfirmDeletion(tr("Delete Device [%1] ?").arg(GetChosenText())))
+    if (!ConfirmDeletion(DeviceDeletionQuestion(*Project().GetDeviceObjByID(GetChosenId()))))
         return;
     m_frame.CloseDeviceView();
     Project().RemoveDevice(GetChosenId());
