@@ -125,4 +125,12 @@ std::optional<double> ParseWholeReal(QStringView text)
     return value;
 }
 
+std::optional<double> ParseNumberAsRead(QStringView text)
+{
+    const std::optional<double> value = ParseWholeReal(text);
+    if (!value || *value != ParseReal(text))
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace vexo

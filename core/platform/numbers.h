@@ -26,6 +26,10 @@ int ParseInt(QStringView text);
 int ParseInt(std::string_view text);
 /// The value of a text that is one finite decimal number and nothing else, blanks around it aside.
 std::optional<double> ParseWholeReal(QStringView text);
+/// The same, but only for a text that `ParseReal` reads as that very value, so that what was checked is what
+/// a run compares with. Nothing for "abc", "", "0x10", "7,5" or "1 000", which `ParseReal` reads as 0, 0, 0,
+/// 7 and 1, nor for a number after a blank that `ParseReal` does not skip.
+std::optional<double> ParseNumberAsRead(QStringView text);
 
 /// Truncates toward zero and saturates; NaN gives 0. Use it wherever a real becomes an integer.
 template <class Integer = int>

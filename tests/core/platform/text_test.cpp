@@ -37,28 +37,34 @@ TEST(Numbers, FormatsAsTheCLibraryDoes)
 
 TEST(Numbers, ParsesPrefixesOrWholeTexts)
 {
+    // The last column: a whole number that the prefix reading gives back unchanged.
     const struct {
         QString text;
         double real;
         int integer;
         bool whole;
+        bool asRead;
     } cases[] = {
-        {" +1.5e1 ", 15, 1, true},
-        {"-.5", -0.5, 0, true},
-        {"80abc", 80, 80, false},
-        {"5,1", 5, 5, false},
-        {"", 0, 0, false},
-        {"nan", 0, 0, false},
-        {"--1", 0, 0, false},
-        {"1e-999", 0, 1, true},
-        {"1e999", HUGE_VAL, 1, false},
-        {"0x10", 0, 0, false},
-        {"-9999999999", -9999999999.0, INT_MIN, true},
+        {" +1.5e1 ", 15, 1, true, true},
+        {"-.5", -0.5, 0, true, true},
+        {"80abc", 80, 80, false, false},
+        {"5,1", 5, 5, false, false},
+        {"1 000", 1, 1, false, false},
+        {"", 0, 0, false, false},
+        {"nan", 0, 0, false, false},
+        {"--1", 0, 0, false, false},
+        {"1e-999", 0, 1, true, true},
+        {"1e999", HUGE_VAL, 1, false, false},
+        {"0x10", 0, 0, false, false},
+        {"-9999999999", -9999999999.0, INT_MIN, true, true},
+        // After a no-break space, which only the whole reading skips.
+        {QString::fromUtf8("\u00a05"), 0, 0, true, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseReal(c.text), c.real) << c.text;
         EXPECT_EQ(ParseInt(c.text), c.integer) << c.text;
         EXPECT_EQ(ParseWholeReal(c.text).has_value(), c.whole) << c.text;
+        EXPECT_EQ(ParseNumberAsRead(c.text).has_value(), c.asRead) << c.text;
     }
 }
 
