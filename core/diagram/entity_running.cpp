@@ -99,8 +99,10 @@ void CDiagramEntity::CollectVariables(QStringList& names) const
             add(GetVariable(i));
     }
     for (const ActionSlot slot : kActionSlots) {
-        if (GetActionEnable(slot))
-            add(GetAction_Real(slot).GetActionVariant());
+        // Other actions name a screen or a task file.
+        const CAction& action = GetAction_Real(slot);
+        if (GetActionEnable(slot) && IsVariableTarget(action.GetActionType()))
+            add(action.GetActionVariant());
     }
     for (int i = 0; i < GetLogicVariableCount(); ++i)
         names += VariablesOfFormula(GetLogicVariable(i));

@@ -1,6 +1,7 @@
 #include "core/model/project.h"
 
 #include "core/platform/files.h"
+#include "core/platform/numbers.h"
 #include "core/platform/paths.h"
 #include "core/platform/text.h"
 
@@ -222,6 +223,74 @@ void CProjectObj::VariableDefine(const VariableList& digital, const VariableList
     SetDeviceToVariables();
     StoreVariableTable();
     SetModified(true);
+}
+
+bool CProjectObj::IsKnownName(const QString& name) const
+{
+    return IsVexoVariable(name) ? GetDeviceObjByOnlyOneID(DeviceIdOfLinkVariable(name)) != nullptr
+                                : IsVariableExist(name);
+}
+
+QStringList CProjectObj::FindDeadReferences() const
+{
+    QStringList faults;
+    const auto noVariable = [](const QString& name) {
+        return QString("the project has no variable \"%1\"").arg(name);
+    };
+    const auto noNumber = [](const QString& value) {
+        return QString("\"%1\" is not a number, and is taken as %2").arg(value, FormatG(ParseReal(value)));
+    };
+
+    for (const auto& alarm : GetAlarmEventObjs()) {
+        if (alarm->GetType() != AlarmEventType::Condition)
+            continue;
+        const QString what = QString("Alarm [%1]: ").arg(alarm->GetCaption());
+        for (int i = 0; i < alarm->GetVariableCount(); ++i) {
+            const ALARMEVENTLOGIC& condition = alarm->GetCondition(i);
+            if (condition.variable.isEmpty())
+                continue;
+            if (!IsKnownName(condition.variable))
+                faults << what + noVariable(condition.variable) + ", so the alarm never fires.";
+            if (!ParseNumberAsRead(condition.value))
+                faults << what + noNumber(condition.value) + '.';
+        }
+    }
+
+    for (const auto& viewer : GetViewerObjs()) {
+        const QString screen = QString(" on screen [%1]: ").arg(viewer->GetName());
+        for (const auto& element : viewer->GetElements()) {
+            const QString what =
+                QString("%1 at (%2, %3)")
+                    .arg(element->GetTitle().isEmpty() ? element->GetName() : element->GetTitle())
+                    .arg(element->GetRect().left)
+                    .arg(element->GetRect().top);
+            QHash<QString, bool> written;
+            for (const ActionSlot slot : kActionSlots) {
+                const CAction& action = element->GetAction_Real(slot);
+                if (!element->GetActionEnable(slot) || !IsVariableTarget(action.GetActionType()))
+                    continue;
+                const QString actionOf = QString("Action [%1] of %2").arg(action.GetCaption(), what) + screen;
+                written[action.GetActionVariant().toCaseFolded()] = true;
+                if (!IsKnownName(action.GetActionVariant()))
+                    faults << actionOf + noVariable(action.GetActionVariant()) + ", so it fails.";
+                if (!ParseNumberAsRead(action.GetActionValue()))
+                    faults << actionOf + noNumber(action.GetActionValue()) + '.';
+            }
+            QStringList names;
+            element->CollectVariables(names);
+            for (const QString& name : std::as_const(names)) {
+                // An action's own variable was named with it, and each name once.
+                if (!IsKnownName(name) && !std::exchange(written[name.toCaseFolded()], true))
+                    faults << what + screen + noVariable(name) + ", so it shows 0.";
+            }
+        }
+        for (int i = 0; viewer->IsTrendPage() && i < CVexoViewerObj::kPanels; ++i) {
+            const QString& name = viewer->GetPlotParam(i)->variable;
+            if (!name.isEmpty() && !IsKnownName(name))
+                faults << QString("Trend curve %1").arg(i + 1) + screen + noVariable(name) + '.';
+        }
+    }
+    return faults;
 }
 
 QStringList CProjectObj::DescribeUsers(const QStringList& variables, const QString& deviceId) const
