@@ -233,63 +233,66 @@ bool CProjectObj::IsKnownName(const QString& name) const
 
 QStringList CProjectObj::FindDeadReferences() const
 {
-    QStringList faults;
-    const auto noVariable = [](const QString& name) {
-        return QString("the project has no variable \"%1\"").arg(name);
+    const auto missing = [this](const QString& name) -> std::optional<QString> {
+        if (IsKnownName(name))
+            return std::nullopt;
+        return IsVexoVariable(name) ? QString("the device whose link it shows is gone")
+                                    : QString("the project has no variable \"%1\"").arg(name);
     };
-    const auto noNumber = [](const QString& value) {
-        return QString("\"%1\" is not a number, and is taken as %2").arg(value, FormatG(ParseReal(value)));
+    const auto noNumber = [](const QString& value) -> std::optional<QString> {
+        if (ParseNumberAsRead(value))
+            return std::nullopt;
+        return QString("\"%1\" is not a number, and is taken as %2.").arg(value, FormatG(ParseReal(value)));
     };
 
+    QStringList faults;
+    const auto note = [&](const QString& what, const std::optional<QString>& fault,
+                          const QString& outcome = {}) {
+        if (fault)
+            faults << what + *fault + outcome;
+    };
     for (const auto& alarm : GetAlarmEventObjs()) {
-        if (alarm->GetType() != AlarmEventType::Condition)
-            continue;
         const QString what = QString("Alarm [%1]: ").arg(alarm->GetCaption());
-        for (int i = 0; i < alarm->GetVariableCount(); ++i) {
+        for (int i = 0; alarm->GetType() == AlarmEventType::Condition && i < alarm->GetVariableCount(); ++i) {
             const ALARMEVENTLOGIC& condition = alarm->GetCondition(i);
             if (condition.variable.isEmpty())
                 continue;
-            if (!IsKnownName(condition.variable))
-                faults << what + noVariable(condition.variable) + ", so the alarm never fires.";
-            if (!ParseNumberAsRead(condition.value))
-                faults << what + noNumber(condition.value) + '.';
+            note(what, missing(condition.variable), ", so the alarm never fires.");
+            note(what, noNumber(condition.value));
         }
     }
-
     for (const auto& viewer : GetViewerObjs()) {
         const QString screen = QString(" on screen [%1]: ").arg(viewer->GetName());
         for (const auto& element : viewer->GetElements()) {
+            const QString title = element->GetTitle().isEmpty() ? element->GetName() : element->GetTitle();
             const QString what =
-                QString("%1 at (%2, %3)")
-                    .arg(element->GetTitle().isEmpty() ? element->GetName() : element->GetTitle())
-                    .arg(element->GetRect().left)
-                    .arg(element->GetRect().top);
-            QHash<QString, bool> written;
+                QString("%1 at (%2, %3)").arg(title).arg(element->GetRect().left).arg(element->GetRect().top);
+            QSet<QString> written;
             for (const ActionSlot slot : kActionSlots) {
                 const CAction& action = element->GetAction_Real(slot);
                 if (!element->GetActionEnable(slot) || !IsVariableTarget(action.GetActionType()))
                     continue;
-                const QString actionOf = QString("Action [%1] of %2").arg(action.GetCaption(), what) + screen;
-                written[action.GetActionVariant().toCaseFolded()] = true;
-                if (!IsKnownName(action.GetActionVariant()))
-                    faults << actionOf + noVariable(action.GetActionVariant()) + ", so it fails.";
-                if (!ParseNumberAsRead(action.GetActionValue()))
-                    faults << actionOf + noNumber(action.GetActionValue()) + '.';
+                const QString caption =
+                    action.GetCaption().isEmpty() ? QString() : " [" + action.GetCaption() + ']';
+                const QString actionOf = "Action" + caption + " of " + what + screen;
+                written << action.GetActionVariant().toCaseFolded();
+                note(actionOf, missing(action.GetActionVariant()), ", so it fails.");
+                note(actionOf, noNumber(action.GetActionValue()));
             }
             QStringList names;
             element->CollectVariables(names);
             for (const QString& name : std::as_const(names)) {
-                // An action's own variable was named with it, and each name once.
-                if (!IsKnownName(name) && !std::exchange(written[name.toCaseFolded()], true))
-                    faults << what + screen + noVariable(name) + ", so it shows 0.";
+                if (!written.contains(name.toCaseFolded()))  // named with its action
+                    note(what + screen, missing(name), ", so it shows 0.");
             }
         }
         for (int i = 0; viewer->IsTrendPage() && i < CVexoViewerObj::kPanels; ++i) {
-            const QString& name = viewer->GetPlotParam(i)->variable;
-            if (!name.isEmpty() && !IsKnownName(name))
-                faults << QString("Trend curve %1").arg(i + 1) + screen + noVariable(name) + '.';
+            if (const QString& name = viewer->GetPlotParam(i)->variable; !name.isEmpty())
+                note(QString("Trend curve %1").arg(i + 1) + screen, missing(name), ".");
         }
     }
+    // Three actions of one slider, or one name in two formulas, are one fault.
+    faults.removeDuplicates();
     return faults;
 }
 
