@@ -236,8 +236,9 @@ QStringList CProjectObj::FindDeadReferences() const
     const auto missing = [this](const QString& name) -> std::optional<QString> {
         if (IsKnownName(name))
             return std::nullopt;
-        return IsVexoVariable(name) ? QString("the device whose link it shows is gone")
-                                    : QString("the project has no variable \"%1\"").arg(name);
+        return QString(IsVexoVariable(name) ? "the project has no device for the link variable \"%1\""
+                                            : "the project has no variable \"%1\"")
+            .arg(name);
     };
     const auto noNumber = [](const QString& value) -> std::optional<QString> {
         if (ParseNumberAsRead(value))
@@ -257,7 +258,7 @@ QStringList CProjectObj::FindDeadReferences() const
             const ALARMEVENTLOGIC& condition = alarm->GetCondition(i);
             if (condition.variable.isEmpty())
                 continue;
-            note(what, missing(condition.variable), ", so the alarm never fires.");
+            note(what, missing(condition.variable), ", so its condition never holds.");
             note(what, noNumber(condition.value));
         }
     }
@@ -317,7 +318,7 @@ QStringList CProjectObj::DescribeUsers(const QStringList& variables, const QStri
         };
         const auto elements = std::ranges::count_if(viewer->GetElements(), [&](auto& e) { return uses(*e); });
         qsizetype curves = 0;
-        for (int i = 0; i < CVexoViewerObj::kPanels; ++i)
+        for (int i = 0; viewer->IsTrendPage() && i < CVexoViewerObj::kPanels; ++i)
             curves += namesAny({viewer->GetPlotParam(i)->variable}) ? 1 : 0;
         QStringList counts;
         if (elements > 0)

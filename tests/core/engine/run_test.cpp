@@ -63,14 +63,19 @@ TEST_F(Running, NamesAtEachStartWhatCanNeverWorkAndRunsItAsBefore)
         definitions.back()->AddCondition(variable, ">=", value);
     }
     project->SetAlarmEventObjs(std::move(definitions));
+    CVexoViewerObj& trends = *project->AddViewer({400, 300});
+    trends.SetViewerParams("Trends", ViewerKind::Trend);
+    trends.SetPlotParam(0, {.variable = "Level"});
+    trends.SetPlotParam(1, {.variable = "Levle"});
 
     const QStringList named{
-        R"(Alarm [Presure high]: the project has no variable "Presure", so the alarm never fires.)",
+        R"(Alarm [Presure high]: the project has no variable "Presure", so its condition never holds.)",
         R"(Alarm [Level high]: "abc" is not a number, and is taken as 0.)",
         R"(Alarm [level high]: "7,5" is not a number, and is taken as 7.)",
         R"(Databox at (10, 20) on screen [Main]: the project has no variable "InflowX", so it shows 0.)",
         R"(Action [Gone] of Edit at (200, 20) on screen [Main]: the project has no variable "Gone", so it fails.)",
         R"(Action [Pump] of Edit at (200, 20) on screen [Main]: "on" is not a number, and is taken as 0.)",
+        R"(Trend curve 2 on screen [Trends]: the project has no variable "Levle".)",
     };
     for (int start = 0; start < 2; ++start) {
         events.clear();
