@@ -72,10 +72,7 @@ void CViewerObj::CollectVariables(QStringList& names) const
 
 bool CViewerObj::RenameVariables(const VariableRenames& renames)
 {
-    bool renamed = false;
-    for (const auto& element : GetElements())
-        renamed = element->RenameVariables(renames) || renamed;
-    return renamed;
+    return m_container.RenameVariables(renames);
 }
 
 void PLOTPARAMS::Serialize(Archive& archive)

@@ -123,6 +123,7 @@ TEST_F(VariableTable, ARenameReachesWhatUsesTheVariableButNoScriptText)
         ->SetScript({"SetValue(\"Inflow\", 2)"});
     project.AddScript("Other", {.condition = "Inflow>1"})->SetScript({"SetValue(\"InflowRate\", 2)"});
     project.SetModified(false);
+    screen.GetEntityContainer().Snapshot();
 
     EXPECT_TRUE(Edit([](QDialog&, QTableView& grid) { Set(*grid.model(), 0, Model::kName, "InflowX"); }));
 
@@ -140,6 +141,10 @@ TEST_F(VariableTable, ARenameReachesWhatUsesTheVariableButNoScriptText)
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].text.section('\n', -1), "Filler");
     EXPECT_TRUE(prompter.messages[0].text.startsWith("Renamed: Inflow is now InflowX."));
+
+    // An undo brings back an earlier state of the screen, but not the old name.
+    screen.GetEntityContainer().Undo();
+    EXPECT_EQ(screen.GetElements().front()->GetVariable(), "InflowX");
 }
 
 TEST_F(VariableTable, AProposedItemFollowsItsListButAChosenOneStays)
