@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include <numeric>
+
 namespace vexo {
 namespace {
 
@@ -161,7 +163,7 @@ void CPropertyVariable::OnDelete()
         isOneCell
             ? tr("Delete [%1],[%2] ?").arg(QString::number(rows[0] + 1), m_model->Variable(rows[0]).GetName())
             : DeleteRowsQuestion(rows);
-    if (!Confirm(question))
+    if (!Confirm(WithUsers(m_project, m_model->StoredNames(rows), {}, question)))
         return;
     m_model->RemoveRows(rows);
     m_grid->scrollTo(m_model->index(std::min(rows[0], m_model->rowCount() - 1), VariableModel::kIndex));
@@ -169,7 +171,9 @@ void CPropertyVariable::OnDelete()
 
 void CPropertyVariable::OnClear()
 {
-    if (Confirm(tr("Delete all?")))
+    std::vector<int> rows(static_cast<size_t>(m_model->rowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    if (Confirm(WithUsers(m_project, m_model->StoredNames(rows), {}, tr("Delete all?"))))
         m_model->Clear();
 }
 
@@ -193,6 +197,18 @@ bool CPropertyVariable::Commit()
               kRefusalCaption);
     GoToName(row);
     return false;
+}
+
+QString WithUsers(const CProjectObj& project, const QStringList& variables, QString lead,
+                  const QString& question, const QString& deviceId)
+{
+    constexpr qsizetype kUsersNamed = 15;
+    const QStringList users = project.DescribeUsers(variables, deviceId);
+    if (!users.isEmpty()) {
+        lead += (lead.isEmpty() ? "" : " ") + CPropertyVariable::tr("These would read nothing:") + '\n' +
+                FirstItems(users, kUsersNamed).join('\n');
+    }
+    return lead.isEmpty() ? question : lead + "\n\n" + question;
 }
 
 bool DefineVariables(CProjectObj& project, QWidget* parent)

@@ -48,6 +48,16 @@ VariableList VariableModel::CloneVariables(bool digital) const
     return variables;
 }
 
+QStringList VariableModel::StoredNames(const std::vector<int>& rows) const
+{
+    QStringList names;
+    for (const int row : rows) {
+        if (!RowAt(row).storedName.isEmpty())
+            names << RowAt(row).storedName;
+    }
+    return names;
+}
+
 VariableRenames VariableModel::Renames() const
 {
     VariableRenames renames;

@@ -35,6 +35,8 @@ public:
     int FindInvalidName() const;
     /// Clones of the variables of one kind, in the order of the rows.
     VariableList CloneVariables(bool digital) const;
+    /// The names by which the project knows the variables of those rows, for what uses them.
+    QStringList StoredNames(const std::vector<int>& rows) const;
     /// The project's variables that have another name now.
     VariableRenames Renames() const;
 

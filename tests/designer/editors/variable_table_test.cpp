@@ -237,5 +237,24 @@ TEST_F(VariableTable, DeleteAndClearAskFirst)
     EXPECT_EQ(project.GetVariantName_Digital(), QStringList());
 }
 
+TEST_F(VariableTable, DeletingAVariableInUseSaysWhatUsesItFirst)
+{
+    Define("A", true, "", "");
+    Define("B", true, "", "");
+    CVexoViewerObj& screen = *project.AddViewer({400, 300});
+    screen.SetViewerParams("Main", ViewerKind::Screen);
+    screen.GetEntityContainer().Add(std::make_unique<CDrawDatabox>())->SetVariable("a");
+    prompter.answers = {Answer::No, Answer::No};
+    EXPECT_FALSE(Edit([](QDialog& dialog, QTableView& grid) {
+        Set(*grid.model(), 0, Model::kName, "Renamed");  // what uses it still names it so
+        grid.setCurrentIndex(grid.model()->index(0, Model::kName));
+        Click(dialog, "delete");
+        Click(dialog, "clear");
+        Click(dialog, "cancel");
+    }));
+    const QString uses = "These would read nothing:\nScreen [Main]: 1 element\n\n";
+    EXPECT_EQ(prompter.Texts(), QStringList({uses + "Delete [1],[Renamed] ?", uses + "Delete all?"}));
+}
+
 }  // namespace
 }  // namespace vexo
