@@ -1,6 +1,7 @@
 #include "designer/editors/variables/variable_dialog.h"
 
 #include "core/controls/enter_key.h"
+#include "core/engine/task_file.h"
 #include "core/forms/text_grid.h"
 #include "core/model/project.h"
 #include "core/platform/prompts.h"
@@ -76,17 +77,30 @@ QString DeleteRowsQuestion(const std::vector<int>& rows)
     return question;
 }
 
-/// The elements, alarms and actions follow a rename, but a script's text is the engineer's.
-QString ScriptsToEdit(const VariableRenames& renames, const QStringList& scripts)
+/// The tasks whose writes name an old name. A task file, like a script's text, is the engineer's.
+QStringList TasksNaming(const VariableRenames& renames)
+{
+    QStringList tasks;
+    for (const QString& task : GetTaskNameArray()) {
+        const auto writes = ReadTask(task);
+        if (writes &&
+            std::ranges::any_of(*writes, [&](auto& write) { return renames.Renames(write.variable); }))
+            tasks << task;
+    }
+    return tasks;
+}
+
+/// The elements, alarms and actions follow a rename, but the texts of scripts and tasks are the engineer's.
+QString TextsToEdit(const VariableRenames& renames, const QStringList& texts)
 {
     constexpr qsizetype kNamed = 20;
     QStringList changes;
     for (const auto& [from, to] : renames.Changes())
         changes << CPropertyVariable::tr("%1 is now %2").arg(from, to);
     return CPropertyVariable::tr("Renamed: %1.").arg(FirstItems(changes, kNamed).join(", ")) + "\n\n" +
-           CPropertyVariable::tr("Screens, alarms and actions use the new names. Scripts are not rewritten, "
-                                 "and these may still use an old name:") +
-           "\n" + FirstItems(scripts, kNamed).join('\n');
+           CPropertyVariable::tr("Screens, alarms and actions use the new names. Scripts and tasks are not "
+                                 "rewritten, and these may still use an old name:") +
+           "\n" + FirstItems(texts, kNamed).join('\n');
 }
 
 }  // namespace
@@ -219,9 +233,13 @@ bool DefineVariables(CProjectObj& project, QWidget* parent)
         return false;
     project.VariableDefine(model.CloneVariables(true), model.CloneVariables(false));
     const VariableRenames renames = model.Renames();
-    const QStringList scripts = project.RenameVariableReferences(renames);
-    if (!scripts.isEmpty())
-        ShowInformation(ScriptsToEdit(renames, scripts));
+    QStringList texts;
+    for (const QString& script : project.RenameVariableReferences(renames))
+        texts << CPropertyVariable::tr("Script [%1]").arg(script);
+    for (const QString& task : renames.IsEmpty() ? QStringList() : TasksNaming(renames))
+        texts << CPropertyVariable::tr("Task [%1]").arg(task);
+    if (!texts.isEmpty())
+        ShowInformation(TextsToEdit(renames, texts));
     return true;
 }
 

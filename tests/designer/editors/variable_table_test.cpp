@@ -62,6 +62,7 @@ protected:
         return texts;
     }
 
+    ScratchProgramFolder folder;
     ScriptedPrompter prompter;
     CProjectObj project;
     CVexoDeviceV2Obj& first = AddDevice();
@@ -124,6 +125,8 @@ TEST_F(VariableTable, ARenameReachesWhatUsesTheVariableButNoScriptText)
     project.AddScript("Other", {.condition = "Inflow>1"})->SetScript({"SetValue(\"InflowRate\", 2)"});
     project.SetModified(false);
     screen.GetEntityContainer().Snapshot();
+    folder.Write("Project/Task/Fill.tsk", "InflowRate;1\r\ninflow;2\r\n");
+    folder.Write("Project/Task/Drain.tsk", "InflowRate;0\r\n");
 
     EXPECT_TRUE(Edit([](QDialog&, QTableView& grid) { Set(*grid.model(), 0, Model::kName, "InflowX"); }));
 
@@ -139,7 +142,7 @@ TEST_F(VariableTable, ARenameReachesWhatUsesTheVariableButNoScriptText)
     EXPECT_EQ(project.GetScriptObjByName("Filler")->GetScript().front(), "SetValue(\"Inflow\", 2)");
     EXPECT_TRUE(project.IsModified());
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text.section('\n', -1), "Filler");
+    EXPECT_EQ(prompter.messages[0].text.section('\n', -2), "Script [Filler]\nTask [Fill]");
     EXPECT_TRUE(prompter.messages[0].text.startsWith("Renamed: Inflow is now InflowX."));
 
     // An undo brings back an earlier state of the screen, but not the old name.
