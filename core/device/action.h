@@ -19,6 +19,13 @@ enum class ActionType : int32_t {
     Task = 6,
 };
 
+/// Whether an action of that type is aimed at a variable, rather than at a screen, a task or nothing.
+constexpr bool IsVariableTarget(ActionType type)
+{
+    return type == ActionType::SingleControl || type == ActionType::SetUp || type == ActionType::Regulation ||
+           type == ActionType::MultipleControl;
+}
+
 enum class ExecuteState { NotSent = 0, Waiting = 1, Ended = 2 };
 
 /// One command that an operator gives through an element: its stored definition, and the state of one

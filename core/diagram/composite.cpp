@@ -119,6 +119,14 @@ void CDiagramComposite::SetAppPath(const QString& path)
         child->SetAppPath(path);
 }
 
+bool CDiagramComposite::RenameVariables(const VariableRenames& renames)
+{
+    bool renamed = CDiagramEntity::RenameVariables(renames);
+    for (const auto& child : m_children.list)
+        renamed = child->RenameVariables(renames) || renamed;
+    return renamed;
+}
+
 void CDiagramComposite::Draw(Painter& painter, const Rect&)
 {
     for (const auto& child : m_children.list)

@@ -20,6 +20,8 @@ public:
     QString Export() const override;
     void CopyIdentity(const CDiagramEntity& source) override;
     void SetAppPath(const QString& path) override;
+    /// Renames in the children too, which an ungrouping gives back.
+    bool RenameVariables(const VariableRenames& renames) override;
 
     void Draw(Painter& painter, const Rect& rect) override;
     Rect GetPaintBounds(double zoom) const override;

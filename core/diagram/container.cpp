@@ -276,6 +276,18 @@ void CDiagramEntityContainer::Undo()
     m_undo.pop_back();
 }
 
+bool CDiagramEntityContainer::RenameVariables(const VariableRenames& renames)
+{
+    bool renamed = false;
+    for (const auto& element : m_elements)
+        renamed = element->RenameVariables(renames) || renamed;
+    for (CUndoItem& step : m_undo) {
+        for (const auto& element : step.elements)
+            element->RenameVariables(renames);
+    }
+    return renamed;
+}
+
 void CDiagramEntityContainer::PopUndo()
 {
     if (!m_undo.empty())

@@ -101,6 +101,9 @@ public:
     /// Drops the newest step without applying it.
     void PopUndo();
     void ClearUndo() { m_undo.clear(); }
+    /// In the elements and in every undo step, so that an undo brings back no name that is gone. True when
+    /// an element changed.
+    bool RenameVariables(const VariableRenames& renames);
 
     // Clipboard
 

@@ -7,6 +7,7 @@
 #include "core/diagram/formula_cache.h"
 #include "core/diagram/hit_code.h"
 #include "core/diagram/uncopied.h"
+#include "core/diagram/variable_renames.h"
 #include "core/platform/archive.h"
 #include "core/platform/font.h"
 #include "core/platform/painter.h"
@@ -252,6 +253,9 @@ public:
     virtual void CollectVariables(QStringList& names) const;
     bool IsVariableInUse(const QString& name) const;
     virtual bool IsDeviceInUse(const QString& deviceId) const;
+    /// Gives the new names to every reference that `CollectVariables` would find, and to those that a
+    /// disabled action or formula keeps. True when anything changed.
+    virtual bool RenameVariables(const VariableRenames& renames);
 
     bool IsCanUpdate() const { return m_run->canUpdate; }
     void SetCanUpdate(bool canUpdate) { m_run->canUpdate = canUpdate; }
@@ -360,6 +364,9 @@ protected:
     virtual void OnRectChanged(const Edges& before);
     /// The element is shown elsewhere, by an edit or by a formula.
     virtual void OnShownRectChanged() {}
+
+    /// All that `RenameVariables` renames but the element's own variable.
+    bool RenameFormulasAndActions(const VariableRenames& renames);
 
     /// Takes a value without asking whose it is.
     void SetValue(double value);

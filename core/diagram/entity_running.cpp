@@ -99,8 +99,10 @@ void CDiagramEntity::CollectVariables(QStringList& names) const
             add(GetVariable(i));
     }
     for (const ActionSlot slot : kActionSlots) {
-        if (GetActionEnable(slot))
-            add(GetAction_Real(slot).GetActionVariant());
+        // Other actions name a screen or a task file.
+        const CAction& action = GetAction_Real(slot);
+        if (GetActionEnable(slot) && IsVariableTarget(action.GetActionType()))
+            add(action.GetActionVariant());
     }
     for (int i = 0; i < GetLogicVariableCount(); ++i)
         names += VariablesOfFormula(GetLogicVariable(i));
@@ -117,6 +119,42 @@ bool CDiagramEntity::IsVariableInUse(const QString& name) const
     QStringList names;
     CollectVariables(names);
     return names.contains(name, Qt::CaseInsensitive);
+}
+
+bool CDiagramEntity::RenameVariables(const VariableRenames& renames)
+{
+    const bool renamed = renames.Apply(m_variable.name);
+    return RenameFormulasAndActions(renames) || renamed;
+}
+
+bool CDiagramEntity::RenameFormulasAndActions(const VariableRenames& renames)
+{
+    bool renamed = false;
+    for (const ActionSlot slot : kActionSlots) {
+        CAction& action = GetAction_Real(slot);
+        QString target = action.GetActionVariant();
+        if (IsVariableTarget(action.GetActionType()) && renames.Apply(target)) {
+            action.SetActionVariant(target);
+            renamed = true;
+        }
+    }
+    if (GetLogicVariableCount() == 1) {
+        QString logic = GetLogicVariable();
+        if (renames.ApplyToFormula(logic)) {
+            SetLogicVariable(logic);
+            renamed = true;
+        }
+    }
+    for (const auto& row : kRectFeatures)
+        renamed = renames.ApplyToFormula((m_dynamicRect.*row.feature).formula) || renamed;
+    for (int kind = 0; kind < GetDynamicColorCount(); ++kind) {
+        // The rule points into this element's own members, whichever kind keeps them.
+        if (const DynamicColor* dynamic = GetColorRule(kind).dynamic)
+            renamed = renames.ApplyToFormula(const_cast<DynamicColor*>(dynamic)->formula) || renamed;
+    }
+    if (renamed)
+        m_formulas->Clear();
+    return renamed;
 }
 
 bool CDiagramEntity::IsDeviceInUse(const QString&) const

@@ -92,6 +92,20 @@ QString CDEDiagramText::GetVariable(int index) const
     return index >= 0 && index < GetVariableCount() ? m_references[index].name : QString();
 }
 
+bool CDEDiagramText::RenameVariables(const VariableRenames& renames)
+{
+    QString memo = m_variable.name;
+    // From the last, so that the positions of the others stand.
+    for (auto reference = m_references.rbegin(); reference != m_references.rend(); ++reference) {
+        if (const std::optional<QString> name = renames.NewName(reference->name))
+            memo.replace(reference->position + 1, reference->name.size(), *name);
+    }
+    const bool renamed = memo != m_variable.name;
+    if (renamed)
+        SetMemo(memo);
+    return RenameFormulasAndActions(renames) || renamed;
+}
+
 bool CDEDiagramText::UpdateVariableValue(const QString& name, double value)
 {
     bool taken = false;

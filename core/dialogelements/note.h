@@ -32,6 +32,8 @@ public:
     QString GetVariable(int index = 0) const override;
     bool IsUseVariableValue() const override { return !m_references.empty(); }
     bool UpdateVariableValue(const QString& name, double value) override;
+    /// Rewrites the names after "@" in the memo, and nothing else of it.
+    bool RenameVariables(const VariableRenames& renames) override;
     bool UpdateVariableValues(std::span<const double> values) override;
     void DoSomethingAfterUpdateValue() override;
     /// The memo, in a run with the values in it.

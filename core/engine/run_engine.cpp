@@ -116,8 +116,12 @@ void RunEngine::StartRunning()
     m_exportTimer.start(kExportPeriodMs);
 
     emit RunStateChanged(true);
-    if (m_run)
-        AddEvent(kStartupEvent, "system startup...");
+    if (!m_run)
+        return;
+    AddEvent(kStartupEvent, "system startup...");
+    // Each of these runs as it always has, silently never firing, writing or showing; so say it once here.
+    for (const QString& fault : m_project->FindDeadReferences())
+        AddEvent(kStartupEvent, fault);
 }
 
 void RunEngine::PrepareEnviroment()

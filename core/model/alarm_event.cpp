@@ -131,6 +131,16 @@ void CAlarmEventObj::AddConditionLogic(const QString& word)
     ChangeCount::Advance();
 }
 
+bool CAlarmEventObj::RenameVariables(const VariableRenames& renames)
+{
+    bool renamed = false;
+    for (ALARMEVENTLOGIC& condition : m_conditions)
+        renamed = renames.Apply(condition.variable) || renamed;
+    if (renamed)
+        ChangeCount::Advance();
+    return renamed;
+}
+
 QString CAlarmEventObj::GetVariable(int index) const
 {
     return index >= 0 && index < kEvaluatedConditions ? m_conditions[index].variable : QString();

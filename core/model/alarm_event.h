@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/device/change_count.h"
+#include "core/diagram/variable_renames.h"
 #include "core/model/resolved_name.h"
 #include "core/platform/archive.h"
 #include "core/platform/clock.h"
@@ -59,6 +60,8 @@ public:
         m_words.at(index) = word;
         ChangeCount::Advance();
     }
+    /// In every stored condition. True when anything changed.
+    bool RenameVariables(const VariableRenames& renames);
     int GetVariableCount() const { return kEvaluatedConditions; }
     QString GetVariable(int index) const;
     /// The variable of an evaluated condition, as a run looks it up.

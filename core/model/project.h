@@ -172,6 +172,20 @@ public:
     bool AddVariable_Analog(std::unique_ptr<CVariableObj> variable);
     /// Replaces all variables by clones of these.
     void VariableDefine(const VariableList& digital, const VariableList& analog);
+    /// Whether the name stands for a variable, or for the link of a device, that the project has.
+    bool IsKnownName(const QString& name) const;
+    /// One text for each alarm definition, element, action and trend curve that names a variable the project
+    /// does not have, or compares or writes a value that is not a number. A run goes on with them as before:
+    /// these are what it says when it starts.
+    QStringList FindDeadReferences() const;
+    /// What would read nothing without these variables, or without the device of that unique id: one line
+    /// for each screen, with how many of its elements and trend curves, and for each alarm definition and
+    /// script.
+    QStringList DescribeUsers(const QStringList& variables, const QString& deviceId = {}) const;
+    /// Carries new names into the elements, trend pages, alarm definitions and script conditions that name
+    /// the old ones. A script's text stays as written: the answer holds the scripts whose text may name an
+    /// old name.
+    QStringList RenameVariableReferences(const VariableRenames& renames);
     /// Writes "variable.tbl" into the program folder, if the project knows that.
     void StoreVariableTable();
 

@@ -1,6 +1,7 @@
 #include "core/model/project.h"
 
 #include "core/platform/files.h"
+#include "core/platform/numbers.h"
 #include "core/platform/paths.h"
 #include "core/platform/text.h"
 
@@ -222,6 +223,147 @@ void CProjectObj::VariableDefine(const VariableList& digital, const VariableList
     SetDeviceToVariables();
     StoreVariableTable();
     SetModified(true);
+}
+
+bool CProjectObj::IsKnownName(const QString& name) const
+{
+    return IsVexoVariable(name) ? GetDeviceObjByOnlyOneID(DeviceIdOfLinkVariable(name)) != nullptr
+                                : IsVariableExist(name);
+}
+
+QStringList CProjectObj::FindDeadReferences() const
+{
+    const auto missing = [this](const QString& name) -> std::optional<QString> {
+        if (IsKnownName(name))
+            return std::nullopt;
+        return QString(IsVexoVariable(name) ? "the project has no device for the link variable \"%1\""
+                                            : "the project has no variable \"%1\"")
+            .arg(name);
+    };
+    const auto noNumber = [](const QString& value) -> std::optional<QString> {
+        if (ParseNumberAsRead(value))
+            return std::nullopt;
+        return QString("\"%1\" is not a number, and is taken as %2.").arg(value, FormatG(ParseReal(value)));
+    };
+
+    QStringList faults;
+    const auto note = [&](const QString& what, const std::optional<QString>& fault,
+                          const QString& outcome = {}) {
+        if (fault)
+            faults << what + *fault + outcome;
+    };
+    for (const auto& alarm : GetAlarmEventObjs()) {
+        const QString what = QString("Alarm [%1]: ").arg(alarm->GetCaption());
+        for (int i = 0; alarm->GetType() == AlarmEventType::Condition && i < alarm->GetVariableCount(); ++i) {
+            const ALARMEVENTLOGIC& condition = alarm->GetCondition(i);
+            if (condition.variable.isEmpty())
+                continue;
+            note(what, missing(condition.variable), ", so its condition never holds.");
+            note(what, noNumber(condition.value));
+        }
+    }
+    for (const auto& viewer : GetViewerObjs()) {
+        const QString screen = QString(" on screen [%1]: ").arg(viewer->GetName());
+        for (const auto& element : viewer->GetElements()) {
+            const QString title = element->GetTitle().isEmpty() ? element->GetName() : element->GetTitle();
+            const QString what =
+                QString("%1 at (%2, %3)").arg(title).arg(element->GetRect().left).arg(element->GetRect().top);
+            QSet<QString> written;
+            for (const ActionSlot slot : kActionSlots) {
+                const CAction& action = element->GetAction_Real(slot);
+                if (!element->GetActionEnable(slot) || !IsVariableTarget(action.GetActionType()))
+                    continue;
+                const QString caption =
+                    action.GetCaption().isEmpty() ? QString() : " [" + action.GetCaption() + ']';
+                const QString actionOf = "Action" + caption + " of " + what + screen;
+                written << action.GetActionVariant().toCaseFolded();
+                note(actionOf, missing(action.GetActionVariant()), ", so it fails.");
+                note(actionOf, noNumber(action.GetActionValue()));
+            }
+            QStringList names;
+            element->CollectVariables(names);
+            for (const QString& name : std::as_const(names)) {
+                if (!written.contains(name.toCaseFolded()))  // named with its action
+                    note(what + screen, missing(name), ", so it shows 0.");
+            }
+        }
+        for (int i = 0; viewer->IsTrendPage() && i < CVexoViewerObj::kPanels; ++i) {
+            if (const QString& name = viewer->GetPlotParam(i)->variable; !name.isEmpty())
+                note(QString("Trend curve %1").arg(i + 1) + screen, missing(name), ".");
+        }
+    }
+    // Three actions of one slider, or one name in two formulas, are one fault.
+    faults.removeDuplicates();
+    return faults;
+}
+
+QStringList CProjectObj::DescribeUsers(const QStringList& variables, const QString& deviceId) const
+{
+    QSet<QString> gone;
+    for (const QString& name : variables)
+        gone << name.toCaseFolded();
+    if (!deviceId.isEmpty())
+        gone << (kLinkVariablePrefix.toString() + deviceId + u')').toCaseFolded();
+    const auto namesAny = [&](const QStringList& names) {
+        return std::ranges::any_of(names,
+                                   [&](const QString& name) { return gone.contains(name.toCaseFolded()); });
+    };
+
+    QStringList users;
+    for (const auto& viewer : GetViewerObjs()) {
+        const auto uses = [&](const CDiagramEntity& element) {
+            QStringList names;
+            element.CollectVariables(names);
+            return namesAny(names) || (!deviceId.isEmpty() && element.IsDeviceInUse(deviceId));
+        };
+        const auto elements = std::ranges::count_if(viewer->GetElements(), [&](auto& e) { return uses(*e); });
+        qsizetype curves = 0;
+        for (int i = 0; viewer->IsTrendPage() && i < CVexoViewerObj::kPanels; ++i)
+            curves += namesAny({viewer->GetPlotParam(i)->variable}) ? 1 : 0;
+        QStringList counts;
+        if (elements > 0)
+            counts << (elements == 1 ? QString("1 element") : QString("%1 elements").arg(elements));
+        if (curves > 0)
+            counts << (curves == 1 ? QString("1 trend curve") : QString("%1 trend curves").arg(curves));
+        if (!counts.isEmpty())
+            users << QString("Screen [%1]: %2").arg(viewer->GetName(), counts.join(", "));
+    }
+    for (const auto& alarm : GetAlarmEventObjs()) {
+        QStringList names;
+        for (int i = 0; i < alarm->GetVariableCount(); ++i)
+            names << alarm->GetVariable(i);
+        if (namesAny(names))
+            users << QString("Alarm [%1]").arg(alarm->GetCaption());
+    }
+    for (const auto& script : GetScriptObjs()) {
+        QStringList names;
+        script->CollectVariables(names);
+        if (namesAny(names))
+            users << QString("Script [%1]").arg(script->GetName());
+    }
+    return users;
+}
+
+QStringList CProjectObj::RenameVariableReferences(const VariableRenames& renames)
+{
+    QStringList scriptsToRead;
+    if (renames.IsEmpty())
+        return scriptsToRead;
+    bool renamed = false;
+    for (const auto& viewer : GetViewerObjs())
+        renamed = viewer->RenameVariables(renames) || renamed;
+    for (const auto& alarm : GetAlarmEventObjs())
+        renamed = alarm->RenameVariables(renames) || renamed;
+    for (const auto& script : GetScriptObjs()) {
+        renamed = script->RenameInCondition(renames) || renamed;
+        if (script->TextNamesAny(renames))
+            scriptsToRead << script->GetName();
+    }
+    if (renamed) {
+        ChangeCount::Advance();
+        SetModified(true);
+    }
+    return scriptsToRead;
 }
 
 void CProjectObj::StoreVariableTable()

@@ -18,7 +18,10 @@ bool CScriptObj::FromName(const QString& name) const
     return !name.isEmpty() && EqualsNoCase(name, m_name);
 }
 
-void CScriptObj::CollectVariables(QStringList& names) const
+namespace {
+
+/// Whatever in the lines may be the name of a variable.
+QStringList NamesInText(const QStringList& lines)
 {
     // A name too many only has a block polled; one too few would leave the script with a stale value.
     static const QRegularExpression kForms[] = {
@@ -26,13 +29,27 @@ void CScriptObj::CollectVariables(QStringList& names) const
         QRegularExpression(R"re("([^"]*)")re"),
         QRegularExpression(R"(\[([^\]]*)\])"),
     };
-    for (const QString& line : m_lines) {
+    QStringList names;
+    for (const QString& line : lines) {
         for (const QRegularExpression& form : kForms) {
             for (const QRegularExpressionMatch& match : form.globalMatch(line))
                 names << match.captured(1);
         }
     }
-    names << CRealComputer(m_condition.condition).GetVariableNames();
+    return names;
+}
+
+}  // namespace
+
+void CScriptObj::CollectVariables(QStringList& names) const
+{
+    names << NamesInText(m_lines) << CRealComputer(m_condition.condition).GetVariableNames();
+}
+
+bool CScriptObj::TextNamesAny(const VariableRenames& renames) const
+{
+    return std::ranges::any_of(NamesInText(m_lines),
+                               [&](const QString& name) { return renames.Renames(name); });
 }
 
 }  // namespace vexo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diagram/variable_renames.h"
 #include "core/platform/archive.h"
 
 namespace vexo {
@@ -37,6 +38,13 @@ public:
 
     /// Appends whatever in the text or the condition may be the name of a variable.
     void CollectVariables(QStringList& names) const;
+    /// Whether the text may name one of the renamed variables.
+    bool TextNamesAny(const VariableRenames& renames) const;
+    /// In the condition alone: a text is the engineer's to rewrite. True when it changed.
+    bool RenameInCondition(const VariableRenames& renames)
+    {
+        return renames.ApplyToFormula(m_condition.condition);
+    }
 
 private:
     FlagBlock<100> m_flags{kFlagFill};

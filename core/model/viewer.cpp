@@ -70,6 +70,11 @@ void CViewerObj::CollectVariables(QStringList& names) const
         element->CollectVariables(names);
 }
 
+bool CViewerObj::RenameVariables(const VariableRenames& renames)
+{
+    return m_container.RenameVariables(renames);
+}
+
 void PLOTPARAMS::Serialize(Archive& archive)
 {
     archive.Transfer(variable, maximum, minimum, highAlarm, lowAlarm, text);
@@ -97,6 +102,14 @@ void CVexoViewerObj::CollectVariables(QStringList& names) const
     CViewerObj::CollectVariables(names);
     for (int i = 0; i < kPanels; ++i)
         names << m_panels[i].variable;
+}
+
+bool CVexoViewerObj::RenameVariables(const VariableRenames& renames)
+{
+    bool renamed = CViewerObj::RenameVariables(renames);
+    for (PLOTPARAMS& panel : m_panels)
+        renamed = renames.Apply(panel.variable) || renamed;
+    return renamed;
 }
 
 void CViewObj::Serialize(Archive& archive)

@@ -52,6 +52,8 @@ public:
     void SetEntityStart(bool start, std::vector<std::weak_ptr<CDiagramEntity>>* special = nullptr);
     /// Appends every variable that the screen needs. Names may repeat.
     virtual void CollectVariables(QStringList& names) const;
+    /// True when anything changed.
+    virtual bool RenameVariables(const VariableRenames& renames);
 
 private:
     enum Flag : size_t { kHasColors, kHasSize, kLevel };
@@ -100,6 +102,7 @@ public:
     void SetPlotParam(int index, const PLOTPARAMS& params);
 
     void CollectVariables(QStringList& names) const override;
+    bool RenameVariables(const VariableRenames& renames) override;
 
 private:
     static constexpr int kStoredPanels = 8;

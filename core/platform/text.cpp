@@ -94,4 +94,11 @@ QString ToEditorLineEnds(QString text)
     return text.replace("\r\n", "\n");
 }
 
+QStringList FirstItems(const QStringList& items, qsizetype count)
+{
+    if (items.size() <= count)
+        return items;
+    return items.first(count) << QString("and %1 more").arg(items.size() - count);
+}
+
 }  // namespace vexo

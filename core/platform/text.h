@@ -26,6 +26,9 @@ void WriteField(std::span<char> field, QStringView text);
 QString ToStoredLineEnds(QString text);
 QString ToEditorLineEnds(QString text);
 
+/// The first `count` items, and then "and N more" for the rest, so that a message stays on the screen.
+QStringList FirstItems(const QStringList& items, qsizetype count);
+
 inline bool EqualsNoCase(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;

@@ -52,6 +52,14 @@ QString Chart::GetVariable(int index) const
     return m_variables[std::clamp(index, 0, kSeries - 1)];
 }
 
+bool Chart::RenameVariables(const VariableRenames& renames)
+{
+    bool renamed = Instrument::RenameVariables(renames);
+    for (QString& name : m_variables)
+        renamed = renames.Apply(name) || renamed;
+    return renamed;
+}
+
 bool Chart::IsUseVariableValue() const
 {
     return !std::ranges::all_of(m_variables, &QString::isEmpty);

@@ -24,6 +24,7 @@ public:
     int GetVariableCount() const override { return kSeries; }
     QString GetVariable(int index = 0) const override;
     bool IsUseVariableValue() const override;
+    bool RenameVariables(const VariableRenames& renames) override;
     Rect GetPaintBounds(double zoom) const override;
 
 protected:

@@ -43,6 +43,14 @@ void CDrawBitmapMulti::SetRuning(bool running)
     m_shown = 0;
 }
 
+bool CDrawBitmapMulti::RenameVariables(const VariableRenames& renames)
+{
+    bool renamed = PictureElement::RenameVariables(renames);
+    for (MULTILOGICBITMAP& state : m_slots)
+        renamed = renames.ApplyToFormula(state.logic) || renamed;
+    return renamed;
+}
+
 QString CDrawBitmapMulti::GetLogicVariable(int index) const
 {
     return index >= 0 && index < GetLogicVariableCount() ? m_slots[m_usedSlots[index]].logic : QString();

@@ -21,6 +21,7 @@ public:
     int GetLogicVariableCount() const override { return static_cast<int>(m_usedSlots.size()); }
     QString GetLogicVariable(int index = 0) const override;
     bool UpdateLogicVariableValue(std::span<const double> results) override;
+    bool RenameVariables(const VariableRenames& renames) override;
 
     const QString& GetDefaultFile() const { return m_defaultFile; }
     void SetDefaultFile(const QString& name);

@@ -62,6 +62,13 @@ void FlowRoute::SetRuning(bool running)
         *m_motion = Motion::Standing;
 }
 
+bool FlowRoute::RenameVariables(const VariableRenames& renames)
+{
+    const bool renamed = CDrawMLine::RenameVariables(renames);
+    const bool forward = renames.ApplyToFormula(m_forward);
+    return renames.ApplyToFormula(m_backward) || forward || renamed;
+}
+
 bool FlowRoute::UpdateLogicVariableValue(std::span<const double> results)
 {
     const auto holds = [&](size_t index) { return index < results.size() && Truncate(results[index]) > 0; };

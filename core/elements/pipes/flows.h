@@ -27,6 +27,7 @@ public:
     int GetLogicVariableCount() const override { return 2; }
     QString GetLogicVariable(int index = 0) const override { return index <= 0 ? m_forward : m_backward; }
     bool UpdateLogicVariableValue(std::span<const double> results) override;
+    bool RenameVariables(const VariableRenames& renames) override;
     Motion GetMotion() const { return *m_motion; }
 
     const QString& GetForwordLogic() const { return m_forward; }

@@ -124,6 +124,14 @@ void CDrawReport::SetRuning(bool running)
     *m_contents = {};
 }
 
+bool CDrawReport::RenameVariables(const VariableRenames& renames)
+{
+    bool renamed = Instrument::RenameVariables(renames);
+    for (CColPro& column : m_columns)
+        renamed = renames.Apply(column.variable) || renamed;
+    return renamed;
+}
+
 QString CDrawReport::GetVariable(int index) const
 {
     return index >= 0 && index < GetVariableCount() ? m_columns[index].variable : QString();

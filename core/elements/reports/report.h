@@ -73,6 +73,7 @@ public:
     int GetVariableCount() const override { return static_cast<int>(m_columns.size()); }
     QString GetVariable(int index = 0) const override;
     bool IsUseVariableValue() const override { return !m_columns.empty(); }
+    bool RenameVariables(const VariableRenames& renames) override;
 
 private:
     static constexpr int kMostRows = 31;

@@ -1,9 +1,11 @@
 #include "designer/editors/variables/variable_dialog.h"
 
 #include "core/controls/enter_key.h"
+#include "core/engine/task_file.h"
 #include "core/forms/text_grid.h"
 #include "core/model/project.h"
 #include "core/platform/prompts.h"
+#include "core/platform/text.h"
 #include "designer/editors/variables/variable_model.h"
 #include "workbench/selection/device_dialog.h"
 
@@ -12,6 +14,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+
+#include <numeric>
 
 namespace vexo {
 namespace {
@@ -71,6 +75,32 @@ QString DeleteRowsQuestion(const std::vector<int>& rows)
     if (rows.size() > kRowsNamed)
         question += CPropertyVariable::tr(" and %1 more").arg(rows.size() - kRowsNamed);
     return question;
+}
+
+/// The tasks whose writes name an old name. A task file, like a script's text, is the engineer's.
+QStringList TasksNaming(const VariableRenames& renames)
+{
+    QStringList tasks;
+    for (const QString& task : GetTaskNameArray()) {
+        const auto writes = ReadTask(task);
+        if (writes &&
+            std::ranges::any_of(*writes, [&](auto& write) { return renames.Renames(write.variable); }))
+            tasks << task;
+    }
+    return tasks;
+}
+
+/// The elements, alarms and actions follow a rename, but the texts of scripts and tasks are the engineer's.
+QString TextsToEdit(const VariableRenames& renames, const QStringList& texts)
+{
+    constexpr qsizetype kNamed = 20;
+    QStringList changes;
+    for (const auto& [from, to] : renames.Changes())
+        changes << CPropertyVariable::tr("%1 is now %2").arg(from, to);
+    return CPropertyVariable::tr("Renamed: %1.").arg(FirstItems(changes, kNamed).join(", ")) + "\n\n" +
+           CPropertyVariable::tr("Screens, alarms and actions use the new names. Scripts and tasks are not "
+                                 "rewritten, and these may still use an old name:") +
+           "\n" + FirstItems(texts, kNamed).join('\n');
 }
 
 }  // namespace
@@ -147,7 +177,7 @@ void CPropertyVariable::OnDelete()
         isOneCell
             ? tr("Delete [%1],[%2] ?").arg(QString::number(rows[0] + 1), m_model->Variable(rows[0]).GetName())
             : DeleteRowsQuestion(rows);
-    if (!Confirm(question))
+    if (!Confirm(WithUsers(m_project, m_model->StoredNames(rows), {}, question)))
         return;
     m_model->RemoveRows(rows);
     m_grid->scrollTo(m_model->index(std::min(rows[0], m_model->rowCount() - 1), VariableModel::kIndex));
@@ -155,7 +185,9 @@ void CPropertyVariable::OnDelete()
 
 void CPropertyVariable::OnClear()
 {
-    if (Confirm(tr("Delete all?")))
+    std::vector<int> rows(static_cast<size_t>(m_model->rowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    if (Confirm(WithUsers(m_project, m_model->StoredNames(rows), {}, tr("Delete all?"))))
         m_model->Clear();
 }
 
@@ -181,6 +213,18 @@ bool CPropertyVariable::Commit()
     return false;
 }
 
+QString WithUsers(const CProjectObj& project, const QStringList& variables, QString lead,
+                  const QString& question, const QString& deviceId)
+{
+    constexpr qsizetype kUsersNamed = 15;
+    const QStringList users = project.DescribeUsers(variables, deviceId);
+    if (!users.isEmpty()) {
+        lead += (lead.isEmpty() ? "" : " ") + CPropertyVariable::tr("These would read nothing:") + '\n' +
+                FirstItems(users, kUsersNamed).join('\n');
+    }
+    return lead.isEmpty() ? question : lead + "\n\n" + question;
+}
+
 bool DefineVariables(CProjectObj& project, QWidget* parent)
 {
     CPropertyVariable dialog(project, parent);
@@ -188,6 +232,14 @@ bool DefineVariables(CProjectObj& project, QWidget* parent)
     if (!dialog.DoModal() || !model.IsModified())
         return false;
     project.VariableDefine(model.CloneVariables(true), model.CloneVariables(false));
+    const VariableRenames renames = model.Renames();
+    QStringList texts;
+    for (const QString& script : project.RenameVariableReferences(renames))
+        texts << CPropertyVariable::tr("Script [%1]").arg(script);
+    for (const QString& task : renames.IsEmpty() ? QStringList() : TasksNaming(renames))
+        texts << CPropertyVariable::tr("Task [%1]").arg(task);
+    if (!texts.isEmpty())
+        ShowInformation(TextsToEdit(renames, texts));
     return true;
 }
 

@@ -33,6 +33,11 @@ private:
     QTableView* m_grid;
 };
 
+/// The question whether variables are to go, after `lead` and what uses them; the question alone when both
+/// are empty.
+QString WithUsers(const CProjectObj& project, const QStringList& variables, QString lead,
+                  const QString& question, const QString& deviceId = {});
+
 /// Shows the table and gives the project what was confirmed. True when that changed its variables.
 bool DefineVariables(CProjectObj& project, QWidget* parent = nullptr);
 

@@ -22,7 +22,7 @@ VariableModel::VariableModel(const CProjectObj& project, QObject* parent)
             m_devices.push_back(device.get());
     }
     project.GetVariables().ForEach([&](const CVariableObj& variable) {
-        m_rows.push_back({variable.Clone()});
+        m_rows.push_back({variable.Clone(), variable.GetName()});
         m_rows.back().variable->SetDeviceObj(variable.IsGlobal() ? nullptr
                                                                  : devicesById.value(variable.GetDeviceID()));
         CountName(variable.GetName(), 1);
@@ -46,6 +46,26 @@ VariableList VariableModel::CloneVariables(bool digital) const
             variables.push_back(row.variable->Clone());
     }
     return variables;
+}
+
+QStringList VariableModel::StoredNames(const std::vector<int>& rows) const
+{
+    QStringList names;
+    for (const int row : rows) {
+        if (!RowAt(row).storedName.isEmpty())
+            names << RowAt(row).storedName;
+    }
+    return names;
+}
+
+VariableRenames VariableModel::Renames() const
+{
+    VariableRenames renames;
+    for (const Row& row : m_rows) {
+        if (!row.storedName.isEmpty() && row.storedName != row.variable->GetName())
+            renames.Add(row.storedName, row.variable->GetName());
+    }
+    return renames;
 }
 
 int VariableModel::rowCount(const QModelIndex& parent) const

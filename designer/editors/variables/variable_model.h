@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diagram/variable_renames.h"
 #include "core/model/variable.h"
 #include "designer/editors/variables/device_items.h"
 
@@ -34,6 +35,10 @@ public:
     int FindInvalidName() const;
     /// Clones of the variables of one kind, in the order of the rows.
     VariableList CloneVariables(bool digital) const;
+    /// The names by which the project knows the variables of those rows, for what uses them.
+    QStringList StoredNames(const std::vector<int>& rows) const;
+    /// The project's variables that have another name now.
+    VariableRenames Renames() const;
 
     /// Appends a global digital variable without a name.
     void AddRow();
@@ -56,6 +61,8 @@ signals:
 private:
     struct Row {
         std::unique_ptr<CVariableObj> variable;
+        /// The name by which the project knows the variable; empty for a row that was added.
+        QString storedName;
         /// The item is only the first of its list, and follows when the list changes.
         bool isItemProposed = false;
     };

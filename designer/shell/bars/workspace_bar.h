@@ -7,6 +7,7 @@ class QTreeWidgetItem;
 
 namespace vexo {
 class CProjectObj;
+class CVexoDeviceV2Obj;
 class CTreeOptionsCtrl;
 class WorkbenchFrame;
 }  // namespace vexo
@@ -37,6 +38,8 @@ public:
     void AddDevice();
     void EditDevice();
     void DeleteDevice();
+    /// Says what goes with the device, and what uses that, before it asks.
+    QString DeviceDeletionQuestion(const CVexoDeviceV2Obj& device) const;
 
     void AddScript();
     void EditScript();

@@ -8,6 +8,7 @@
 #include "core/platform/prompts.h"
 #include "core/platform/text.h"
 #include "designer/editors/device/device_sheet.h"
+#include "designer/editors/variables/variable_dialog.h"
 #include "designer/shell/bars/workspace_bar.h"
 #include "designer/shell/waiting.h"
 #include "workbench/settings/script_dialog.h"
@@ -62,6 +63,21 @@ std::optional<QStringList> ReadScriptFile(const QString& path)
 }
 
 }  // namespace
+
+QString CWorkspaceBar::DeviceDeletionQuestion(const CVexoDeviceV2Obj& device) const
+{
+    QStringList variables;
+    Project().GetVariables().ForEach([&](const CVariableObj& variable) {
+        if (!variable.IsGlobal() && EqualsNoCase(variable.GetDeviceID(), device.GetOnlyOneID()))
+            variables << variable.GetName();
+    });
+    const QString goes = variables.isEmpty() ? tr("The device has no variables.")
+                         : variables.size() == 1
+                             ? tr("Its variable %1 is deleted with it.").arg(variables[0])
+                             : tr("Its %1 variables are deleted with it.").arg(variables.size());
+    return WithUsers(Project(), variables, goes, tr("Delete Device [%1] ?").arg(GetChosenText()),
+                     device.GetOnlyOneID());
+}
 
 void CWorkspaceBar::AddViewer()
 {
@@ -120,7 +136,7 @@ void CWorkspaceBar::EditDevice()
 
 void CWorkspaceBar::DeleteDevice()
 {
-    if (!ConfirmDeletion(tr("Delete Device [%1] ?").arg(GetChosenText())))
+    if (!ConfirmDeletion(DeviceDeletionQuestion(*Project().GetDeviceObjByID(GetChosenId()))))
         return;
     m_frame.CloseDeviceView();
     Project().RemoveDevice(GetChosenId());

@@ -7,6 +7,8 @@
 #include "tests/core/engine/plant_fixture.h"
 
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <atomic>
@@ -35,6 +37,74 @@ TEST_F(Running, StartsAndStopsOnceAndBringsRegistersToTheirVariables)
 
     engine.StartRunning();
     EXPECT_TRUE(ReachLevel(5));
+}
+
+TEST_F(Running, NamesAtEachStartWhatCanNeverWorkAndRunsItAsBefore)
+{
+    screen->SetViewerParams("Main", ViewerKind::Screen);
+    Place<CDrawDatabox>("InflowX", {10, 20, 110, 60});
+    Place<CDrawDatabox>("Level", {10, 80, 110, 120});
+    CDiagramEntity& button = Place<CDiagramEdit>("", {200, 20, 260, 40});
+    button.SetUseVariableValue(false);
+    for (const auto& [slot, target, value] :
+         {std::tuple{ActionSlot::Press, "Gone", "1"}, std::tuple{ActionSlot::Release, "Pump", "on"}}) {
+        CAction& action = button.GetAction_Real(slot);
+        action.SetActionType(ActionType::SetUp);
+        action.SetCaption(target);
+        action.SetActionVariant(target);
+        action.SetActionValue(value);
+        button.SetActionEnable(slot, true);
+    }
+    AlarmEventList definitions;
+    for (const auto& [variable, value] :
+         {std::pair{"Presure", "500"}, {"Level", "abc"}, {"level", "7,5"}, {"Level", "-2.5"}}) {
+        definitions.push_back(std::make_unique<CAlarmEventObj>());
+        definitions.back()->SetCaption(QString(variable) + " high");
+        definitions.back()->AddCondition(variable, ">=", value);
+    }
+    project->SetAlarmEventObjs(std::move(definitions));
+    CVexoViewerObj& trends = *project->AddViewer({400, 300});
+    trends.SetViewerParams("Trends", ViewerKind::Trend);
+    trends.SetPlotParam(0, {.variable = "Level"});
+    trends.SetPlotParam(1, {.variable = "Levle"});
+
+    const QStringList named{
+        R"(Alarm [Presure high]: the project has no variable "Presure", so its condition never holds.)",
+        R"(Alarm [Level high]: "abc" is not a number, and is taken as 0.)",
+        R"(Alarm [level high]: "7,5" is not a number, and is taken as 7.)",
+        R"(Databox at (10, 20) on screen [Main]: the project has no variable "InflowX", so it shows 0.)",
+        R"(Action [Gone] of Edit at (200, 20) on screen [Main]: the project has no variable "Gone", so it fails.)",
+        R"(Action [Pump] of Edit at (200, 20) on screen [Main]: "on" is not a number, and is taken as 0.)",
+        R"(Trend curve 2 on screen [Trends]: the project has no variable "Levle".)",
+    };
+    for (int start = 0; start < 2; ++start) {
+        events.clear();
+        engine.StartRunning();
+        // The alarm on "abc" compares with 0, as it always has.
+        ASSERT_TRUE(ReachLevel(3));
+        if (start == 0) {
+            EXPECT_TRUE(WaitFor([&] { return Occurrences().size() == 2u; }));
+        }
+        engine.StopRunning();
+        EXPECT_EQ(events.mid(1, named.size()), named);
+        EXPECT_EQ(events.filter("no variable").size() + events.filter("not a number").size(), named.size());
+    }
+
+    const auto disconnect = qScopeGuard([] { QSqlDatabase::removeDatabase("history"); });
+    QSqlDatabase history = QSqlDatabase::addDatabase("QSQLITE", "history");
+    history.setDatabaseName(folder.Path("Project/Data/history.db"));
+    ASSERT_TRUE(history.open());
+    QStringList texts;
+    // The history library's writer commits them on its own thread.
+    EXPECT_TRUE(WaitFor([&] {
+        texts.clear();
+        QSqlQuery logged("SELECT text FROM events ORDER BY stamp, id", history);
+        while (logged.next())
+            texts << logged.value(0).toString();
+        return texts.count("system shutdown...") == 2;
+    }));
+    EXPECT_EQ(texts.filter("Alarm [Presure high]").size(), 2);
+    EXPECT_EQ(texts.mid(texts.indexOf("system startup...") + 1, named.size()), named);
 }
 
 TEST_F(Running, ShowsTheLossAndReturnOfALink)
@@ -350,6 +420,7 @@ TEST_F(Running, GivesTheDesignBackUnchanged)
     engine.SetProject(std::make_unique<CProjectObj>());
     project = engine.GetProject();
     ASSERT_TRUE(project->Load(file));
+    EXPECT_EQ(project->FindDeadReferences(), QStringList());  // the example names nothing that it lacks
     CMonitorEntityView view(engine);
     view.GetDocument().SetProjectElement(project->GetViewerObjs().front().get());
     const QByteArray design = StoreRecord(*project);

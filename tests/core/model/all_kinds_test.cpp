@@ -1,4 +1,8 @@
+#include "core/diagram/composite.h"
 #include "core/diagram/element_kinds.h"
+#include "core/elements/curves/chart.h"
+#include "core/elements/pictures/multi_state_bitmap.h"
+#include "core/elements/pipes/flows.h"
 #include "tests/support/element_feed.h"
 #include "tests/support/test_image.h"
 #include "tests/support/test_support.h"
@@ -108,6 +112,68 @@ TEST_P(EveryKind, RefusesOrDrawsDamagedRecords)
             EXPECT_FALSE(error.Reason().isEmpty());
         }
     }
+}
+
+/// Names "Level" wherever the kind can, with its own members too.
+void NameEverywhere(CDiagramEntity& element)
+{
+    element.SetUseVariableValue(true);
+    element.SetLogicVariable("Level>1");
+    for (const ActionSlot slot : kActionSlots) {
+        element.GetAction_Real(slot).SetActionType(ActionType::SingleControl);
+        element.GetAction_Real(slot).SetActionVariant("Level");
+        element.SetActionEnable(slot, true);
+    }
+    DYNAMICSIZEPOSITION rect;
+    rect.width = {true, "(Level*2)+LevelRate"};
+    rect.top = {true, "Level"};
+    element.SetDynamicSizePosition(rect);
+    DYNAMICSHOWCOLOR colors;
+    colors.fill = {true, "Level>=3", kRed};
+    element.SetDynamicShowColor(colors);
+    if (auto* chart = dynamic_cast<Chart*>(&element)) {
+        chart->SetSeriesVariable(2, "Level");
+    } else if (auto* flow = dynamic_cast<FlowRoute*>(&element)) {
+        flow->SetForwordLogic("Level>0");
+        flow->SetBackwordLogic("Level<0");
+    } else if (auto* bitmap = dynamic_cast<CDrawBitmapMulti*>(&element)) {
+        bitmap->AddLogicBitmap("Level==1", "one.bmp");
+        bitmap->AddLogicBitmap("Level==2", "two.bmp");
+    }
+}
+
+TEST_P(EveryKind, EveryNameThatItUsesFollowsARename)
+{
+    const std::unique_ptr<CDiagramEntity> element = Place();
+    NameEverywhere(*element);
+    QStringList before;
+    element->CollectVariables(before);
+    VariableRenames renames;
+    QStringList expected;
+    for (const QString& name : before) {
+        expected << name + "X";
+        if (!renames.Renames(name))
+            renames.Add(name, name + "X");
+    }
+
+    EXPECT_EQ(element->RenameVariables(renames), !before.isEmpty());
+    QStringList after;
+    element->CollectVariables(after);
+    EXPECT_EQ(after, expected);
+    EXPECT_FALSE(element->RenameVariables(renames));
+}
+
+TEST(Composite, ItsChildrenFollowARename)
+{
+    const std::unique_ptr<CDiagramEntity> child = PlaceSample(AllElementKinds().front(), {0, 0, 40, 40});
+    CDiagramComposite composite;
+    const std::array children{child.get()};
+    composite.SetDrawObj(children);
+    VariableRenames renames;
+    renames.Add("level", "Height");
+
+    EXPECT_TRUE(composite.RenameVariables(renames));
+    EXPECT_EQ(composite.GetElementObjs().front()->GetVariable(), "Height");
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, EveryKind,

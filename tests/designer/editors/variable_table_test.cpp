@@ -1,3 +1,6 @@
+#include "core/elements/switches/button.h"
+#include "core/elements/texts/data_box.h"
+#include "core/model/project.h"
 #include "designer/editors/variables/variable_dialog.h"
 #include "designer/editors/variables/variable_model.h"
 #include "tests/workbench/form_driver.h"
@@ -59,6 +62,7 @@ protected:
         return texts;
     }
 
+    ScratchProgramFolder folder;
     ScriptedPrompter prompter;
     CProjectObj project;
     CVexoDeviceV2Obj& first = AddDevice();
@@ -92,6 +96,58 @@ TEST_F(VariableTable, ConfirmingNeverRebindsOrRoundsAnotherRow)
     }));
     EXPECT_EQ(StoreRecord(project), before);
     EXPECT_EQ(project.GetVariableByName("Twin")->GetDeviceObj(), &second);
+}
+
+TEST_F(VariableTable, ARenameReachesWhatUsesTheVariableButNoScriptText)
+{
+    Define("Inflow", false, "", "");
+    Define("InflowRate", false, "", "");
+    CVexoViewerObj& screen = *project.AddViewer({400, 300});
+    auto readout = std::make_unique<CDrawDatabox>();
+    readout->SetVariable("Inflow");
+    readout->SetDynamicSizePosition({.width = {true, "Inflow*2"}, .height = {true, "InflowRate"}});
+    auto& shown = *screen.GetEntityContainer().Add(std::move(readout));
+    auto button = std::make_unique<CDrawButton>();
+    button->GetAction_Real(ActionSlot::Press).SetActionType(ActionType::SetUp);
+    button->GetAction_Real(ActionSlot::Press).SetActionVariant("inflow");
+    button->GetAction_Real(ActionSlot::Release).SetActionType(ActionType::ViewLink);
+    button->GetAction_Real(ActionSlot::Release).SetActionVariant("Inflow");  // a screen of that name
+    auto& pressed = *screen.GetEntityContainer().Add(std::move(button));
+    screen.SetPlotParam(0, {.variable = "Inflow"});
+    AlarmEventList alarms;
+    alarms.push_back(std::make_unique<CAlarmEventObj>());
+    alarms.back()->AddCondition("InflowRate", ">=", "1");
+    alarms.back()->AddConditionLogic("AND");
+    alarms.back()->AddCondition("Inflow", ">=", "500");
+    project.SetAlarmEventObjs(std::move(alarms));
+    project.AddScript("Filler", {.enabled = true, .condition = "Inflow>1"})
+        ->SetScript({"SetValue(\"Inflow\", 2)"});
+    project.AddScript("Other", {.condition = "Inflow>1"})->SetScript({"SetValue(\"InflowRate\", 2)"});
+    project.SetModified(false);
+    screen.GetEntityContainer().Snapshot();
+    folder.Write("Project/Task/Fill.tsk", "InflowRate;1\r\ninflow;2\r\n");
+    folder.Write("Project/Task/Drain.tsk", "InflowRate;0\r\n");
+
+    EXPECT_TRUE(Edit([](QDialog&, QTableView& grid) { Set(*grid.model(), 0, Model::kName, "InflowX"); }));
+
+    EXPECT_EQ(shown.GetVariable(), "InflowX");
+    EXPECT_EQ(shown.GetDynamicSizePosition().width.formula, "InflowX*2");
+    EXPECT_EQ(shown.GetDynamicSizePosition().height.formula, "InflowRate");
+    EXPECT_EQ(pressed.GetAction_Real(ActionSlot::Press).GetActionVariant(), "InflowX");
+    EXPECT_EQ(pressed.GetAction_Real(ActionSlot::Release).GetActionVariant(), "Inflow");
+    EXPECT_EQ(screen.GetPlotParam(0)->variable, "InflowX");
+    const CAlarmEventObj& alarm = *project.GetAlarmEventObjs().front();
+    EXPECT_EQ(alarm.FormatCondition(), "InflowRate >= 1 && InflowX >= 500");
+    EXPECT_EQ(project.GetScriptObjByName("Filler")->GetCondition().condition, "InflowX>1");
+    EXPECT_EQ(project.GetScriptObjByName("Filler")->GetScript().front(), "SetValue(\"Inflow\", 2)");
+    EXPECT_TRUE(project.IsModified());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text.section('\n', -2), "Script [Filler]\nTask [Fill]");
+    EXPECT_TRUE(prompter.messages[0].text.startsWith("Renamed: Inflow is now InflowX."));
+
+    // An undo brings back an earlier state of the screen, but not the old name.
+    screen.GetEntityContainer().Undo();
+    EXPECT_EQ(screen.GetElements().front()->GetVariable(), "InflowX");
 }
 
 TEST_F(VariableTable, AProposedItemFollowsItsListButAChosenOneStays)
@@ -182,6 +238,25 @@ TEST_F(VariableTable, DeleteAndClearAskFirst)
 
     Edit([](QDialog& dialog, QTableView&) { Click(dialog, "clear"); });
     EXPECT_EQ(project.GetVariantName_Digital(), QStringList());
+}
+
+TEST_F(VariableTable, DeletingAVariableInUseSaysWhatUsesItFirst)
+{
+    Define("A", true, "", "");
+    Define("B", true, "", "");
+    CVexoViewerObj& screen = *project.AddViewer({400, 300});
+    screen.SetViewerParams("Main", ViewerKind::Screen);
+    screen.GetEntityContainer().Add(std::make_unique<CDrawDatabox>())->SetVariable("a");
+    prompter.answers = {Answer::No, Answer::No};
+    EXPECT_FALSE(Edit([](QDialog& dialog, QTableView& grid) {
+        Set(*grid.model(), 0, Model::kName, "Renamed");  // what uses it still names it so
+        grid.setCurrentIndex(grid.model()->index(0, Model::kName));
+        Click(dialog, "delete");
+        Click(dialog, "clear");
+        Click(dialog, "cancel");
+    }));
+    const QString uses = "These would read nothing:\nScreen [Main]: 1 element\n\n";
+    EXPECT_EQ(prompter.Texts(), QStringList({uses + "Delete [1],[Renamed] ?", uses + "Delete all?"}));
 }
 
 }  // namespace

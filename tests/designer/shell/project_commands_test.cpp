@@ -1,4 +1,5 @@
 #include "core/device/action.h"
+#include "core/elements/switches/button.h"
 #include "core/platform/end_signals.h"
 #include "core/platform/files.h"
 #include "designer/shell/bars/info_bar.h"
@@ -279,6 +280,42 @@ TEST_F(Designer, TreeRefusesAClashingDeviceAndDeletesOneWithItsVariables)
     WillEnter();
     Do("add device");
     EXPECT_TRUE(Project().GetDeviceObjByID(3000));
+}
+
+TEST_F(Designer, DeletingADeviceSaysWhatGoesWithItAndWhatUsesThatFirst)
+{
+    CVexoDeviceV2Obj& device = *Project().GetDeviceObjs().front();
+    const QString first = Project().GetDigitalVarObjs().at(0)->GetName();
+    const QString second = Project().GetDigitalVarObjs().at(1)->GetName();
+    const auto variables = Project().GetDigitalVarObjs().size() + Project().GetAnalogVarObjs().size();
+    CVexoViewerObj& screen = *Project().GetViewerObjs().front();
+    for (int i = 0; i < 2; ++i) {
+        auto element = std::make_unique<CDrawButton>();
+        element->GetAction_Real(ActionSlot::Press).SetActionVariant(first);
+        element->SetActionEnable(ActionSlot::Press, true);
+        screen.GetEntityContainer().Add(std::move(element));
+    }
+    AlarmEventList alarms;
+    alarms.push_back(std::make_unique<CAlarmEventObj>());
+    alarms.back()->SetCaption("High");
+    alarms.back()->AddCondition(second.toLower(), ">", "1");
+    alarms.push_back(std::make_unique<CAlarmEventObj>());
+    alarms.back()->SetCaption("Global");
+    alarms.back()->AddCondition("Elsewhere", ">", "1");
+    Project().SetAlarmEventObjs(std::move(alarms));
+    Project().AddScript("Filler")->SetScript({QString("SetValue(\"%1\", 1)").arg(second)});
+
+    ChooseInTree(device.GetDeviceName());
+    prompter.answers = {Answer::Cancel};
+    Do("delete device");
+    EXPECT_EQ(prompter.Texts(),
+              QStringList(QString("Its %1 variables are deleted with it. These would read nothing:\n"
+                                  "Screen [%2]: 2 elements\nAlarm [High]\nScript [Filler]\n\n"
+                                  "Delete Device [%3] ?")
+                              .arg(variables)
+                              .arg(screen.GetName(), device.GetDeviceName())));
+    EXPECT_EQ(Project().GetDeviceObjs().size(), 1u);
+    EXPECT_TRUE(Project().IsVariableExist(first));
 }
 
 TEST_F(Designer, TakesAScriptBackFromItsEditor)
