@@ -296,6 +296,24 @@ TEST_F(AlarmSheet, ItemRefusesAConditionThatNoWordJoins)
     }
 }
 
+TEST_F(AlarmSheet, ItemTakesTheLinkOfADeviceThatTheProjectHas)
+{
+    // An alarm on a device's link is how a lost link is told; a link of a device that is gone is refused.
+    const CVexoDeviceV2Obj& device = *project.AddDevice();
+    const QString link = "__CommStatus_2016__(" + device.GetOnlyOneID() + ")";
+    for (const QString& variable : {link, QString("__CommStatus_2016__(missing)")}) {
+        prompter.messages.clear();
+        CAlarmEventObj alarm;
+        CChangeAlarmItemDialog dialog(alarm, project);
+        Type(dialog, "variable 1", variable);
+        Choose(dialog, "comparison 1", "==");
+        Type(dialog, "value 1", "0");
+        const bool known = variable == link;
+        EXPECT_EQ(PressOk(dialog), known) << variable;
+        EXPECT_EQ(alarm.GetVariable(0), known ? variable : QString());
+    }
+}
+
 TEST_F(AlarmSheet, DigitalVariableOffersOnlyEquality)
 {
     Define({"High"});

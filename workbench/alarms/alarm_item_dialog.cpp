@@ -118,7 +118,7 @@ bool CChangeAlarmItemDialog::CheckCondition(int index) const
                Refuse(tr("%1 has no variable. Choose one, or empty the condition.").arg(condition),
                       fields.variable);
     }
-    if (!m_project.IsVariableExist(variable))
+    if (!m_project.IsKnownName(variable))
         return Refuse(tr("%1: the project has no variable \"%2\".").arg(condition, variable),
                       fields.variable);
     if (!hasComparison)
