@@ -24,10 +24,10 @@ public:
     /// With `tracesSockets`, every frame that is received or sent, and every close, is logged as well.
     Relay(TraceLog& log, bool tracesSockets, StatusHandler onStatus);
 
-    /// When all slots of a side are taken, a connection is closed to make room: of the clients, the one that
-    /// has been silent longest; of the controllers, the one that has waited longest without confirming its
-    /// address among those of the host that holds the most such connections. Nothing, and the link is
-    /// closed, when every controller's address is confirmed.
+    /// When all slots of a side are taken, a connection of the host that holds the most of them is closed to
+    /// make room: of the clients, the one that has been silent longest; of the controllers, the one that has
+    /// waited longest without confirming its address, counting only such connections. Nothing, and the link
+    /// is closed, when every controller's address is confirmed.
     std::optional<ConnectionId> OnAccept(RelaySide side, std::unique_ptr<RelayLink> link);
     /// Both ignore a connection that has ended.
     void OnReceive(ConnectionId id, QByteArrayView bytes);
@@ -52,7 +52,8 @@ private:
     void OnControllerFrame(CRelaySocket& controller, const QByteArray& frame);
     void OnUpload(CRelaySocket& controller, const QByteArray& frame);
     void OnReply(CRelaySocket& controller, const QByteArray& frame);
-    void ConfirmController(CRelaySocket& controller, int address);
+    /// False, and the controller is to be closed, when the address is the broadcast address.
+    bool ConfirmController(CRelaySocket& controller, int address);
 
     void Pump(CRelaySocket& controller);
     void Send(CRelaySocket& connection, const QByteArray& frame);
