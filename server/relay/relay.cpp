@@ -95,11 +95,7 @@ CRelaySocket* Relay::Find(const ConnectionId& id)
 
 CRelaySocket* Relay::FindController(int address)
 {
-    for (const auto& controller : m_controllers) {
-        if (controller && controller->GetAddress() == address)
-            return controller.get();
-    }
-    return nullptr;
+    return address > kBroadcastAddress && address < std::ssize(m_byAddress) ? m_byAddress[address] : nullptr;
 }
 
 Relay::Slots::iterator Relay::MakeRoomForClient()
@@ -217,9 +213,12 @@ bool Relay::ConfirmController(CRelaySocket& controller, int address)
 
     // A controller that dials again may have left a dead connection behind, so the newer one wins.
     const CRelaySocket* older = FindController(address);
-    if (!controller.GetAddress())
+    if (const std::optional<int> former = controller.GetAddress())
+        m_byAddress[*former] = nullptr;
+    else
         m_unconfirmed.Remove(controller.Host(), controller.Id());
     controller.Confirm(address);
+    m_byAddress[address] = &controller;
     if (older) {
         m_log.TraceText(subject + " have sample,delete at " + QByteArray::number(older->Id().slot) + "\r\n");
         Close(older->Id());
@@ -253,8 +252,12 @@ void Relay::SendToAllClients(const QByteArray& frame)
 void Relay::Close(ConnectionId id)
 {
     std::unique_ptr<CRelaySocket>& slot = SlotsOf(id.side).at(id.slot);
-    if (slot && id.side == RelaySide::Controller && !slot->GetAddress())
-        m_unconfirmed.Remove(slot->Host(), id);
+    if (slot && id.side == RelaySide::Controller) {
+        if (const std::optional<int> address = slot->GetAddress(); !address)
+            m_unconfirmed.Remove(slot->Host(), id);
+        else if (m_byAddress[*address] == slot.get())
+            m_byAddress[*address] = nullptr;
+    }
     slot.reset();
     if (id.side == RelaySide::Scada) {
         // Its operator has been told that these failed, so they must not be carried out later.

@@ -5,6 +5,7 @@
 #include "server/relay/relay_status.h"
 #include "server/relay/unconfirmed_hosts.h"
 
+#include <array>
 #include <functional>
 
 namespace vexo {
@@ -74,6 +75,8 @@ private:
     int m_failedConnections = 0;
     Slots m_clients;
     Slots m_controllers;
+    /// The confirmed controllers by their addresses, so that routing a frame looks at one of them.
+    std::array<CRelaySocket*, 256> m_byAddress{};
     UnconfirmedHosts m_unconfirmed;
     /// Counts accepts, whose serial numbers it gives, and receipts.
     std::uint64_t m_lastTurn = 0;
