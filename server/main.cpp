@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     using namespace vexo;
@@ -16,8 +18,17 @@ int main(int argc, char* argv[])
     SetUpApplication(kNetServerProgram, "relay");
     const EndSignals ending;
     NamedMutex onlyInstance("VEXORELAYD");
-    if (!onlyInstance.TryLock())
+    if (!onlyInstance.TryLock()) {
+        // Started from the desktop, or by a designer while a station has started one, it has no terminal:
+        // the server that runs says it in its log.
+        std::fprintf(stderr, "%s already runs for this user, so this one ends. Its log names this start.\n",
+                     kNetServerProgram);
+        WriteToPipe(kServerLogPipe, QString("a second %1 (process %2) was started and has ended, as this one "
+                                            "runs\r\n")
+                                        .arg(kNetServerProgram)
+                                        .arg(QCoreApplication::applicationPid()));
         return EXIT_FAILURE;
+    }
 
     CVexoRelaydApp app;
     server::CMainFrame frame(app);

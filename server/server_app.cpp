@@ -1,6 +1,9 @@
 #include "server/server_app.h"
 
+#include "core/platform/net_server.h"
 #include "core/platform/prompts.h"
+
+#include <cstdio>
 
 namespace vexo {
 
@@ -22,6 +25,8 @@ bool CVexoRelaydApp::Start()
     const RelayOptions& options = m_settings.relay;
     QString error = ServerSettings::CheckPorts(options.scadaPort, options.controllerPort);
     if (!error.isEmpty() || !m_thread.Start(options, &error)) {
+        // Where there is no window to see it, as in a session without a display, the terminal has it.
+        std::fprintf(stderr, "%s: %s\n", kNetServerProgram, qUtf8Printable(error));
         m_log.TraceText(error.toUtf8());
         ShowError(error, "ERR");
         return false;

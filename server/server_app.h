@@ -6,6 +6,9 @@
 
 namespace vexo {
 
+/// Whatever the user's own programs write to it goes into the running server's log.
+constexpr char kServerLogPipe[] = R"(\\.\pipe\vexoRelayd_Show3322)";
+
 /// The server without its windows: the settings, the relay, its log, and the state that the windows show.
 class CVexoRelaydApp : public QObject
 {

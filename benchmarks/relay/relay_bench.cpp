@@ -1,3 +1,4 @@
+#include "benchmarks/relay/bare_forwarder.h"
 #include "benchmarks/support/measure.h"
 #include "core/platform/net_server.h"
 #include "core/platform/streams/tcp_stream.h"
@@ -13,20 +14,22 @@
 #include <sched.h>
 #include <thread>
 
-// The real server between clients and controllers that echo: its round trip beside that through socat, which
-// only copies bytes, and what it loses under full load.
+// The real server between clients and controllers that echo: its round trip beside those through socat and
+// through a bare forwarder, which only copy bytes, and what it loses under full load.
 
 using namespace vexo;
 using namespace std::chrono_literals;
 
 namespace {
 
-/// Each of the sessions that compare the server with socat.
+/// Each of the sessions that compare the server with the forwarders.
 constexpr int kRoundTripsASession = 500;
 constexpr int kSessions = 30;
 constexpr int kClients = 10;
 constexpr int kControllers = 250;
 constexpr int kRequests = 100'000;
+/// Makes the program the bare forwarder between the two ports that follow.
+constexpr char kBareForwarderSwitch[] = "--bare-forwarder";
 
 /// Controllers that each echo on a thread of their own.
 class Controllers
@@ -91,34 +94,64 @@ pid_t SocketThreadOf(const RelayProcess& server)
     qFatal("The server's socket thread was not found.");
 }
 
-/// The medians of the round trips through the server and through socat, in turns, with both on one processor.
-std::pair<double, double> MeasureSession(const RelayProcess& server, Controllers& controllers, int processor)
+/// The medians of one session's round trips through each forwarder.
+struct Session {
+    double relayUs = 0;
+    double socatUs = 0;
+    double bareUs = 0;
+};
+
+/// Round trips through the server, socat and the bare forwarder in turns, with the three on one processor.
+Session MeasureSession(const RelayProcess& server, Controllers& controllers, int processor)
 {
-    // socat connects to both ends, so that no port has to be guessed.
-    TcpListener front("127.0.0.1", 0);
-    TcpListener back("127.0.0.1", 0);
+    // socat and the bare forwarder connect to both ends, so that no port has to be guessed.
+    const WaitLimit limit{WaitClock::now() + 10s};
+    TcpListener socatFront("127.0.0.1", 0);
+    TcpListener socatBack("127.0.0.1", 0);
     const QString end = "TCP4:127.0.0.1:%1,nodelay";
     QProcess socat;
-    socat.start("socat", {end.arg(front.Port()), end.arg(back.Port())});
-    const WaitLimit limit{WaitClock::now() + 10s};
-    Peer socatClient(front.Accept(limit));
-    controllers.Add(Peer(back.Accept(limit)));
+    socat.start("socat", {end.arg(socatFront.Port()), end.arg(socatBack.Port())});
+    Peer socatClient(socatFront.Accept(limit));
+    controllers.Add(Peer(socatBack.Accept(limit)));
+
+    // A process of its own, as the other two are.
+    TcpListener bareFront("127.0.0.1", 0);
+    TcpListener bareBack("127.0.0.1", 0);
+    QProcess bare;
+    bare.start(QCoreApplication::applicationFilePath(),
+               {kBareForwarderSwitch, QString::number(bareFront.Port()), QString::number(bareBack.Port())});
+    Peer bareClient(bareFront.Accept(limit));
+    controllers.Add(Peer(bareBack.Accept(limit)));
+
     Peer relayClient(server.scadaPort);
-    Confine(static_cast<pid_t>(socat.processId()), Only(processor));
+    for (const QProcess* forwarder : {&socat, &bare})
+        Confine(static_cast<pid_t>(forwarder->processId()), Only(processor));
     Confine(SocketThreadOf(server), Only(processor));
 
     std::vector<double> relayTimes;
     std::vector<double> socatTimes;
+    std::vector<double> bareTimes;
     for (int number = 0; number < kRoundTripsASession; ++number) {
-        relayTimes.push_back(RoundTripUs(relayClient, number));
+        // The server and the bare forwarder take turns at going first, so that each follows the other as
+        // often as it follows socat: what ran before on the processor has left its own code and data in the
+        // caches.
+        if (number % 2 == 0) {
+            relayTimes.push_back(RoundTripUs(relayClient, number));
+            bareTimes.push_back(RoundTripUs(bareClient, number));
+        } else {
+            bareTimes.push_back(RoundTripUs(bareClient, number));
+            relayTimes.push_back(RoundTripUs(relayClient, number));
+        }
         socatTimes.push_back(RoundTripUs(socatClient, number));
     }
-    socat.kill();
-    socat.waitForFinished();
-    return {Percentile(relayTimes, 0.5), Percentile(socatTimes, 0.5)};
+    for (QProcess* forwarder : {&socat, &bare}) {
+        forwarder->kill();
+        forwarder->waitForFinished();
+    }
+    return {Percentile(relayTimes, 0.5), Percentile(socatTimes, 0.5), Percentile(bareTimes, 0.5)};
 }
 
-void CompareWithSocat(const RelayProcess& server, Controllers& controllers)
+void CompareWithForwarders(const RelayProcess& server, Controllers& controllers)
 {
     cpu_set_t all;
     if (sched_getaffinity(0, sizeof all, &all) != 0)
@@ -130,21 +163,24 @@ void CompareWithSocat(const RelayProcess& server, Controllers& controllers)
     }
 
     controllers.Add(Peer::DialIn(server.controllerPort, 1));
-    std::vector<double> relayTimes;
-    std::vector<double> socatTimes;
-    std::vector<double> ratios;
-    for (int session = 0; session < kSessions; ++session) {
-        const auto [relayUs, socatUs] =
-            MeasureSession(server, controllers, processors[session % processors.size()]);
-        relayTimes.push_back(relayUs);
-        socatTimes.push_back(socatUs);
-        ratios.push_back(relayUs / socatUs);
-    }
+    std::vector<Session> sessions;
+    for (int session = 0; session < kSessions; ++session)
+        sessions.push_back(MeasureSession(server, controllers, processors[session % processors.size()]));
     Confine(SocketThreadOf(server), all);
 
-    Report("relay_round_trip_us", Percentile(relayTimes, 0.5));
-    Report("socat_round_trip_us", Percentile(socatTimes, 0.5));
-    Report("relay_vs_socat", Percentile(ratios, 0.5));
+    const auto median = [&](const auto& figure) {
+        std::vector<double> values;
+        for (const Session& session : sessions)
+            values.push_back(figure(session));
+        return Percentile(values, 0.5);
+    };
+    Report("relay_round_trip_us", median([](const Session& session) { return session.relayUs; }));
+    Report("socat_round_trip_us", median([](const Session& session) { return session.socatUs; }));
+    Report("bare_forwarder_round_trip_us", median([](const Session& session) { return session.bareUs; }));
+    Report("relay_vs_socat",
+           median([](const Session& session) { return session.relayUs / session.socatUs; }));
+    Report("relay_vs_bare_forwarder",
+           median([](const Session& session) { return session.relayUs / session.bareUs; }));
 }
 
 void MeasureFullLoad(const RelayProcess& server, Controllers& controllers)
@@ -174,6 +210,10 @@ void MeasureFullLoad(const RelayProcess& server, Controllers& controllers)
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && argv[1] == std::string_view(kBareForwarderSwitch))
+        return RunBareForwarder(static_cast<std::uint16_t>(std::atoi(argv[2])),
+                                static_cast<std::uint16_t>(std::atoi(argv[3])));
+
     const QTemporaryDir home;  // away from the user's registry and the user's own server
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, home.path().toUtf8());
@@ -184,7 +224,7 @@ int main(int argc, char** argv)
         qFatal("The server did not start.");
 
     Controllers controllers;
-    CompareWithSocat(server, controllers);
+    CompareWithForwarders(server, controllers);
     MeasureFullLoad(server, controllers);
     return 0;
 }

@@ -7,6 +7,7 @@ namespace vexo {
 namespace {
 
 constexpr int kAnyStation = 255;
+constexpr int kBroadcastAddress = 0;
 constexpr int kConfirmAddress = static_cast<int>(modbus::Function::ConfirmAddress);
 constexpr int kUpload = static_cast<int>(modbus::Function::Upload);
 /// How much of an upload's header its acknowledgement repeats.
@@ -94,22 +95,26 @@ CRelaySocket* Relay::Find(const ConnectionId& id)
 
 CRelaySocket* Relay::FindController(int address)
 {
-    for (const auto& controller : m_controllers) {
-        if (controller && controller->GetAddress() == address)
-            return controller.get();
-    }
-    return nullptr;
+    return address > kBroadcastAddress && address < std::ssize(m_byAddress) ? m_byAddress[address] : nullptr;
 }
 
 Relay::Slots::iterator Relay::MakeRoomForClient()
 {
     // Connections that only sit there would otherwise lock every station out for as long as they stay open.
-    const auto idlest =
-        std::min_element(m_clients.begin(), m_clients.end(), [](const auto& a, const auto& b) {
-            return a->LastHeardTurn() < b->LastHeardTurn();
-        });
-    return GiveWay(idlest,
-                   "silent for " + QByteArray::number(GetMonotonicMs() - (*idlest)->LastHeardMs()) + " ms");
+    // A flood from one host, which may dial again as soon as it is closed, so closes its own connections: the
+    // silence of a station that waits between its polls must not make it the one to go.
+    QHash<QString, int> shares;
+    for (const auto& client : m_clients)
+        ++shares[client->Host()];
+    const auto goesFirst = [&](const auto& a, const auto& b) {
+        const int shareOfA = shares.value(a->Host());
+        const int shareOfB = shares.value(b->Host());
+        return shareOfA != shareOfB ? shareOfA > shareOfB : a->LastHeardTurn() < b->LastHeardTurn();
+    };
+    const auto chosen = std::min_element(m_clients.begin(), m_clients.end(), goesFirst);
+    return GiveWay(chosen, "silent for " + QByteArray::number(GetMonotonicMs() - (*chosen)->LastHeardMs()) +
+                               " ms, " + QByteArray::number(shares.value((*chosen)->Host())) +
+                               " from its host");
 }
 
 Relay::Slots::iterator Relay::MakeRoomForController()
@@ -168,7 +173,8 @@ void Relay::OnControllerFrame(CRelaySocket& controller, const QByteArray& frame)
 void Relay::OnUpload(CRelaySocket& controller, const QByteArray& frame)
 {
     const int address = m_codec.Address(frame);
-    ConfirmController(controller, address);
+    if (!ConfirmController(controller, address))
+        return;
     m_log.TraceData(kToScadaLabel, frame);
     SendToAllClients(frame);
 
@@ -192,24 +198,34 @@ void Relay::OnReply(CRelaySocket& controller, const QByteArray& frame)
     Pump(controller);
 }
 
-void Relay::ConfirmController(CRelaySocket& controller, int address)
+bool Relay::ConfirmController(CRelaySocket& controller, int address)
 {
     const QByteArray subject = "the address " + QByteArray::number(address);
+    if (address == kBroadcastAddress) {
+        // No request can be routed to it, and a station that asked it would command every device on a line.
+        m_log.TraceText(subject + " of " + controller.PeerAddress().toLatin1() + " is refused,close it\r\n");
+        controller.Fail();
+        return false;
+    }
     m_log.TraceText(subject + " is confirmed\r\n");
     if (controller.GetAddress() == address)
-        return;
+        return true;
 
     // A controller that dials again may have left a dead connection behind, so the newer one wins.
     const CRelaySocket* older = FindController(address);
-    if (!controller.GetAddress())
+    if (const std::optional<int> former = controller.GetAddress())
+        m_byAddress[*former] = nullptr;
+    else
         m_unconfirmed.Remove(controller.Host(), controller.Id());
     controller.Confirm(address);
+    m_byAddress[address] = &controller;
     if (older) {
         m_log.TraceText(subject + " have sample,delete at " + QByteArray::number(older->Id().slot) + "\r\n");
         Close(older->Id());
     } else {
         ReportStatus();
     }
+    return true;
 }
 
 void Relay::Pump(CRelaySocket& controller)
@@ -236,8 +252,12 @@ void Relay::SendToAllClients(const QByteArray& frame)
 void Relay::Close(ConnectionId id)
 {
     std::unique_ptr<CRelaySocket>& slot = SlotsOf(id.side).at(id.slot);
-    if (slot && id.side == RelaySide::Controller && !slot->GetAddress())
-        m_unconfirmed.Remove(slot->Host(), id);
+    if (slot && id.side == RelaySide::Controller) {
+        if (const std::optional<int> address = slot->GetAddress(); !address)
+            m_unconfirmed.Remove(slot->Host(), id);
+        else if (m_byAddress[*address] == slot.get())
+            m_byAddress[*address] = nullptr;
+    }
     slot.reset();
     if (id.side == RelaySide::Scada) {
         // Its operator has been told that these failed, so they must not be carried out later.

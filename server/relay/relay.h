@@ -5,6 +5,7 @@
 #include "server/relay/relay_status.h"
 #include "server/relay/unconfirmed_hosts.h"
 
+#include <array>
 #include <functional>
 
 namespace vexo {
@@ -24,10 +25,10 @@ public:
     /// With `tracesSockets`, every frame that is received or sent, and every close, is logged as well.
     Relay(TraceLog& log, bool tracesSockets, StatusHandler onStatus);
 
-    /// When all slots of a side are taken, a connection is closed to make room: of the clients, the one that
-    /// has been silent longest; of the controllers, the one that has waited longest without confirming its
-    /// address among those of the host that holds the most such connections. Nothing, and the link is
-    /// closed, when every controller's address is confirmed.
+    /// When all slots of a side are taken, a connection of the host that holds the most of them is closed to
+    /// make room: of the clients, the one that has been silent longest; of the controllers, the one that has
+    /// waited longest without confirming its address, counting only such connections. Nothing, and the link
+    /// is closed, when every controller's address is confirmed.
     std::optional<ConnectionId> OnAccept(RelaySide side, std::unique_ptr<RelayLink> link);
     /// Both ignore a connection that has ended.
     void OnReceive(ConnectionId id, QByteArrayView bytes);
@@ -52,7 +53,8 @@ private:
     void OnControllerFrame(CRelaySocket& controller, const QByteArray& frame);
     void OnUpload(CRelaySocket& controller, const QByteArray& frame);
     void OnReply(CRelaySocket& controller, const QByteArray& frame);
-    void ConfirmController(CRelaySocket& controller, int address);
+    /// False, and the controller is to be closed, when the address is the broadcast address.
+    bool ConfirmController(CRelaySocket& controller, int address);
 
     void Pump(CRelaySocket& controller);
     void Send(CRelaySocket& connection, const QByteArray& frame);
@@ -73,6 +75,8 @@ private:
     int m_failedConnections = 0;
     Slots m_clients;
     Slots m_controllers;
+    /// The confirmed controllers by their addresses, so that routing a frame looks at one of them.
+    std::array<CRelaySocket*, 256> m_byAddress{};
     UnconfirmedHosts m_unconfirmed;
     /// Counts accepts, whose serial numbers it gives, and receipts.
     std::uint64_t m_lastTurn = 0;

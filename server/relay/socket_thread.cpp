@@ -1,6 +1,5 @@
 #include "server/relay/socket_thread.h"
 
-#include "core/platform/clock.h"
 #include "core/platform/streams/descriptor.h"
 #include "core/platform/streams/send_now.h"
 #include "server/relay/relay.h"
@@ -17,6 +16,7 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -36,6 +36,7 @@ constexpr int kMaxAccepts = 32;
 
 /// The keys of what is watched besides the connections, whose keys count up from 1.
 constexpr std::uint64_t kWakeUpKey = 0;
+constexpr std::uint64_t kScanKey = std::uint64_t{1} << 62;
 constexpr std::uint64_t kListenerKeys = std::uint64_t{1} << 63;
 
 std::uint64_t ListenerKey(RelaySide side)
@@ -220,6 +221,7 @@ class CSocketThread::Service
 public:
     Service(TraceLog& log, bool tracesSockets, Relay::StatusHandler onStatus)
         : m_wakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+        , m_scanTimer(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
         , m_relay(log, tracesSockets, std::move(onStatus))
     {}
 
@@ -236,7 +238,7 @@ public:
         Descriptor& listener = ListenerOf(side);
         QString reason;
         listener = Bind(host.toIPv4Address(), port, backlog, reason);
-        if (listener.IsOpen() && !(m_watcher.IsValid() && m_wakeUp.IsOpen())) {
+        if (listener.IsOpen() && !(m_watcher.IsValid() && m_wakeUp.IsOpen() && m_scanTimer.IsOpen())) {
             reason = LastError();
             listener = {};
         }
@@ -250,23 +252,19 @@ public:
         m_watcher.Add(m_wakeUp.Number(), kWakeUpKey);
         for (const RelaySide side : {RelaySide::Scada, RelaySide::Controller})
             m_watcher.Add(ListenerOf(side).Number(), ListenerKey(side));
+        // The scan comes as an event of its own, so that a wait sets no timer: on a virtual machine each
+        // timer that a wait sets and a frame cancels costs the processor more than the relay's rules for the
+        // frame.
+        constexpr timespec kScanPeriod{0, kScanPeriodMs * 1'000'000};
+        const itimerspec scans{kScanPeriod, kScanPeriod};
+        timerfd_settime(m_scanTimer.Number(), 0, &scans, nullptr);
+        m_watcher.Add(m_scanTimer.Number(), kScanKey);
 
-        // One reading of the clock for each turn serves both the scan and the next wait.
-        std::int64_t now = GetMonotonicMs();
-        std::int64_t scanAtMs = now + kScanPeriodMs;
         std::array<epoll_event, kMaxEvents> events{};
         while (!m_isStopping.load(std::memory_order_acquire)) {
-            const int timeout = static_cast<int>(std::clamp<std::int64_t>(scanAtMs - now, 0, kScanPeriodMs));
-            const int count = epoll_wait(m_watcher.Number(), events.data(), kMaxEvents, timeout);
+            const int count = epoll_wait(m_watcher.Number(), events.data(), kMaxEvents, -1);
             for (int index = 0; index < count; ++index)
                 Serve(events[index]);
-
-            now = GetMonotonicMs();
-            if (now >= scanAtMs) {
-                m_relay.Scan();
-                ResumeAccepting();
-                scanAtMs = now + kScanPeriodMs;
-            }
         }
     }
 
@@ -289,6 +287,14 @@ private:
         const std::uint64_t key = event.data.u64;
         if (key == kWakeUpKey)
             return;
+        if (key == kScanKey) {
+            std::uint64_t expirations = 0;
+            [[maybe_unused]] const ssize_t read =
+                ::read(m_scanTimer.Number(), &expirations, sizeof expirations);
+            m_relay.Scan();
+            ResumeAccepting();
+            return;
+        }
         if (key & kListenerKeys) {
             Accept(static_cast<RelaySide>(key & ~kListenerKeys));
             return;
@@ -296,12 +302,13 @@ private:
 
         // The relay may close any connection, this one too, whenever it is called.
         SocketLink* link = m_watcher.Find(key);
-        if (link && (event.events & EPOLLOUT) && !link->Flush()) {
+        if (!link)
+            return;
+        if ((event.events & EPOLLOUT) && !link->Flush()) {
             m_relay.OnClose(link->Id());
             return;
         }
-        link = m_watcher.Find(key);
-        if (!link || !(event.events & (EPOLLIN | EPOLLHUP | EPOLLERR)))
+        if (!(event.events & (EPOLLIN | EPOLLHUP | EPOLLERR)))
             return;
         if (const std::optional<QByteArrayView> bytes = link->Receive(m_buffer)) {
             if (!bytes->isEmpty())
@@ -350,6 +357,7 @@ private:
 
     std::atomic<bool> m_isStopping = false;
     Descriptor m_wakeUp;
+    Descriptor m_scanTimer;
     Descriptor m_scadaListener;
     Descriptor m_controllerListener;
     std::vector<RelaySide> m_pausedListeners;

@@ -23,6 +23,7 @@ CMainFrame::CMainFrame(CVexoRelaydApp& app)
     , m_tray(new CTrayIcon(Icon("relay"), kNetServerProgram,
                            {{QSystemTrayIcon::DoubleClick, [this] { ShowFrame(); }}}, this))
     , m_exitPipe(new PipeServer(this))
+    , m_logPipe(new PipeServer(this))
 {
     setObjectName("server");
     setWindowTitle(kNetServerProgram);
@@ -41,7 +42,11 @@ CMainFrame::CMainFrame(CVexoRelaydApp& app)
 
     connect(&app, &CVexoRelaydApp::StateChanged, this, &CMainFrame::FollowRelay);
     connect(m_documents, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommands);
+    m_exitPipe->setObjectName("exit pipe");
+    m_logPipe->setObjectName("log pipe");
     connect(m_exitPipe, &PipeServer::TextReceived, this, &CMainFrame::ExitWordCheck);
+    connect(m_logPipe, &PipeServer::TextReceived, this,
+            [this](const QString& text) { m_app.Log().TraceText(text.toUtf8()); });
     FollowRelay();
 }
 
@@ -54,6 +59,8 @@ void CMainFrame::Launch(const QString& logFile)
 {
     if (!m_exitPipe->Listen(kNetServerExitPipe))
         qWarning("The exit pipe cannot be created: the server will not end with the designer.");
+    if (!m_logPipe->Listen(kServerLogPipe))
+        qWarning("The log pipe cannot be created: a second start of the server will not be logged.");
 
     const bool isManual = GetNetServerRunType() == NetServerRunType::Manual;
     const bool isInTray = m_tray->AddIcon();

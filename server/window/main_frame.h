@@ -23,8 +23,8 @@ public:
     explicit CMainFrame(CVexoRelaydApp& app);
     ~CMainFrame() override;
 
-    /// Opens the exit pipe and the first window, checks the adapter, and unless the server is run by hand,
-    /// starts the relay. It may prompt, so the event loop should be running.
+    /// Opens the exit and log pipes and the first window, checks the adapter, and unless the server is run by
+    /// hand, starts the relay. It may prompt, so the event loop should be running.
     void Launch(const QString& logFile = {});
     /// As the system or a user ends the program from outside: stops the relay and exits without asking
     /// about unsaved logs, as the exit word does.
@@ -84,6 +84,8 @@ private:
     DocumentArea* m_documents;
     CTrayIcon* m_tray;
     PipeServer* m_exitPipe;
+    /// What the user's own programs write to it goes into the log.
+    PipeServer* m_logPipe;
     std::vector<std::pair<QAction*, Needs>> m_commands;
     bool m_hasExited = false;
 };

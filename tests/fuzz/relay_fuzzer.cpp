@@ -33,7 +33,7 @@ void TryCodec(QByteArrayView bytes)
 void RequireDistinctAddresses(const RelayStatus& status)
 {
     for (const int address : status.confirmedAddresses)
-        Require(status.confirmedAddresses.count(address) == 1);
+        Require(address != 0 && status.confirmedAddresses.count(address) == 1);
 }
 
 void RequireWholeFrames(const QByteArrayList& frames)
@@ -47,7 +47,8 @@ void RequireWholeFrames(const QByteArrayList& frames)
 }  // namespace
 
 /// The input is a series of steps: a byte that chooses a peer and what it does, a count, and so many bytes.
-/// Whatever the peers do, only whole frames go out and no two controllers have one address.
+/// Whatever the peers do, only whole frames go out, no two controllers have one address, and none has the
+/// broadcast address.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QByteArrayView input(data, static_cast<qsizetype>(size));

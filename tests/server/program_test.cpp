@@ -3,11 +3,14 @@
 #include "core/platform/net_server.h"
 #include "core/platform/pipes.h"
 #include "examples/simulator/simulator.h"
+#include "server/server_app.h"
 #include "tests/server/support/peer.h"
 #include "tests/server/support/relay_process.h"
 #include "tests/services/comm/comm_run.h"
 
 #include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTcpServer>
 
 #include <csignal>
 
@@ -182,6 +185,43 @@ TEST_F(RunningServer, ASecondInstanceEndsAndLeavesTheFirstAlone)
     Peer client(m_server.scadaPort);
     EXPECT_TRUE(IsServed(client));
     EXPECT_TRUE(IsPipeServed(kNetServerExitPipe));
+}
+
+TEST_F(ServerProgram, ASecondServerSaysWhyItDoesNotRelay)
+{
+    {
+        // The server that runs for this user, of which the second learns from the name that it holds.
+        NamedMutex first("VEXORELAYD");
+        ASSERT_TRUE(first.TryLock());
+        PipeServer firstLog;
+        ASSERT_TRUE(firstLog.Listen(kServerLogPipe));
+        const QSignalSpy logged(&firstLog, &PipeServer::TextReceived);
+        m_server.Start();
+        const qint64 second = m_server.process.processId();
+        ASSERT_TRUE(m_server.process.waitForFinished());
+        EXPECT_EQ(m_server.process.exitCode(), EXIT_FAILURE);
+        EXPECT_TRUE(m_server.process.readAllStandardError().contains(
+            "vexoRelayd already runs for this user, so this one ends. Its log names this start.\n"));
+        ASSERT_TRUE(WaitFor([&] { return !logged.isEmpty(); }));
+        EXPECT_EQ(logged[0][0].toString(),
+                  QString("a second vexoRelayd (process %1) was started and has ended, "
+                          "as this one runs\r\n")
+                      .arg(second));
+    }
+
+    // As when a server of another user holds the ports.
+    Register(NetServerRunType::WithSystem);
+    QTcpServer occupier;
+    ASSERT_TRUE(occupier.listen(QHostAddress::LocalHost, static_cast<quint16>(m_server.scadaPort)));
+    m_server.Start();
+    const QByteArray expected =
+        QString("vexoRelayd: Can't listen on 127.0.0.1:%1. ").arg(m_server.scadaPort).toUtf8();
+    QByteArray said;
+    EXPECT_TRUE(WaitFor([&] {
+        m_server.process.waitForReadyRead(10);
+        said += m_server.process.readAllStandardError();
+        return said.contains(expected);
+    })) << said.data();
 }
 
 TEST_F(ServerProgram, IsStartedByAnApplicationAndEndsOnItsExitWord)

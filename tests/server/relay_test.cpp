@@ -224,7 +224,8 @@ TEST_F(RelayRules, WhenAllClientSlotsAreTakenTheLongestSilentGivesWay)
     EXPECT_EQ(newcomer->id.slot, 1);
     EXPECT_FALSE(clients[1]->isOpen);
     EXPECT_EQ(std::count_if(clients.begin(), clients.end(), [](const End& end) { return end->isOpen; }), 9);
-    EXPECT_EQ(Logged(), "all app slots are taken, close 10.0.0.1 at 1, silent for 900 ms\r\n");
+    EXPECT_EQ(Logged(),
+              "all app slots are taken, close 10.0.0.1 at 1, silent for 900 ms, 10 from its host\r\n");
     Say(newcomer, Frame(2, 5, 3));
     Say(controller, Frame(2, 5, 3));
     EXPECT_EQ(newcomer->Take(), Frames{Frame(2, 5, 3)});
@@ -237,6 +238,41 @@ TEST_F(RelayRules, WhenAllClientSlotsAreTakenTheLongestSilentGivesWay)
     Say(clients[4], Frame(4, 9, 3));
     for (const int slot : {5, 6, 7, 8, 9, 0, 1, 2, 3})
         EXPECT_EQ(Client()->id.slot, slot);
+}
+
+TEST_F(RelayRules, WhenAllClientSlotsAreTakenTheHostThatHoldsTheMostGivesWayFirst)
+{
+    const auto from = [this](const char* host) {
+        return RecordedLink::Connect(m_relay, RelaySide::Scada, host);
+    };
+    // The stations have been silent longest, as each waits between its polls.
+    const End station = from("10.0.0.3");
+    const End other = from("::ffff:10.0.0.4");
+    Pass(900);
+    std::vector<End> flood;
+    for (int slot = 2; slot < Relay::kScadaSlots; ++slot)
+        flood.push_back(Client());
+    m_log.ResetLog();
+    for (std::size_t dial = 0; dial < 3 * flood.size(); ++dial) {
+        End& oldest = flood[dial % flood.size()];
+        const End newcomer = Client();
+        EXPECT_FALSE(oldest->isOpen) << dial;
+        oldest = newcomer;
+    }
+    EXPECT_TRUE(station->isOpen && other->isOpen);
+    EXPECT_TRUE(
+        Logged().startsWith("all app slots are taken, close 10.0.0.1 at 2, silent for 0 ms, 8 from its "
+                            "host\r\n"));
+
+    // Of hosts that hold as many, the connection of theirs that has been silent longest.
+    for (std::size_t index = 0; index < flood.size(); ++index) {
+        m_relay.OnClose(flood[index]->id);
+        flood[index] = index < 4 ? Client() : from(index < 7 ? "10.0.0.4" : "10.0.0.5");
+    }
+    from("10.0.0.6");
+    EXPECT_FALSE(other->isOpen);
+    EXPECT_TRUE(station->isOpen);
+    EXPECT_TRUE(std::all_of(flood.begin(), flood.end(), [](const End& end) { return end->isOpen; }));
 }
 
 TEST_F(RelayRules, WhenAllControllerSlotsAreTakenTheLongestUnconfirmedGivesWayButNoConfirmedOne)
@@ -265,16 +301,39 @@ TEST_F(RelayRules, WhenAllControllerSlotsAreTakenTheLongestUnconfirmedGivesWayBu
     EXPECT_EQ(third->id.slot, 0);
     EXPECT_FALSE(first->isOpen);
 
+    // Each address is held by one connection at most, and 0 by none, so one place always stays for newcomers.
     Say(second, Frame(0, 255, 139));
-    Say(third, Frame(0, 0, 139));
-    m_log.ResetLog();
-    const End refused = Stranger();
-    EXPECT_FALSE(refused->isOpen);
-    EXPECT_EQ(Logged(), "");
+    Say(third, Frame(0, 254, 139));
+    EXPECT_FALSE(controllers[254]->isOpen);
+    const End fourth = Stranger();
+    EXPECT_EQ(fourth->id.slot, 254);
+    const End fifth = Stranger();
+    EXPECT_EQ(fifth->id.slot, 254);
+    EXPECT_FALSE(fourth->isOpen);
     EXPECT_TRUE(second->isOpen && third->isOpen);
-    EXPECT_TRUE(std::all_of(controllers.begin() + 1, controllers.end() - 1,
+    EXPECT_TRUE(std::all_of(controllers.begin() + 1, controllers.end() - 2,
                             [](const End& end) { return end->isOpen; }));
-    EXPECT_EQ(m_status.confirmedAddresses.size(), Relay::kControllerSlots);
+    EXPECT_EQ(m_status.confirmedAddresses.size(), Relay::kControllerSlots - 1);
+}
+
+TEST_F(RelayRules, TheBroadcastAddressConfirmsNoController)
+{
+    const End client = Client();
+    for (const QByteArray& claim : {Frame(0, 0, 139), Hex("00 00 00 00 00 04 09 70 01 00")}) {
+        const End controller = Stranger();
+        Pass(1500);
+        controller->Take();
+        m_log.ResetLog();
+        Say(controller, claim);
+        EXPECT_FALSE(controller->isOpen) << claim.toHex(' ').data();
+        EXPECT_EQ(controller->Take(), Frames());
+        EXPECT_EQ(Logged(), "the address 0 of 10.0.0.1 is refused,close it\r\n");
+    }
+    const End renamed = Controller(5);
+    Say(renamed, Frame(0, 0, 139));
+    EXPECT_FALSE(renamed->isOpen);
+    EXPECT_EQ(client->Take(), Frames{Frame(0, 5, 139)});
+    EXPECT_EQ(m_status.confirmedAddresses, QList<int>());
 }
 
 TEST_F(RelayRules, OfTheUnconfirmedTheHostThatHoldsTheMostGivesWayFirst)

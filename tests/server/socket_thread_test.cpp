@@ -99,5 +99,44 @@ TEST(RelayThread, AFloodThatRedialsFromOneAddressCannotLockOutControllersFromOth
     relay.Stop();
 }
 
+TEST(RelayThread, AFloodThatRedialsFromOneAddressCannotCutAStationFromAnother)
+{
+    TraceLog log;
+    CSocketThread relay(log);
+    ASSERT_TRUE(relay.Start({0, 0, "127.0.0.1"}));
+    const int port = relay.Options().scadaPort;
+    Peer controller = Peer::DialIn(relay.Options().controllerPort, 1);
+    Echoes echoes;
+    echoes.Serve(controller);
+
+    // Twice the places, so that each one that is closed has another waiting to take its place. It dials some
+    // tens of thousands of times a second.
+    RedialingFlood flood(port, 2 * Relay::kScadaSlots, 5'000'000);
+    ASSERT_TRUE(WaitFor([&] { return flood.Dials() > 4 * Relay::kScadaSlots; }));
+    // It polls once a second, and so is silent longer than any connection of the flood.
+    constexpr int kReads = 12;
+    Peer station = Peer::From("127.0.0.3", port);
+    int served = 0;
+    int dials = 0;
+    for (int read = 0; read < kReads; ++read) {
+        if (!station.IsOpen())
+            station = Peer::From("127.0.0.3", port);
+        const Frame request{1, Function::ReadHoldingRegisters, Hex("00 00 00 0A"),
+                            static_cast<std::uint16_t>(read)};
+        station.Send(request);
+        served += station.Receive() == request ? 1 : 0;
+        dials = flood.Dials();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    EXPECT_EQ(served, kReads);
+    EXPECT_GT(flood.Dials(), dials) << "the flood went on to the end";
+    relay.Stop();
+    QByteArray logged;
+    for (QByteArrayList lines = log.DrainLog(10'000); !lines.isEmpty(); lines = log.DrainLog(10'000))
+        logged += lines.join();
+    EXPECT_TRUE(logged.contains("all app slots are taken, close 127.0.0.1 at "));
+    EXPECT_FALSE(logged.contains("close 127.0.0.3"));
+}
+
 }  // namespace
 }  // namespace vexo

@@ -141,7 +141,7 @@ TEST_F(ServerWindow, ObeysTheExitWordOnlyWhenItRunsWithTheDesignerAndThenAsksNot
     Command("log window").trigger();
     m_frame->findChild<CSampleView*>()->AddLines({"unsaved\n"});
     const QSignalSpy exits(&*m_frame, &server::CMainFrame::Exited);
-    QSignalSpy words(m_frame->findChild<PipeServer*>(), &PipeServer::TextReceived);
+    QSignalSpy words(m_frame->findChild<PipeServer*>("exit pipe"), &PipeServer::TextReceived);
 
     for (const QString choice : {"manual run", "run with system", "run with designer"}) {
         EXPECT_EQ(exits.size(), 0) << choice;
@@ -169,6 +169,11 @@ TEST_F(ServerWindow, TheLogGoesToTheLatestWindowAndClosingOffersToSaveIt)
         ASSERT_TRUE(WaitFor([&] { return !log->document()->isEmpty(); }));
         EXPECT_EQ(log->toPlainText(), QString("00000001 %1\n").arg(text));
     }
+    // Also what another program of the user writes to the log pipe, as a second server does.
+    ASSERT_TRUE(WriteToPipe(kServerLogPipe, "from outside\r\n"));
+    const CSampleView* latest = m_frame->findChildren<CSampleView*>().last();
+    ASSERT_TRUE(WaitFor([&] { return latest->toPlainText().contains("from outside"); }));
+    EXPECT_EQ(latest->toPlainText(), "00000001 second\n00000002 from outside\n");
 
     m_prompter.answers = {Answer::Yes};
     m_prompter.files = {m_folder.Path("missing/log.txt")};

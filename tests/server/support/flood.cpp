@@ -36,8 +36,8 @@ bool HasEnded(const Descriptor& socket)
 
 }  // namespace
 
-RedialingFlood::RedialingFlood(int port, int connections)
-    : m_thread([this, port, connections] { Run(port, connections); })
+RedialingFlood::RedialingFlood(int port, int connections, int maxDials)
+    : m_thread([this, port, connections, maxDials] { Run(port, connections, maxDials); })
 {}
 
 RedialingFlood::~RedialingFlood()
@@ -46,7 +46,7 @@ RedialingFlood::~RedialingFlood()
     m_thread.join();
 }
 
-void RedialingFlood::Run(int port, int connections)
+void RedialingFlood::Run(int port, int connections, int maxDials)
 {
     std::vector<Descriptor> sockets(connections);
     // The last one is watched for the stop.
@@ -61,7 +61,7 @@ void RedialingFlood::Run(int port, int connections)
         dial(index);
 
     const Deadline end = WaitClock::now() + kMaxTime;
-    while (!m_stop.IsRaised() && m_dials < kMaxDials && WaitClock::now() < end) {
+    while (!m_stop.IsRaised() && m_dials < maxDials && WaitClock::now() < end) {
         if (poll(watched.data(), watched.size(), kPollMs) <= 0)
             continue;
         for (int index = 0; index < connections; ++index) {

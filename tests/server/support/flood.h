@@ -16,7 +16,7 @@ public:
     static constexpr int kMaxDials = 200'000;
     static constexpr std::chrono::seconds kMaxTime{60};
 
-    RedialingFlood(int port, int connections);
+    RedialingFlood(int port, int connections, int maxDials = kMaxDials);
     ~RedialingFlood();
     Q_DISABLE_COPY_MOVE(RedialingFlood)
 
@@ -24,7 +24,7 @@ public:
     int Dials() const { return m_dials; }
 
 private:
-    void Run(int port, int connections);
+    void Run(int port, int connections, int maxDials);
 
     WaitSignal m_stop;
     std::atomic<int> m_dials = 0;
