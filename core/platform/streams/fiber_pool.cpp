@@ -194,11 +194,13 @@ private:
 #if defined(__SANITIZE_THREAD__)
         homeSanitizer.thread = __tsan_get_current_fiber();
 #endif
+        bool isClosing = false;
         for (;;) {
-            m_news.Reset();
+            // Tasks and the close come with a raise, so that a busy thread neither reads the signal nor takes
+            // the lock at each wait.
             std::vector<std::unique_ptr<Fiber>> incoming;
-            bool isClosing = false;
-            {
+            if (std::exchange(m_hasNews, false)) {
+                m_news.Reset();
                 const std::scoped_lock lock(m_mutex);
                 incoming.swap(m_incoming);
                 isClosing = m_isClosing;
@@ -233,6 +235,7 @@ private:
                                   static_cast<long>(left.count() % 1'000'000'000)};
         // Should the system lack memory for the wait, the tasks look again, as after a wake.
         ::ppoll(m_watched.data(), m_watched.size(), until == kNever ? nullptr : &timeout, nullptr);
+        m_hasNews = m_watched[0].revents != 0;
 
         const Deadline after = WaitClock::now();
         const auto happened = [this](std::size_t place) {
@@ -283,6 +286,8 @@ private:
     std::mutex m_mutex;
     std::vector<std::unique_ptr<Fiber>> m_incoming;
     bool m_isClosing = false;
+    /// The signal of news has been seen raised since the thread last looked for news.
+    bool m_hasNews = true;
     std::list<std::unique_ptr<Fiber>> m_fibers;
     /// Some task of `m_fibers` has finished since they were last looked through.
     bool m_hasFinished = false;

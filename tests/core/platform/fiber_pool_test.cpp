@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cfenv>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -76,6 +77,47 @@ TEST(FiberPool, AWaitThatDoesNotEndHoldsUpNoOtherTaskOfItsThread)
     }
     EXPECT_TRUE(silentWaitEnded);
     peer.join();
+}
+
+/// The reads that the calling thread has made, as the system counts them.
+long ReadsOfThisThread()
+{
+    std::ifstream io("/proc/thread-self/io");
+    for (std::string name; io >> name;) {
+        if (long count = 0; io >> count && name == "syscr:")
+            return count;
+    }
+    ADD_FAILURE() << "the system counts no reads";
+    return 0;
+}
+
+// A busy thread reads only for its tasks: looking for new tasks between their waits costs nothing.
+TEST(FiberPool, AThreadMakesNoReadsOfItsOwnBetweenWaits)
+{
+    constexpr int kRounds = 200;
+    WaitSignal stop;
+    auto [asking, answering] = SocketPair();
+    std::thread peer([&, &answering = answering] {
+        for (int round = 0; round < kRounds; ++round)
+            answering.Write(answering.Read({WaitClock::now() + 10s, &stop}), {kNever, &stop});
+    });
+    std::atomic<long> reads = 0;
+    std::atomic<int> answers = 0;
+    {
+        FiberPool pool(1);
+        pool.Run([&, &asking = asking] {
+            const long before = ReadsOfThisThread();
+            for (int round = 0; round < kRounds; ++round) {
+                asking.Write("?", {kNever, &stop});
+                answers += asking.Read({WaitClock::now() + 10s, &stop}) == "?";
+            }
+            reads = ReadsOfThisThread() - before;
+        });
+    }
+    peer.join();
+    EXPECT_EQ(answers, kRounds);
+    // One for each answer, and those of looking at the count.
+    EXPECT_LE(reads, kRounds + 4);
 }
 
 TEST(FiberPool, WaitsEndAsOnAThreadOfTheirOwn)
