@@ -3,6 +3,7 @@
 #include "tests/support/test_support.h"
 
 #include <sys/socket.h>
+#include <time.h>
 
 #include <array>
 #include <cfenv>
@@ -118,6 +119,45 @@ TEST(FiberPool, AThreadMakesNoReadsOfItsOwnBetweenWaits)
     EXPECT_EQ(answers, kRounds);
     // One for each answer, and those of looking at the count.
     EXPECT_LE(reads, kRounds + 4);
+}
+
+double CpuSecondsOfThisThread()
+{
+    timespec time = {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// The system gives the number of a closed descriptor to the next one opened, which is another descriptor for
+// the wait; and one that a task waited for earlier keeps no hold on the thread once it is ready unread.
+TEST(FiberPool, WaitsFollowTheDescriptorsAndNotTheirNumbers)
+{
+    auto [line, peer] = SocketPair();
+    std::atomic<int> checks = 0;
+    {
+        FiberPool pool(1);
+        pool.Run([&, &line = line, &peer = peer] {
+            int number = -1;
+            {
+                WaitSignal closed;
+                number = closed.Handle().Number();
+                EXPECT_FALSE(closed.WaitUntil(WaitClock::now() + 1ms));
+            }
+            WaitSignal reopened;
+            EXPECT_EQ(reopened.Handle().Number(), number) << "the system gave another number";
+            reopened.Raise();
+            checks += reopened.WaitUntil(WaitClock::now() + 30s);
+
+            peer.Write("?", {kNever});
+            EXPECT_TRUE(WaitUntilReady(line.Handle(), Readiness::ToRead, {kNever}));
+            // The byte stays unread while the task waits for something else.
+            const double before = CpuSecondsOfThisThread();
+            EXPECT_FALSE(WaitSignal().WaitUntil(WaitClock::now() + 200ms));
+            EXPECT_LT(CpuSecondsOfThisThread() - before, 0.05) << "the thread kept looking at the line";
+            checks += line.ReadAvailable() == "?";
+        });
+    }
+    EXPECT_EQ(checks, 2);
 }
 
 TEST(FiberPool, WaitsEndAsOnAThreadOfTheirOwn)
