@@ -275,7 +275,6 @@ private:
     struct Waiter {
         Fiber* fiber = nullptr;
         unsigned slot = 0;
-        bool operator==(const Waiter&) const = default;
     };
 
     /// What the system watches of one descriptor number, and the tasks listed as its waiters: those that wait
@@ -334,7 +333,7 @@ private:
     {
         const std::size_t at = fiber.listedAt[slot];
         return entry.opening == fiber.listed[slot].opening && at < entry.waiters.size() &&
-               entry.waiters[at] == Waiter{const_cast<Fiber*>(&fiber), slot};
+               entry.waiters[at].fiber == &fiber && entry.waiters[at].slot == slot;
     }
 
     /// Takes the task off the waiters of what it waited for in that place.
