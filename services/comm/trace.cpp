@@ -22,10 +22,9 @@ void Trace::Add(const QString& line)
         m_text.remove(0, m_text.indexOf('\n', m_text.size() - kCommTraceSize) + 1);
 }
 
-void Trace::AddFrame(const QString& line, const char* direction, QByteArrayView bytes)
+void Trace::AddTracedFrame(const QString& line, const char* direction, QByteArrayView bytes)
 {
-    if (m_frames)
-        Add(line + ' ' + direction + ' ' + QString::fromLatin1(bytes.toByteArray().toHex(' ').toUpper()));
+    Add(line + ' ' + direction + ' ' + QString::fromLatin1(bytes.toByteArray().toHex(' ').toUpper()));
 }
 
 QByteArray Trace::Text() const

@@ -22,9 +22,16 @@ public:
     /// Whether the bytes that go over the lines are traced too. They may hold a password, so only on request.
     void SetFrames(bool traced) { m_frames = traced; }
     /// Adds a line for the frame when frames are traced. `direction` is ">" for sent and "<" for received.
-    void AddFrame(const QString& line, const char* direction, QByteArrayView bytes);
+    /// Every frame passes here, so the usual case, untraced, costs no call.
+    void AddFrame(const QString& line, const char* direction, QByteArrayView bytes)
+    {
+        if (m_frames.load(std::memory_order_relaxed))
+            AddTracedFrame(line, direction, bytes);
+    }
 
 private:
+    void AddTracedFrame(const QString& line, const char* direction, QByteArrayView bytes);
+
     mutable std::mutex m_mutex;
     QByteArray m_text;
     std::atomic<bool> m_frames = false;

@@ -3,9 +3,11 @@
 #include "tests/support/test_support.h"
 
 #include <sys/socket.h>
+#include <time.h>
 
 #include <array>
 #include <cfenv>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -76,6 +78,86 @@ TEST(FiberPool, AWaitThatDoesNotEndHoldsUpNoOtherTaskOfItsThread)
     }
     EXPECT_TRUE(silentWaitEnded);
     peer.join();
+}
+
+/// The reads that the calling thread has made, as the system counts them.
+long ReadsOfThisThread()
+{
+    std::ifstream io("/proc/thread-self/io");
+    for (std::string name; io >> name;) {
+        if (long count = 0; io >> count && name == "syscr:")
+            return count;
+    }
+    ADD_FAILURE() << "the system counts no reads";
+    return 0;
+}
+
+// A busy thread reads only for its tasks: looking for new tasks between their waits costs nothing.
+TEST(FiberPool, AThreadMakesNoReadsOfItsOwnBetweenWaits)
+{
+    constexpr int kRounds = 200;
+    WaitSignal stop;
+    auto [asking, answering] = SocketPair();
+    std::thread peer([&, &answering = answering] {
+        for (int round = 0; round < kRounds; ++round)
+            answering.Write(answering.Read({WaitClock::now() + 10s, &stop}), {kNever, &stop});
+    });
+    std::atomic<long> reads = 0;
+    std::atomic<int> answers = 0;
+    {
+        FiberPool pool(1);
+        pool.Run([&, &asking = asking] {
+            const long before = ReadsOfThisThread();
+            for (int round = 0; round < kRounds; ++round) {
+                asking.Write("?", {kNever, &stop});
+                answers += asking.Read({WaitClock::now() + 10s, &stop}) == "?";
+            }
+            reads = ReadsOfThisThread() - before;
+        });
+    }
+    peer.join();
+    EXPECT_EQ(answers, kRounds);
+    // One for each answer, and those of looking at the count.
+    EXPECT_LE(reads, kRounds + 4);
+}
+
+double CpuSecondsOfThisThread()
+{
+    timespec time = {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// The system gives the number of a closed descriptor to the next one opened, which is another descriptor for
+// the wait; and one that a task waited for earlier keeps no hold on the thread once it is ready unread.
+TEST(FiberPool, WaitsFollowTheDescriptorsAndNotTheirNumbers)
+{
+    auto [line, peer] = SocketPair();
+    std::atomic<int> checks = 0;
+    {
+        FiberPool pool(1);
+        pool.Run([&, &line = line, &peer = peer] {
+            int number = -1;
+            {
+                WaitSignal closed;
+                number = closed.Handle().Number();
+                EXPECT_FALSE(closed.WaitUntil(WaitClock::now() + 1ms));
+            }
+            WaitSignal reopened;
+            EXPECT_EQ(reopened.Handle().Number(), number) << "the system gave another number";
+            reopened.Raise();
+            checks += reopened.WaitUntil(WaitClock::now() + 30s);
+
+            peer.Write("?", {kNever});
+            EXPECT_TRUE(WaitUntilReady(line.Handle(), Readiness::ToRead, {kNever}));
+            // The byte stays unread while the task waits for something else.
+            const double before = CpuSecondsOfThisThread();
+            EXPECT_FALSE(WaitSignal().WaitUntil(WaitClock::now() + 200ms));
+            EXPECT_LT(CpuSecondsOfThisThread() - before, 0.05) << "the thread kept looking at the line";
+            checks += line.ReadAvailable() == "?";
+        });
+    }
+    EXPECT_EQ(checks, 2);
 }
 
 TEST(FiberPool, WaitsEndAsOnAThreadOfTheirOwn)
