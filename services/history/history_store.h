@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <chrono>
 #include <vector>
 
 namespace vexo {
@@ -22,8 +23,12 @@ public:
     /// Throws `StoreFileLost` when the file is no longer the one open. It tells what the file held, which is
     /// gone for this program.
     void CheckFile();
-    /// Writes all of the batch or nothing.
+    /// Writes all of the batch or nothing. Into a file, the rows of a batch that holds a few of each series
+    /// wait in a table of their own, which is written in the order of saving and so changes few pages, and
+    /// go into their series every half minute.
     void Write(Batch& batch);
+    /// Puts the rows that wait into their series. Queries do so first.
+    void Settle();
     /// At most `limit` rows of `station`, or of this one when it is empty, in order of time and id.
     std::vector<CDataUnit> Read(const SeriesKey& key, const QString& station, const HistoryBound& start,
                                 const HistoryBound& end, int limit);
@@ -49,7 +54,11 @@ private:
     /// The series of each sample, after adding those that are missing.
     std::vector<qint64> SeriesOf(const std::deque<Sample>& samples);
     void AddSeries(const QSet<SeriesKey>& missing);
-    void WriteSamples(const std::deque<Sample>& samples, const std::vector<qint64>& series, qint64 firstId);
+    /// Writes into `samples` or `recent_samples`, in the `order` of places in `samples`.
+    void WriteSamples(const QString& table, const std::deque<Sample>& samples,
+                      const std::vector<qint64>& series, const std::vector<size_t>& order, qint64 firstId);
+    /// Within a transaction.
+    void MoveRecent();
     void WriteEvents(const std::deque<CSaveEvent>& events, qint64 firstId);
     void WriteDevices(const std::deque<DeviceEntry>& devices);
     /// These append to `rows`, and tell whether they found any. A station may have a series of its own and
@@ -69,6 +78,12 @@ private:
     QString m_whyBlocksAreTexts;
     qint64 m_nextId = 0;
     qint64 m_endOfIds = 0;
+    /// A file, which keeps rows in `recent_samples`.
+    const bool m_keepsRecent;
+    /// Rows may wait there; at the start, those that an end without closing left.
+    bool m_hasRecent;
+    std::chrono::steady_clock::time_point m_lastMove;
+    int m_movesSinceCheckpoint = 0;
 };
 
 }  // namespace vexo
