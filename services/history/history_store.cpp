@@ -19,7 +19,7 @@ constexpr qint64 kIdsPerReservation = 1 << 20;
 
 /// A file keeps the rows of a commit in `recent_samples` unless its series have this many on average. Each
 /// commit that puts rows into `samples` rewrites the last pages of each of their series and the neighbours
-/// of those that split, some 16 kB for each series, so a few rows of each series written twice a second cost
+/// of those that split, some 18 kB for each series, so a few rows of each series written twice a second cost
 /// the disk twenty times what they add to it.
 constexpr size_t kRowsOfASeriesWorthPages = 64;
 /// How often the rows that wait in `recent_samples` go into `samples`, where a series then gets some pages'
@@ -242,11 +242,15 @@ void HistoryStore::Write(Batch& batch)
     const bool intoRecent = m_keepsRecent && order.rows.size() < kRowsOfASeriesWorthPages * order.seriesCount;
     m_connection.InTransaction([&] {
         // Rows that waited go first, so that a newer day or month row replaces an older one.
-        if (!intoRecent)
+        if (!intoRecent && !batch.samples.empty())
             MoveRecent();
         WriteSamples(intoRecent ? "recent_samples" : "samples", batch.samples, series, order.rows,
                      *batch.firstId);
-        m_hasRecent = m_hasRecent || (intoRecent && !batch.samples.empty());
+        if (intoRecent) {
+            m_hasRecent = true;
+            for (const Sample& sample : batch.samples)
+                m_oldestRecent = std::min(m_oldestRecent, ToStamp(sample.stamp));
+        }
         if (std::chrono::steady_clock::now() - m_lastMove >= kMovePeriod)
             MoveRecent();
         WriteEvents(batch.events, *batch.firstId + std::ssize(batch.samples));
@@ -258,9 +262,13 @@ void HistoryStore::Write(Batch& batch)
     }
 }
 
-void HistoryStore::Settle()
+void HistoryStore::Settle(qint64 until)
 {
     if (!m_keepsRecent)
+        return;
+    // A query that pages through a span that ended when it began, as an export does, moves rows once; rows
+    // saved since lie beyond it.
+    if (m_hasRecent && m_oldestRecent > until)
         return;
     // Another station on the same file may have left rows there.
     if (!m_hasRecent && m_connection.Scalar("SELECT EXISTS (SELECT 1 FROM recent_samples)").toInt() == 0)
@@ -280,13 +288,13 @@ void HistoryStore::MoveRecent()
         " SELECT series, stamp, id, ms, value, data, bytes FROM recent_samples ORDER BY rowid");
     m_connection.Execute("DELETE FROM recent_samples");
     m_hasRecent = false;
+    m_oldestRecent = kLatest;
     ++m_movesSinceCheckpoint;
 }
 
 std::vector<CDataUnit> HistoryStore::Read(const SeriesKey& key, const QString& station,
                                           const HistoryBound& start, const HistoryBound& end, int limit)
 {
-    Settle();
     // Another station may have added the column of bytes since.
     if (!m_hasBytes && HasColumn("samples", "bytes")) {
         m_hasBytes = true;
@@ -306,6 +314,7 @@ std::vector<CDataUnit> HistoryStore::Read(const SeriesKey& key, const QString& s
         range.first = range.firstIdUntil = ToStamp(start.Time());
     if (!end.IsOpen())
         range.last = ToStamp(end.Time());
+    Settle(range.last);
 
     if (start.Step().count() == 0) {
         ReadRanges(key, series, range, limit, rows);

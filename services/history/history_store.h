@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <chrono>
+#include <limits>
 #include <vector>
 
 namespace vexo {
@@ -27,8 +28,9 @@ public:
     /// wait in a table of their own, which is written in the order of saving and so changes few pages, and
     /// go into their series every half minute.
     void Write(Batch& batch);
-    /// Puts the rows that wait into their series. Queries do so first.
-    void Settle();
+    /// Puts the rows that wait into their series, unless all of them are stamped after `until`. Queries do
+    /// so first.
+    void Settle(qint64 until = std::numeric_limits<qint64>::max());
     /// At most `limit` rows of `station`, or of this one when it is empty, in order of time and id.
     std::vector<CDataUnit> Read(const SeriesKey& key, const QString& station, const HistoryBound& start,
                                 const HistoryBound& end, int limit);
@@ -82,6 +84,8 @@ private:
     const bool m_keepsRecent;
     /// Rows may wait there; at the start, those that an end without closing left.
     bool m_hasRecent;
+    /// The first stamp among them, or the earliest while that is not known.
+    qint64 m_oldestRecent = std::numeric_limits<qint64>::min();
     std::chrono::steady_clock::time_point m_lastMove;
     int m_movesSinceCheckpoint = 0;
 };

@@ -273,6 +273,24 @@ TEST_P(History, TheLastDayRowOfAnHourIsKeptWhetherItsRowsWaitedOrNot)
     }
 }
 
+TEST_P(History, AQueryOfASpanThatEndedBeforeTheRowsThatWaitLeavesThemWaiting)
+{
+    // An export pages through a span that ended when it began, and the rows saved meanwhile would otherwise
+    // go into their series at every page, a few of each at a time.
+    SaveValues("level", Sequence(0, 10));
+    EXPECT_EQ(Stored("level"), Sequence(0, 10));
+    SaveValues("level", Sequence(100, 10));
+    EXPECT_EQ(ValuesOf(database.Query({kGlobalTableName, "level", {}, At(50)})), Sequence(0, 10));
+    if (!GetParam()) {
+        EXPECT_EQ(store.Select("SELECT COUNT(*) FROM recent_samples"), QStringList{"10"});
+    }
+    EXPECT_EQ(Stored("level"), (Values{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 101, 102, 103, 104, 105, 106, 107,
+                                       108, 109}));
+    if (!GetParam()) {
+        EXPECT_EQ(store.Select("SELECT COUNT(*) FROM recent_samples"), QStringList{"0"});
+    }
+}
+
 TEST_P(History, RowsWaitOutAnOutageAndWhatIsDroppedIsReported)
 {
     const ManualClock clock;
