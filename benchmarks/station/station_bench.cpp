@@ -12,7 +12,7 @@
 #include "tests/suite/support/live_tank.h"
 #include "tests/suite/support/station_program.h"
 
-#include <QDirIterator>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
