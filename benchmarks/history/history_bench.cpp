@@ -110,8 +110,9 @@ public:
         Require(sqlite3_open_v2(file.toUtf8().constData(), &m_database,
                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK,
                 "opening the bare store");
-        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768;"
-                " PRAGMA temp_store = MEMORY");
+        Execute(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -32768;"
+            " PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 131072; PRAGMA secure_delete = FAST");
         m_many = Prepare(kReferenceRowsPerStatement);
         m_rest = Prepare(kRowsPerCommit % kReferenceRowsPerStatement);
     }

@@ -12,7 +12,7 @@
 #include "tests/suite/support/live_tank.h"
 #include "tests/suite/support/station_program.h"
 
-#include <QDirIterator>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -21,6 +21,8 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -46,6 +48,9 @@ constexpr int kLargeBlockRegisters = kLargeRegisters / kLargeBlocks;
 constexpr auto kChangeEvery = 100ms;
 constexpr auto kLargeWarmUp = 3s;
 constexpr auto kLargeMeasuredTime = 6s;
+/// The history gathers rows and moves them into their places every half minute, so its writes are measured
+/// over four of its rounds and the end of the program, which completes the last.
+constexpr auto kDiskWritesTime = 120s;
 /// Turns of the station and the bare sockets at the fastest speed.
 constexpr int kFastestSpeedPairs = 5;
 
@@ -240,7 +245,6 @@ struct Run {
     double cpuPercent = 0;
     double requestsPerSecond = 0;
     double rssMb = 0;
-    double historyBytesPerSecond = 0;
 
     double CpuMicrosecondsPerRequest() const { return 1e4 * cpuPercent / requestsPerSecond; }
 };
@@ -264,18 +268,36 @@ Run MeasureBareClients(const LargePlantControllers& controllers)
             .requestsPerSecond = static_cast<double>(controllers.Requests() - requestsBefore) / seconds};
 }
 
-/// The files of the history, but SQLite's log and its index. The log grows to the pages that a commit
-/// changes, some megabytes, and keeps that size; counted, its growing to it in the first seconds would be
-/// taken for rows. What it holds of the last commit is in the file by the next.
+/// What the history holds, in bytes of its file, though part of it may still be in SQLite's log. Pages that
+/// are free count as nothing.
 qint64 HistoryBytes(const QString& folder)
 {
-    qint64 bytes = 0;
-    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QFileInfo file = files.nextFileInfo();
-        if (!file.fileName().endsWith("-wal") && !file.fileName().endsWith("-shm"))
-            bytes += file.size();
+    sqlite3* database = nullptr;
+    const QByteArray file = QString(folder + "/Project/Data/history.db").toUtf8();
+    qint64 pages = 0;
+    if (sqlite3_open_v2(file.constData(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(database, 10'000);
+        for (const char* sql : {"PRAGMA page_count", "PRAGMA freelist_count"}) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                pages += (pages == 0 ? 1 : -1) * sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+        }
     }
-    return bytes;
+    sqlite3_close(database);
+    if (pages <= 0)
+        throw std::runtime_error("The history of the station can't be read");
+    return pages * 4096;
+}
+
+/// What the programs that this one started and that have ended sent to the disk.
+qint64 EndedChildrenWrittenBytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    constexpr qint64 kBlockBytes = 512;
+    return usage.ru_oublock * kBlockBytes;
 }
 
 /// The example's screen stays in front, so that the figures are those of polling, scan, alarms and history.
@@ -303,14 +325,41 @@ Run MeasureLargePlant(const QString& folder, const LargePlantControllers& contro
     const StationProgram station(desktop, folder);
     LetTimePass(kLargeWarmUp);
     const double cpuBefore = station.CpuSeconds();
-    const qint64 historyBefore = HistoryBytes(folder + "/Project/Data");
     const std::int64_t requestsBefore = controllers.Requests();
     const double seconds = MeasureMs([] { LetTimePass(kLargeMeasuredTime); }) / 1000;
     return {.cpuPercent = 100 * (station.CpuSeconds() - cpuBefore) / seconds,
             .requestsPerSecond = static_cast<double>(controllers.Requests() - requestsBefore) / seconds,
-            .rssMb = station.ResidentMb(),
-            .historyBytesPerSecond =
-                static_cast<double>(HistoryBytes(folder + "/Project/Data") - historyBefore) / seconds};
+            .rssMb = station.ResidentMb()};
+}
+
+/// What the history adds and what the station writes to the disk for it, a second, at the fastest speed:
+/// from a moment of the run through the program's end, which puts what waited into the file. The station's
+/// writes before that moment are taken from what the system counted for it by then.
+void MeasureDiskWrites(const QString& folder)
+{
+    const qint64 endedBefore = EndedChildrenWrittenBytes();
+    Desktop desktop;
+    const StationProgram station(desktop, folder);
+    LetTimePass(kLargeWarmUp);
+    const qint64 historyBefore = HistoryBytes(folder);
+    const qint64 writtenBefore = station.WrittenBytes();
+    // SQLite's log holds what waits to be copied into the file, and keeps the size it grew to.
+    qint64 logBytes = 0;
+    const double seconds =
+        MeasureMs([&] {
+            for (auto passed = 0s; passed < kDiskWritesTime; passed += 1s) {
+                LetTimePass(1s);
+                logBytes = std::max(logBytes, QFileInfo(folder + "/Project/Data/history.db-wal").size());
+            }
+        }) /
+        1000;
+    station.Exit();
+    const double added = static_cast<double>(HistoryBytes(folder) - historyBefore);
+    const double written = static_cast<double>(EndedChildrenWrittenBytes() - endedBefore - writtenBefore);
+    Report("history_large_bytes_per_s", added / seconds);
+    Report("history_large_disk_writes_per_s", written / seconds);
+    Report("history_large_disk_writes_vs_bytes", written / added);
+    Report("history_large_log_mb", static_cast<double>(logBytes) / (1024 * 1024));
 }
 
 /// At the fastest speed the station's share is set by how fast the controllers answer, so its cost is its
@@ -334,12 +383,11 @@ void MeasureFastestSpeed(const QString& folder, const LargePlantControllers& con
     Report("station_large_cpu_us_per_poll",
            Median(stationRuns, [](const Run& run) { return run.CpuMicrosecondsPerRequest(); }));
     Report("station_large_rss_mb", Median(stationRuns, [](const Run& run) { return run.rssMb; }));
-    Report("history_large_bytes_per_s",
-           Median(stationRuns, [](const Run& run) { return run.historyBytesPerSecond; }));
     Report("station_large_bare_cpu_percent", Median(bareRuns, [](const Run& run) { return run.cpuPercent; }));
     Report("station_large_bare_polls_per_s",
            Median(bareRuns, [](const Run& run) { return run.requestsPerSecond; }));
     Report("station_large_cost_vs_bare", Percentile(ratios, 0.5));
+    MeasureDiskWrites(folder);
 }
 
 void MeasurePacedSpeed(const QString& folder, const LargePlantControllers& controllers)

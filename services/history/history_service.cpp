@@ -95,6 +95,10 @@ void HistoryService::Run(const StoreSettings& settings)
 
         nextCommit = std::chrono::steady_clock::now() + kCommitPeriod;
         m_allWritten = Commit(link, waiting);
+        // At the end every row goes into its place, where any build finds it. Rows that stay where they
+        // wait are safe too, and go there at the next start.
+        if (isLastRound && m_allWritten)
+            link.Attempt([](HistoryStore& store) { store.Settle(); });
         if (isLastRound && !m_allWritten)
             Keep(waiting);
         for (Job& job : jobs)

@@ -16,6 +16,18 @@ namespace vexo {
 namespace {
 
 constexpr qint64 kIdsPerReservation = 1 << 20;
+
+/// A file keeps the rows of a commit in `recent_samples` unless its series have this many on average. Each
+/// commit that puts rows into `samples` rewrites the last pages of each of their series and the neighbours
+/// of those that split, some 18 kB for each series, so a few rows of each series written twice a second cost
+/// the disk twenty times what they add to it.
+constexpr size_t kRowsOfASeriesWorthPages = 64;
+/// How often the rows that wait in `recent_samples` go into `samples`, where a series then gets some pages'
+/// worth at once. Queries move them at once.
+constexpr auto kMovePeriod = std::chrono::seconds(30);
+/// Every so many moves the log is copied into the file. The pages of `recent_samples` are used again after
+/// each move, so each of them is copied once for so many moves.
+constexpr int kMovesPerCheckpoint = 2;
 constexpr qint64 kEarliest = std::numeric_limits<qint64>::min();
 constexpr qint64 kLatest = std::numeric_limits<qint64>::max();
 
@@ -47,10 +59,15 @@ int RecordId(const Sample& sample, qint64 wrappedId)
     return sample.series->kind != DataUnitKind::Value ? 0 : static_cast<int>(wrappedId);
 }
 
+struct SeriesOrder {
+    std::vector<size_t> rows;
+    size_t seriesCount = 0;
+};
+
 /// The places of the rows, those of each series together and in the order of the batch. A statement of many
 /// rows then changes a few pages of the store, where in the order of a scan it would change one for each row,
 /// and SQLite keeps a copy of each page that a statement changes until it ends.
-std::vector<size_t> InOrderOfSeries(const std::vector<qint64>& series)
+SeriesOrder InOrderOfSeries(const std::vector<qint64>& series)
 {
     // Counted out, which costs a fifth of sorting.
     QHash<qint64, size_t> groupOfSeries;
@@ -67,9 +84,9 @@ std::vector<size_t> InOrderOfSeries(const std::vector<qint64>& series)
         ++starts[*group];
     }
     std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), size_t{0});
-    std::vector<size_t> order(series.size());
+    SeriesOrder order{std::vector<size_t>(series.size()), starts.size()};
     for (size_t row = 0; row < series.size(); ++row)
-        order[starts[groupOfRow[row]]++] = row;
+        order.rows[starts[groupOfRow[row]]++] = row;
     return order;
 }
 
@@ -86,6 +103,9 @@ struct HistoryStore::Range {
 HistoryStore::HistoryStore(const StoreSettings& settings)
     : m_connection(settings)
     , m_station(ToColumn(settings.station, kMaxNameBytes))
+    , m_keepsRecent(settings.type != StoreSettings::Type::MySql)
+    , m_hasRecent(m_keepsRecent)
+    , m_lastMove(std::chrono::steady_clock::now())
 {
     const bool onServer = settings.type == StoreSettings::Type::MySql;
     for (const QString& statement : SchemaStatements(onServer))
@@ -199,7 +219,8 @@ void HistoryStore::CheckFile()
     if (m_connection.IsOnItsFile())
         return;
     // The file that is still open tells what it held.
-    const qint64 rows = m_connection.Scalar("SELECT COUNT(*) FROM samples").toLongLong();
+    const qint64 rows = m_connection.Scalar("SELECT COUNT(*) FROM samples").toLongLong() +
+                        m_connection.Scalar("SELECT COUNT(*) FROM recent_samples").toLongLong();
     const qint64 events = m_connection.Scalar("SELECT COUNT(*) FROM events").toLongLong();
     // SQLite keeps the log of a file that is gone, and would lay it over the file that takes its name.
     // Emptied, it lays nothing.
@@ -226,11 +247,58 @@ void HistoryStore::Write(Batch& batch)
     const std::vector<qint64> series = SeriesOf(batch.samples);
     if (!batch.firstId)
         batch.firstId = ReserveIds(std::ssize(batch.samples) + std::ssize(batch.events));
+    const SeriesOrder order = InOrderOfSeries(series);
+    const bool intoRecent = m_keepsRecent && order.rows.size() < kRowsOfASeriesWorthPages * order.seriesCount;
     m_connection.InTransaction([&] {
-        WriteSamples(batch.samples, series, *batch.firstId);
+        // Rows that waited go first, so that a newer day or month row replaces an older one.
+        if (!intoRecent && !batch.samples.empty())
+            MoveRecent();
+        WriteSamples(intoRecent ? "recent_samples" : "samples", batch.samples, series, order.rows,
+                     *batch.firstId);
+        if (intoRecent) {
+            m_hasRecent = true;
+            for (const Sample& sample : batch.samples)
+                m_oldestRecent = std::min(m_oldestRecent, ToStamp(sample.stamp));
+        }
+        if (std::chrono::steady_clock::now() - m_lastMove >= kMovePeriod)
+            MoveRecent();
         WriteEvents(batch.events, *batch.firstId + std::ssize(batch.samples));
         WriteDevices(batch.devices);
     });
+    if (m_movesSinceCheckpoint >= kMovesPerCheckpoint) {
+        m_connection.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+        m_movesSinceCheckpoint = 0;
+    }
+}
+
+void HistoryStore::Settle(qint64 until)
+{
+    if (!m_keepsRecent)
+        return;
+    // A query that pages through a span that ended when it began, as an export does, moves rows once; rows
+    // saved since lie beyond it.
+    if (m_hasRecent && m_oldestRecent > until)
+        return;
+    // Another station on the same file may have left rows there.
+    if (!m_hasRecent && m_connection.Scalar("SELECT EXISTS (SELECT 1 FROM recent_samples)").toInt() == 0)
+        return;
+    m_hasRecent = true;
+    m_connection.InTransaction([&] { MoveRecent(); });
+}
+
+void HistoryStore::MoveRecent()
+{
+    m_lastMove = std::chrono::steady_clock::now();
+    if (!m_hasRecent)
+        return;
+    // In the order of saving, as the rows came.
+    m_connection.Execute(
+        "REPLACE INTO samples (series, stamp, id, ms, value, data, bytes)"
+        " SELECT series, stamp, id, ms, value, data, bytes FROM recent_samples ORDER BY rowid");
+    m_connection.Execute("DELETE FROM recent_samples");
+    m_hasRecent = false;
+    m_oldestRecent = kLatest;
+    ++m_movesSinceCheckpoint;
 }
 
 std::vector<CDataUnit> HistoryStore::Read(const SeriesKey& key, const QString& station,
@@ -255,6 +323,7 @@ std::vector<CDataUnit> HistoryStore::Read(const SeriesKey& key, const QString& s
         range.first = range.firstIdUntil = ToStamp(start.Time());
     if (!end.IsOpen())
         range.last = ToStamp(end.Time());
+    Settle(range.last);
 
     if (start.Step().count() == 0) {
         ReadRanges(key, series, range, limit, rows);
@@ -273,6 +342,7 @@ QString HistoryStore::StationOrOwn(const QString& station) const
 
 qint64 HistoryStore::CountRows(const QString& table)
 {
+    Settle();
     const QString sql = "SELECT COUNT(*) FROM samples WHERE series IN"
                         " (SELECT id FROM series WHERE station IN (?, '') AND kind = ? AND table_name = ?)";
     const SeriesKey key = SeriesKey::Of(DataUnitKind::Value, table, {});
@@ -353,15 +423,17 @@ void HistoryStore::AddSeries(const QSet<SeriesKey>& missing)
     });
 }
 
-void HistoryStore::WriteSamples(const std::deque<Sample>& samples, const std::vector<qint64>& series,
+void HistoryStore::WriteSamples(const QString& table, const std::deque<Sample>& samples,
+                                const std::vector<qint64>& series, const std::vector<size_t>& order,
                                 qint64 firstId)
 {
     const QString columns = m_hasBytes ? "data, bytes" : "data";
-    RowWriter writer(m_connection, "REPLACE INTO samples (series, stamp, id, ms, value, " + columns + ')',
+    RowWriter writer(m_connection,
+                     "REPLACE INTO " + table + " (series, stamp, id, ms, value, " + columns + ')',
                      m_hasBytes ? 7 : 6);
     static const QString kNoText("");
     QByteArray bytes;
-    for (const size_t index : InOrderOfSeries(series)) {
+    for (const size_t index : order) {
         const Sample& sample = samples[index];
         const qint64 seriesId = series[index];
         const int recordId = RecordId(sample, (firstId + static_cast<qint64>(index)) % kRecordIds);

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <chrono>
+#include <limits>
 #include <vector>
 
 namespace vexo {
@@ -25,8 +27,13 @@ public:
     /// Gives the batch its ids, unless it has them. A batch written again under the same ids replaces its own
     /// rows.
     void GiveIds(Batch& batch);
-    /// Writes all of the batch or nothing, after giving it its ids.
+    /// Writes all of the batch or nothing, after giving it its ids. Into a file, the rows of a batch that holds
+    /// a few of each series wait in a table of their own, which is written in the order of saving and so
+    /// changes few pages, and go into their series every half minute.
     void Write(Batch& batch);
+    /// Puts the rows that wait into their series, unless all of them are stamped after `until`. Queries do
+    /// so first.
+    void Settle(qint64 until = std::numeric_limits<qint64>::max());
     /// At most `limit` rows of `station`, or of this one when it is empty, in order of time and id.
     std::vector<CDataUnit> Read(const SeriesKey& key, const QString& station, const HistoryBound& start,
                                 const HistoryBound& end, int limit);
@@ -52,7 +59,11 @@ private:
     /// The series of each sample, after adding those that are missing.
     std::vector<qint64> SeriesOf(const std::deque<Sample>& samples);
     void AddSeries(const QSet<SeriesKey>& missing);
-    void WriteSamples(const std::deque<Sample>& samples, const std::vector<qint64>& series, qint64 firstId);
+    /// Writes into `samples` or `recent_samples`, in the `order` of places in `samples`.
+    void WriteSamples(const QString& table, const std::deque<Sample>& samples,
+                      const std::vector<qint64>& series, const std::vector<size_t>& order, qint64 firstId);
+    /// Within a transaction.
+    void MoveRecent();
     void WriteEvents(const std::deque<CSaveEvent>& events, qint64 firstId);
     void WriteDevices(const std::deque<DeviceEntry>& devices);
     /// These append to `rows`, and tell whether they found any. A station may have a series of its own and
@@ -72,6 +83,14 @@ private:
     QString m_whyBlocksAreTexts;
     qint64 m_nextId = 0;
     qint64 m_endOfIds = 0;
+    /// A file, which keeps rows in `recent_samples`.
+    const bool m_keepsRecent;
+    /// Rows may wait there; at the start, those that an end without closing left.
+    bool m_hasRecent;
+    /// The first stamp among them, or the earliest while that is not known.
+    qint64 m_oldestRecent = std::numeric_limits<qint64>::min();
+    std::chrono::steady_clock::time_point m_lastMove;
+    int m_movesSinceCheckpoint = 0;
 };
 
 }  // namespace vexo

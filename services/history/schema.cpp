@@ -16,6 +16,11 @@ constexpr const char* kTables[] = {
     "samples (series BIGINT NOT NULL, stamp BIGINT NOT NULL, id INTEGER NOT NULL, ms INTEGER NOT NULL,"
     " value DOUBLE NOT NULL, data TEXT NOT NULL, bytes BLOB, PRIMARY KEY (series, stamp, id))",
 
+    // Rows of a file store wait here, in the order of saving, until there are enough of each series to fill
+    // pages of `samples`; see `HistoryStore::Write`.
+    "recent_samples (series BIGINT NOT NULL, stamp BIGINT NOT NULL, id INTEGER NOT NULL, ms INTEGER NOT NULL,"
+    " value DOUBLE NOT NULL, data TEXT NOT NULL, bytes BLOB)",
+
     "events (stamp BIGINT NOT NULL, id BIGINT NOT NULL, ms INTEGER NOT NULL, type INTEGER NOT NULL,"
     " text TEXT NOT NULL, station <KEY> NOT NULL DEFAULT '', PRIMARY KEY (stamp, id))",
 };
@@ -30,8 +35,16 @@ QStringList SchemaStatements(bool forServer)
     const QString options = forServer ? " ENGINE = InnoDB CHARACTER SET utf8mb4" : " WITHOUT ROWID";
 
     QStringList statements;
-    for (const char* table : kTables)
+    for (const char* text : kTables) {
+        const QString table(text);
+        // The waiting rows go in order of arrival; a server gets every row into its place at once.
+        if (table.startsWith("recent_samples ")) {
+            if (!forServer)
+                statements.append("CREATE TABLE IF NOT EXISTS " + table);
+            continue;
+        }
         statements.append("CREATE TABLE IF NOT EXISTS " + QString(table).replace("<KEY>", keyType) + options);
+    }
     return statements;
 }
 

@@ -110,6 +110,12 @@ void SqlConnection::OpenFile(const QString& file)
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = FULL");
     Execute("PRAGMA cache_size = -32768");
+    // The history copies its log into the file itself, every few moves of the rows that waited (see
+    // `HistoryStore::Write`); this only bounds a log that grows otherwise, to 512 MB.
+    Execute("PRAGMA wal_autocheckpoint = 131072");
+    // Freed pages hold copies of rows that are kept anyway, so they are not overwritten with zeros, which
+    // would write each of them once more.
+    Execute("PRAGMA secure_delete = FAST");
     // A statement of many rows keeps a copy of each page that it changes until it ends: in memory, about a
     // megabyte at most, it needs no file in a temporary folder that might be full or missing.
     Execute("PRAGMA temp_store = MEMORY");

@@ -45,8 +45,11 @@ bool HistoryHas(const QString& folder, const QString& rows)
 
 void AwaitLevelInHistory(const QString& folder, int level)
 {
-    const QString rows = QString("samples JOIN series ON series.id = samples.series "
-                                 "WHERE kind = 3 AND name = 'Peak' AND value >= %1")
+    // Rows wait in `recent_samples` for a while before they go into their series.
+    const QString rows = QString("(SELECT series, value FROM samples UNION ALL"
+                                 " SELECT series, value FROM recent_samples) AS saved"
+                                 " JOIN series ON series.id = saved.series"
+                                 " WHERE kind = 3 AND name = 'Peak' AND value >= %1")
                              .arg(kPeakOfEmptyTank + level);
     Await(QString("the script to store a level of %1").arg(level), [&] { return HistoryHas(folder, rows); });
 }

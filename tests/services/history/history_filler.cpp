@@ -1,6 +1,7 @@
-// history_filler FOLDER [FIRST]: saves the values FIRST, FIRST + 1 ... (from 0) of the global variable
-// "count" as the program in FOLDER would, each with the time of saving, and prints each. SIGTERM ends it as a
-// program ends, by closing the database.
+// history_filler FOLDER [FIRST [PERIOD SERIES]]: saves the values FIRST, FIRST + 1 ... (from 0) of the global
+// variable "count" as the program in FOLDER would, one each PERIOD ms (1), each with the time of saving, and
+// prints each after saving it. With each it saves the same value of SERIES - 1 more variables, "count 1" and
+// on, as a scan of many values would. SIGTERM ends it as a program ends, by closing the database.
 
 #include "core/engine/database_dll.h"
 #include "core/platform/end_signals.h"
@@ -18,19 +19,26 @@ int main(int argc, char** argv)
     vexo::CDatabaseDLL database;
     database.OpenDatabase();
 
-    vexo::CDataUnit row;
-    row.table = vexo::kGlobalTableName;
-    row.name = "count";
-    row.value = QCoreApplication::arguments().value(2).toDouble();
+    const QStringList arguments = QCoreApplication::arguments();
+    std::vector<vexo::CDataUnit> rows(std::max(1, arguments.value(4).toInt()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].table = vexo::kGlobalTableName;
+        rows[i].name = i == 0 ? QString("count") : QString("count %1").arg(i);
+    }
+    double value = arguments.value(2).toDouble();
     QTimer saving;
     QObject::connect(&saving, &QTimer::timeout, [&] {
-        row.time = vexo::GetLocalTime();
-        if (database.SaveDeviceData({&row, 1}) != 1)
+        const vexo::SYSTEMTIME now = vexo::GetLocalTime();
+        for (vexo::CDataUnit& row : rows) {
+            row.time = now;
+            row.value = value;
+        }
+        if (database.SaveDeviceData(rows) != std::ssize(rows))
             QCoreApplication::exit(1);
-        std::printf("%.0f\n", row.value++);
+        std::printf("%.0f\n", value++);
         std::fflush(stdout);
     });
-    saving.start(1);
+    saving.start(std::max(1, arguments.value(3).toInt()));
 
     const vexo::EndSignals endSignals;
     QObject::connect(&endSignals, &vexo::EndSignals::Received, [] { QCoreApplication::quit(); });

@@ -256,6 +256,45 @@ TEST_P(History, OfTheRowsOfAnHourSavedAtOnceTheLastIsKept)
     EXPECT_EQ(Stored("v3"), Sequence(3, 29, 7));
 }
 
+TEST_P(History, TheLastDayRowOfAnHourIsKeptWhetherItsRowsWaitedOrNot)
+{
+    // A file keeps a commit of a few rows of each series apart for a while, and writes one of many into the
+    // series at once.
+    const auto few = [](double flow) {
+        return std::vector<CDataUnit>{Row("flow", 0, flow, DataUnitKind::Day)};
+    };
+    const auto many = [&](double flow) {
+        std::vector<CDataUnit> rows = few(flow);
+        for (int i = 0; i < 200; ++i)
+            rows.push_back(Row("level", i, i));
+        return rows;
+    };
+    for (const bool fewFirst : {true, false}) {
+        Save(fewFirst ? few(1) : many(1));
+        ASSERT_EQ(database.OpenDatabase(), 1);
+        Save(fewFirst ? many(2) : few(2));
+        EXPECT_EQ(ValuesOf(database.GetDayData("flow", 2024, 2, 28)), Values{2}) << fewFirst;
+    }
+}
+
+TEST_P(History, AQueryOfASpanThatEndedBeforeTheRowsThatWaitLeavesThemWaiting)
+{
+    // An export pages through a span that ended when it began, and the rows saved meanwhile would otherwise
+    // go into their series at every page, a few of each at a time.
+    SaveValues("level", Sequence(0, 10));
+    EXPECT_EQ(Stored("level"), Sequence(0, 10));
+    SaveValues("level", Sequence(100, 10));
+    EXPECT_EQ(ValuesOf(database.Query({kGlobalTableName, "level", {}, At(50)})), Sequence(0, 10));
+    if (!GetParam()) {
+        EXPECT_EQ(store.Select("SELECT COUNT(*) FROM recent_samples"), QStringList{"10"});
+    }
+    EXPECT_EQ(Stored("level"), (Values{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 101, 102, 103, 104, 105, 106, 107,
+                                       108, 109}));
+    if (!GetParam()) {
+        EXPECT_EQ(store.Select("SELECT COUNT(*) FROM recent_samples"), QStringList{"0"});
+    }
+}
+
 TEST_P(History, RowsWaitOutAnOutageAndWhatIsDroppedIsReported)
 {
     const ManualClock clock;
@@ -389,10 +428,11 @@ TEST_P(History, AnotherStationSharesTheStoreAndMayBeKilled)
 class Filler
 {
 public:
-    Filler(const QString& folder, int first)
+    /// Saves a value of `series` variables each `periodMs`.
+    Filler(const QString& folder, int first, int periodMs = 1, int series = 1)
     {
         m_process.start(QCoreApplication::applicationDirPath() + "/history_filler",
-                        {folder, QString::number(first)});
+                        {folder, QString::number(first), QString::number(periodMs), QString::number(series)});
     }
     ~Filler()
     {
@@ -422,12 +462,55 @@ public:
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
     const QByteArray& Errors() const { return m_errors; }
+    void Kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
 
 private:
     QProcess m_process;
     QByteArray m_output;
     QByteArray m_errors;
 };
+
+TEST_P(History, AKilledStationLosesAtMostTheLastSecondOfRows)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSeries = 100;
+    // A busy store, 25 rows of each series a commit, killed after the rows of the first half minute have
+    // gone into their places, while others still wait for it.
+    Filler writer(store.Folder().Path(), 0, 20, kSeries);
+    std::vector<std::pair<Clock::time_point, int>> seen;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const int last = writer.LastSaved();
+            if (seen.empty() || last > seen.back().second)
+                seen.emplace_back(Clock::now(), last);
+            return last >= 1700;
+        },
+        120'000));
+    const Clock::time_point killed = Clock::now();
+    writer.Kill();
+
+    // Each value was saved before the test saw it.
+    int saved = -1;
+    for (const auto& [time, value] : seen) {
+        if (time <= killed - 1s)
+            saved = value;
+    }
+    ASSERT_GE(saved, 1000);
+    if (!GetParam()) {
+        EXPECT_EQ(store.Select("PRAGMA integrity_check"), QStringList{"ok"});
+        EXPECT_NE(store.Select("SELECT COUNT(*) FROM recent_samples"), QStringList{"0"});
+    }
+    Reopen();
+    for (const QString& name : {QString("count"), QString("count %1").arg(kSeries - 1)}) {
+        const Values stored = Stored(name);
+        ASSERT_GE(stored.size(), static_cast<size_t>(saved + 1)) << name.toStdString();
+        EXPECT_EQ(Values(stored.begin(), stored.begin() + saved + 1), Sequence(0, saved + 1));
+    }
+}
 
 TEST_P(History, RowsThatWaitWhenTheProgramEndsAreDeliveredAtItsNextStart)
 {

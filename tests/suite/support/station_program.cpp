@@ -139,6 +139,15 @@ int StationProgram::OpenFileCount() const
         QDir(ProcPath("fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
 }
 
+qint64 StationProgram::WrittenBytes() const
+{
+    for (const QByteArray& line : ReadProcFile(ProcPath("io")).split('\n')) {
+        if (line.startsWith("write_bytes:"))
+            return line.simplified().split(' ').value(1).toLongLong();
+    }
+    throw std::runtime_error("The station's writes can't be read");
+}
+
 QString StationProgram::ProcPath(const QString& name) const
 {
     return QString("/proc/%1/%2").arg(m_process.processId()).arg(name);

@@ -46,6 +46,8 @@ public:
     /// The processor time of all its threads so far.
     double CpuSeconds() const;
     int OpenFileCount() const;
+    /// What it has sent to the disk so far, its log and copies included, as the system counts it.
+    qint64 WrittenBytes() const;
 
 private:
     QString ProcPath(const QString& name) const;
