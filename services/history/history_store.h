@@ -27,9 +27,9 @@ public:
     /// Gives the batch its ids, unless it has them. A batch written again under the same ids replaces its own
     /// rows.
     void GiveIds(Batch& batch);
-    /// Writes all of the batch or nothing, after giving it its ids. Into a file, the rows of a batch that holds
-    /// a few of each series wait in a table of their own, which is written in the order of saving and so
-    /// changes few pages, and go into their series every half minute.
+    /// Writes all of the batch or nothing, after giving it its ids. Into a file, the rows of a batch that
+    /// holds a few of each series wait in a table of their own, which is written in the order of saving and
+    /// so changes few pages, and go into their series every half minute.
     void Write(Batch& batch);
     /// Puts the rows that wait into their series, unless all of them are stamped after `until`. Queries do
     /// so first.

@@ -288,8 +288,8 @@ TEST_P(History, AQueryOfASpanThatEndedBeforeTheRowsThatWaitLeavesThemWaiting)
     if (!GetParam()) {
         EXPECT_EQ(store.Select("SELECT COUNT(*) FROM recent_samples"), QStringList{"10"});
     }
-    EXPECT_EQ(Stored("level"), (Values{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 101, 102, 103, 104, 105, 106, 107,
-                                       108, 109}));
+    EXPECT_EQ(Stored("level"),
+              (Values{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109}));
     if (!GetParam()) {
         EXPECT_EQ(store.Select("SELECT COUNT(*) FROM recent_samples"), QStringList{"0"});
     }
