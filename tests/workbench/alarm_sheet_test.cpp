@@ -31,6 +31,19 @@ protected:
         project.SetAlarmEventObjs(std::move(definitions));
     }
 
+    /// Three conditions, each compared with 0 where it has a variable, and the two words; "" chooses nothing.
+    static void Fill(CChangeAlarmItemDialog& dialog, const QStringList& variables,
+                     const QStringList& comparisons, const QStringList& words)
+    {
+        for (int i = 0; i < 3; ++i) {
+            Type(dialog, QString("variable %1").arg(i + 1), variables[i]);
+            Choose(dialog, QString("comparison %1").arg(i + 1), comparisons[i]);
+            Type(dialog, QString("value %1").arg(i + 1), variables[i].isEmpty() ? "" : "0");
+        }
+        Choose(dialog, "word 1", words[0]);
+        Choose(dialog, "word 2", words[1]);
+    }
+
     QStringList Definitions() const
     {
         QStringList texts;
@@ -238,13 +251,7 @@ TEST_F(AlarmSheet, WordsAndConditionsTakeTheirFirstFreePlaces)
     for (const auto& c : cases) {
         CAlarmEventObj alarm;
         CChangeAlarmItemDialog dialog(alarm, project);
-        for (int i = 0; i < 3; ++i) {
-            Type(dialog, QString("variable %1").arg(i + 1), c.variables[i]);
-            Choose(dialog, QString("comparison %1").arg(i + 1), c.comparisons[i]);
-            Type(dialog, QString("value %1").arg(i + 1), c.variables[i].isEmpty() ? "" : "0");
-        }
-        Choose(dialog, "word 1", c.words[0]);
-        Choose(dialog, "word 2", c.words[1]);
+        Fill(dialog, c.variables, c.comparisons, c.words);
         ASSERT_TRUE(PressOk(dialog));
         const QStringList stored = {alarm.GetVariable(0), alarm.GetConditionLogic(0), alarm.GetVariable(1),
                                     alarm.GetConditionLogic(1), alarm.GetVariable(2)};
@@ -279,13 +286,10 @@ TEST_F(AlarmSheet, ItemRefusesAConditionThatNoWordJoins)
         prompter.messages.clear();
         CAlarmEventObj alarm;
         CChangeAlarmItemDialog dialog(alarm, project);
-        for (int i = 0; i < 3; ++i) {
-            Type(dialog, QString("variable %1").arg(i + 1), c.variables[i]);
-            Choose(dialog, QString("comparison %1").arg(i + 1), c.variables[i].isEmpty() ? "" : ">");
-            Type(dialog, QString("value %1").arg(i + 1), c.variables[i].isEmpty() ? "" : "0");
-        }
-        Choose(dialog, "word 1", c.words[0]);
-        Choose(dialog, "word 2", c.words[1]);
+        QStringList comparisons;
+        for (const QString& variable : c.variables)
+            comparisons << (variable.isEmpty() ? "" : ">");
+        Fill(dialog, c.variables, comparisons, c.words);
         EXPECT_FALSE(PressOk(dialog)) << c.refused;
         EXPECT_EQ(prompter.Texts(),
                   QStringList(QString(c.refused) + " is joined to those above it by neither AND "

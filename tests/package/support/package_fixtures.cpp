@@ -133,23 +133,16 @@ QByteArray CraftedPayload(const QByteArray& payload, const QList<CraftedMember>&
         archive_entry_copy_pathname(entry.get(), member.path.constData());
         archive_entry_set_mtime(entry.get(), QDateTime::currentSecsSinceEpoch(), 0);
         archive_entry_set_perm(entry.get(), static_cast<mode_t>(member.mode));
-        switch (member.kind) {
-        case CraftedMember::Kind::File:
-            archive_entry_set_filetype(entry.get(), AE_IFREG);
+        // A hard link is a plain file's entry that names another instead of holding bytes.
+        const bool isFolder = member.kind == CraftedMember::Kind::Folder;
+        const bool isSymbolic = member.kind == CraftedMember::Kind::SymbolicLink;
+        archive_entry_set_filetype(entry.get(), isFolder ? AE_IFDIR : isSymbolic ? AE_IFLNK : AE_IFREG);
+        if (member.kind == CraftedMember::Kind::File)
             archive_entry_set_size(entry.get(), member.content.size());
-            break;
-        case CraftedMember::Kind::SymbolicLink:
-            archive_entry_set_filetype(entry.get(), AE_IFLNK);
+        else if (isSymbolic)
             archive_entry_copy_symlink(entry.get(), member.link.constData());
-            break;
-        case CraftedMember::Kind::HardLink:
-            archive_entry_set_filetype(entry.get(), AE_IFREG);
+        else if (member.kind == CraftedMember::Kind::HardLink)
             archive_entry_copy_hardlink(entry.get(), member.link.constData());
-            break;
-        case CraftedMember::Kind::Folder:
-            archive_entry_set_filetype(entry.get(), AE_IFDIR);
-            break;
-        }
         writer.Add(entry.get(), member.content);
     }
     return writer.Finish();
