@@ -99,12 +99,16 @@ CDeviceDataUploadObj::Registers CUploadDataDefineItemDialog::ReadRegisters() con
 
 void CUploadDataDefineItemDialog::UpdateControls()
 {
+    const CDeviceDataUploadObj::Registers registers = ReadRegisters();
     CDeviceDataUploadObj preview;
-    preview.SetData(ReadRegisters());
-    for (int slot = 0; const Row& row : m_rows) {
+    preview.SetData(registers);
+    for (size_t slot = 0; slot < m_rows.size(); ++slot) {
+        const Row& row = m_rows[slot];
         for (QWidget* control : std::initializer_list<QWidget*>{row.pick, row.address, row.count})
             control->setEnabled(row.enabled->isChecked());
-        row.items->setText(DescribeItems(preview, slot++));
+        // A run that the area cannot hold names no items; OK says why.
+        const bool fits = FindFault(registers[slot], m_modelName).isEmpty();
+        row.items->setText(fits ? DescribeItems(preview, static_cast<int>(slot)) : QString());
     }
 }
 

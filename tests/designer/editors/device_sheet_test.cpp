@@ -11,6 +11,7 @@
 #include "examples/simulator/simulator.h"
 #include "tests/workbench/form_driver.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace vexo {
@@ -330,6 +331,11 @@ TEST_F(DeviceSheet, AnUploadRegisterIsTakenAsTypedAndOkRefusesOneOutOfRange)
         EXPECT_FALSE(PressOk(dialog)) << c.address;
         EXPECT_EQ(prompter.Texts(), QStringList(c.refusal));
         EXPECT_EQ(dialog.focusWidget(), &Find(dialog, c.focus)) << c.focus;
+        // The items beside a run that cannot be are not named as if they could.
+        EXPECT_EQ(Find<QLabel>(dialog, "flag items").text(), "") << c.count;
+        TypeKeys(dialog, "flag address", "0");
+        TypeKeys(dialog, "flag count", "8");
+        EXPECT_EQ(Find<QLabel>(dialog, "flag items").text(), "F1 - F8");
     }
 }
 
