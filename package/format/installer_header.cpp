@@ -81,12 +81,30 @@ explain() {
 }
 
 # Takes the payload by the rule that innounp applies too, so that what innounp shows is what is installed: plain
-# files only, each name once, in UTF-8 without control characters or backslashes, with no empty, "." or ".." part,
-# and no name that is a file and the folder of another. tar lists the names in the C locale, where every byte that
+# files only, none of them sparse, each name once, in UTF-8 without control characters or backslashes, with no
+# empty, "." or ".." part, and no name that is a file and the folder of another. tar lists the names in the C locale, where every byte that
 # is not printable ASCII is escaped, so each name is one line. Gives the folders and files below {app}, parents
 # first, as "d PATH" and "f PATH" lines in $members.
 read_members() {
-    kinds=$(payload | LC_ALL=C tar -tvzPf - --quoting-style=escape 2>/dev/null | cut -c1 | tr -d '\n')
+    # A member's kind is the first letter of its mode, and "s" for a file that holds fewer blocks than its size
+    # needs: a sparse one, which a few bytes could make as large as the disk. -R gives the block at which each
+    # member begins; what lies between two of them is at least the first one's bytes, and more only when the
+    # second has headers of its own.
+    kinds=$(payload | LC_ALL=C tar -tvRzPf - --quoting-style=escape 2>/dev/null | LC_ALL=C awk '
+        $1 == "block" {
+            at = $2 + 0
+            if (n > 0 && kind[n] == "-" && at - start[n] - 1 < need[n])
+                kind[n] = "s"
+            if ($3 == "**")
+                exit
+            start[++n] = at
+            kind[n] = substr($3, 1, 1)
+            need[n] = int(($5 + 511) / 512)
+        }
+        END {
+            for (k = 1; k <= n; k++)
+                printf "%s", kind[k]
+        }')
     members=$(payload | LC_ALL=C tar -tzPf - --quoting-style=escape 2>/dev/null |
         LC_ALL=C awk -v kinds="$kinds" '
         function refuse(what) {
@@ -166,6 +184,8 @@ read_members() {
                 refuse("a name with a line break: " shown)
             if (kind == "d")
                 refuse("a folder entry: " shown)
+            if (kind == "s")
+                refuse("a sparse file: " shown)
             if (kind != "-")
                 refuse("a link or a special file: " shown)
             parts = split(name, part, "/")

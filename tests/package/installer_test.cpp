@@ -200,6 +200,10 @@ TEST(Installer, RefusesAPackageThatInnounpRefusesAndWritesNothing)
          "site/New/./T",
          "the package holds a folder entry: {app}/sub/"},
         {{{"{app}/", "", "", Kind::Folder, 0}}, "site/A/B/../C", "the package holds a folder entry: {app}/"},
+        // A few bytes of the package would make a file as large as the disk.
+        {{{"{app}/history.db", "end", "", Kind::SparseFile}},
+         "site/plant",
+         "the package holds a sparse file: {app}/history.db"},
         {{{"{app}/station", "second", ""}}, "site/plant", "the package holds {app}/station twice"},
         {{{"{app}/station/x", "", ""}},
          "site/plant",

@@ -15,6 +15,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -74,14 +75,20 @@ namespace {
 
 using ArchiveEntry = std::unique_ptr<archive_entry, decltype(&archive_entry_free)>;
 
+constexpr qsizetype kSparseHole = 64 << 10;
+
 /// A gzip-compressed tar archive that the installer's own tar reads as it reads the compiler's.
 class PayloadWriter
 {
 public:
-    PayloadWriter()
+    /// The GNU format, as the compiler's, or else one that can hold sparse files.
+    explicit PayloadWriter(bool sparse)
     {
         archive_write_add_filter_gzip(m_archive.get());
-        archive_write_set_format_gnutar(m_archive.get());
+        if (sparse)
+            archive_write_set_format_pax_restricted(m_archive.get());
+        else
+            archive_write_set_format_gnutar(m_archive.get());
         archive_write_open(m_archive.get(), &m_bytes, nullptr, Append, nullptr);
     }
 
@@ -89,6 +96,11 @@ public:
     {
         EXPECT_EQ(archive_write_header(m_archive.get(), entry), ARCHIVE_OK)
             << archive_error_string(m_archive.get());
+        // The writer is given a sparse file whole, holes and all, and keeps only what its map lists.
+        if (archive_entry_sparse_count(entry) > 0) {
+            const QByteArray hole(kSparseHole, '\0');
+            archive_write_data(m_archive.get(), hole.data(), hole.size());
+        }
         if (!content.isEmpty())
             archive_write_data(m_archive.get(), content.data(), content.size());
     }
@@ -115,7 +127,8 @@ private:
 /// The payload's members, followed by the crafted ones.
 QByteArray CraftedPayload(const QByteArray& payload, const QList<CraftedMember>& members)
 {
-    PayloadWriter writer;
+    PayloadWriter writer(std::ranges::any_of(
+        members, [](const CraftedMember& member) { return member.kind == CraftedMember::Kind::SparseFile; }));
     const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(),
                                                                         archive_read_free);
     archive_read_support_filter_gzip(reader.get());
@@ -139,7 +152,10 @@ QByteArray CraftedPayload(const QByteArray& payload, const QList<CraftedMember>&
         archive_entry_set_filetype(entry.get(), isFolder ? AE_IFDIR : isSymbolic ? AE_IFLNK : AE_IFREG);
         if (member.kind == CraftedMember::Kind::File)
             archive_entry_set_size(entry.get(), member.content.size());
-        else if (isSymbolic)
+        else if (member.kind == CraftedMember::Kind::SparseFile) {
+            archive_entry_set_size(entry.get(), kSparseHole + member.content.size());
+            archive_entry_sparse_add_entry(entry.get(), kSparseHole, member.content.size());
+        } else if (isSymbolic)
             archive_entry_copy_symlink(entry.get(), member.link.constData());
         else if (member.kind == CraftedMember::Kind::HardLink)
             archive_entry_copy_hardlink(entry.get(), member.link.constData());

@@ -27,7 +27,8 @@ QString BuildPackage(const ScratchProgramFolder& folder, const Files& files,
 /// A member that a crafted package adds to those of its payload. The path is taken as bytes, so that it may
 /// hold what the compiler refuses; `link` is the target of a link.
 struct CraftedMember {
-    enum class Kind { File, SymbolicLink, HardLink, Folder };
+    /// A sparse file holds its content after a hole of 64 KiB, which takes no room in the package.
+    enum class Kind { File, SymbolicLink, HardLink, Folder, SparseFile };
 
     QByteArray path;
     QByteArray content;
