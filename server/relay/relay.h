@@ -80,6 +80,8 @@ private:
     UnconfirmedHosts m_unconfirmed;
     /// Counts accepts, whose serial numbers it gives, and receipts.
     std::uint64_t m_lastTurn = 0;
+    /// When the event that is being handled came, on the monotonic clock: read once for all that it does.
+    std::int64_t m_nowMs = 0;
 };
 
 }  // namespace vexo

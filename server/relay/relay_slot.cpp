@@ -1,7 +1,6 @@
 #include "server/relay/relay_slot.h"
 
 #include "core/net/modbus/frame.h"
-#include "core/platform/clock.h"
 
 #include <QHostAddress>
 
@@ -42,11 +41,12 @@ QString HostOf(const QString& peerAddress)
 
 }  // namespace
 
-CRelaySocket::CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link, int& failures)
+CRelaySocket::CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link, int& failures,
+                           std::int64_t nowMs)
     : m_id(id)
     , m_link(std::move(link))
     , m_host(HostOf(m_link->PeerAddress()))
-    , m_connectedAtMs(GetMonotonicMs())
+    , m_connectedAtMs(nowMs)
     , m_lastHeardMs(m_connectedAtMs)
     , m_lastHeardTurn(id.serial)
     , m_failures(failures)
@@ -64,10 +64,10 @@ void CRelaySocket::Fail()
         ++m_failures;
 }
 
-void CRelaySocket::Append(QByteArrayView bytes, std::uint64_t turn)
+void CRelaySocket::Append(QByteArrayView bytes, std::uint64_t turn, std::int64_t nowMs)
 {
     m_received.append(bytes);
-    m_lastHeardMs = GetMonotonicMs();
+    m_lastHeardMs = nowMs;
     m_lastHeardTurn = turn;
 }
 
@@ -78,6 +78,9 @@ std::optional<QByteArray> CRelaySocket::NextFrame()
     const int size = kTcpHeaderSize + UnitSizeOf(m_received);
     if (m_received.size() < size)
         return std::nullopt;
+    // Mostly a segment holds one frame, which then takes the buffer as it stands.
+    if (m_received.size() == size)
+        return std::exchange(m_received, {});
     QByteArray frame = m_received.first(size);
     m_received.remove(0, size);
     return frame;
@@ -107,9 +110,9 @@ void CRelaySocket::Confirm(int address)
     });
 }
 
-bool CRelaySocket::IsConfirmationDue() const
+bool CRelaySocket::IsConfirmationDue(std::int64_t nowMs) const
 {
-    return !m_address && m_requests.empty() && GetMonotonicMs() - m_connectedAtMs >= kConfirmationDelayMs;
+    return !m_address && m_requests.empty() && nowMs - m_connectedAtMs >= kConfirmationDelayMs;
 }
 
 bool CRelaySocket::Enqueue(CSocketDataObj request)
@@ -128,12 +131,11 @@ void CRelaySocket::DropRequestsOf(const ConnectionId& client)
     });
 }
 
-const CSocketDataObj* CRelaySocket::SendDueRequest()
+const CSocketDataObj* CRelaySocket::SendDueRequest(std::int64_t nowMs)
 {
-    const std::int64_t now = GetMonotonicMs();
     if (IsWaiting()) {
         const CSocketDataObj& pending = m_requests.front();
-        if (now - pending.sentAtMs < kReplyTimeoutMs)
+        if (nowMs - pending.sentAtMs < kReplyTimeoutMs)
             return nullptr;
         // A client's request may be a write, so it is never repeated.
         if (!pending.IsConfirmation() || pending.sendCount >= kConfirmationSends)
@@ -144,7 +146,7 @@ const CSocketDataObj* CRelaySocket::SendDueRequest()
 
     CSocketDataObj& request = m_requests.front();
     ++request.sendCount;
-    request.sentAtMs = now;
+    request.sentAtMs = nowMs;
     m_lastRequest = request;
     Send(request.frame);
     return &m_lastRequest;

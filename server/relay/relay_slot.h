@@ -47,8 +47,9 @@ struct CSocketDataObj {
 class CRelaySocket
 {
 public:
-    /// `failures` counts the connections that have failed and still exist.
-    CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link, int& failures);
+    /// `failures` counts the connections that have failed and still exist. The times are on the monotonic
+    /// clock, in milliseconds: the relay reads it once for each of its events.
+    CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link, int& failures, std::int64_t nowMs);
     ~CRelaySocket();
     Q_DISABLE_COPY_MOVE(CRelaySocket)
 
@@ -58,7 +59,7 @@ public:
     const QString& Host() const { return m_host; }
 
     /// `turn` counts the events of the relay, which orders them where the clock cannot tell them apart.
-    void Append(QByteArrayView bytes, std::uint64_t turn);
+    void Append(QByteArrayView bytes, std::uint64_t turn, std::int64_t nowMs);
     /// When the peer last sent anything, or connected: on the monotonic clock, and in the relay's turns.
     std::int64_t LastHeardMs() const { return m_lastHeardMs; }
     std::int64_t ConnectedAtMs() const { return m_connectedAtMs; }
@@ -78,7 +79,7 @@ public:
     /// Also withdraws the confirmation request, and for a new address what has not gone out.
     void Confirm(int address);
     /// Whether the time has come to ask a controller for its address.
-    bool IsConfirmationDue() const;
+    bool IsConfirmationDue(std::int64_t nowMs) const;
 
     /// False when the client has its fill of requests waiting here.
     bool Enqueue(CSocketDataObj request);
@@ -86,7 +87,7 @@ public:
     void DropRequestsOf(const ConnectionId& client);
     /// Sends the first request if it is new or to be repeated, after giving up one that is overdue.
     /// Returns what it sent, or null.
-    const CSocketDataObj* SendDueRequest();
+    const CSocketDataObj* SendDueRequest(std::int64_t nowMs);
 
     /// The request that was sent last, even when it has ended.
     const CSocketDataObj& LastRequest() const { return m_lastRequest; }
