@@ -56,7 +56,7 @@ void Relay::OnReceive(ConnectionId id, QByteArrayView bytes)
 
     m_nowMs = GetMonotonicMs();
     connection->Append(bytes, ++m_lastTurn, m_nowMs);
-    while (const std::optional<QByteArray> frame = connection->NextFrame()) {
+    while (const std::optional<QByteArrayView> frame = connection->NextFrame()) {
         if (id.side == RelaySide::Scada)
             OnScadaFrame(*connection, *frame);
         else
@@ -143,7 +143,7 @@ Relay::Slots::iterator Relay::GiveWay(Slots::iterator slot, const QByteArray& wh
     return slot;
 }
 
-void Relay::OnScadaFrame(const CRelaySocket& client, const QByteArray& frame)
+void Relay::OnScadaFrame(const CRelaySocket& client, QByteArrayView frame)
 {
     TraceSocket("scada socket::receive:", frame);
     m_log.TraceData("move data to plc socket send list", frame, m_nowMs);
@@ -151,13 +151,13 @@ void Relay::OnScadaFrame(const CRelaySocket& client, const QByteArray& frame)
     CRelaySocket* controller = FindController(m_codec.Address(frame));
     if (!controller)
         m_log.TraceText("no connected,remove it\r\n");
-    else if (!controller->Enqueue({frame, client.Id()}))
+    else if (!controller->Enqueue({frame.toByteArray(), client.Id()}))
         m_log.TraceText("send list is full,remove it\r\n");
     else
         Pump(*controller);
 }
 
-void Relay::OnControllerFrame(CRelaySocket& controller, const QByteArray& frame)
+void Relay::OnControllerFrame(CRelaySocket& controller, QByteArrayView frame)
 {
     TraceSocket("plc socket::receive:", frame);
     if (m_codec.Code(frame) == kUpload) {
@@ -173,7 +173,7 @@ void Relay::OnControllerFrame(CRelaySocket& controller, const QByteArray& frame)
         OnReply(controller, frame);
 }
 
-void Relay::OnUpload(CRelaySocket& controller, const QByteArray& frame)
+void Relay::OnUpload(CRelaySocket& controller, QByteArrayView frame)
 {
     const int address = m_codec.Address(frame);
     if (!ConfirmController(controller, address))
@@ -185,7 +185,7 @@ void Relay::OnUpload(CRelaySocket& controller, const QByteArray& frame)
     Send(controller, acknowledgement.replace(0, kEchoedBytes, frame.first(kEchoedBytes)));
 }
 
-void Relay::OnReply(CRelaySocket& controller, const QByteArray& frame)
+void Relay::OnReply(CRelaySocket& controller, QByteArrayView frame)
 {
     if (controller.IsWaiting())
         controller.EndRequest();
@@ -237,13 +237,13 @@ void Relay::Pump(CRelaySocket& controller)
         TraceSocket(sent->sendCount == 1 ? kSendLabel : "Socket::Repeat:", sent->frame);
 }
 
-void Relay::Send(CRelaySocket& connection, const QByteArray& frame)
+void Relay::Send(CRelaySocket& connection, QByteArrayView frame)
 {
     connection.Send(frame);
     TraceSocket(kSendLabel, frame);
 }
 
-void Relay::SendToAllClients(const QByteArray& frame)
+void Relay::SendToAllClients(QByteArrayView frame)
 {
     m_log.TraceTimed("Send to all app");
     for (const auto& client : m_clients) {
@@ -302,7 +302,7 @@ void Relay::ReportStatus()
     m_onStatus(status);
 }
 
-void Relay::TraceSocket(const char* label, const QByteArray& frame)
+void Relay::TraceSocket(const char* label, QByteArrayView frame)
 {
     if (m_tracesSockets)
         m_log.TraceData(label, frame, m_nowMs);

@@ -66,35 +66,35 @@ void CRelaySocket::Fail()
 
 void CRelaySocket::Append(QByteArrayView bytes, std::uint64_t turn, std::int64_t nowMs)
 {
+    // Mostly every byte was taken, and the buffer keeps its room for the next.
+    m_received.remove(0, std::exchange(m_taken, 0));
     m_received.append(bytes);
     m_lastHeardMs = nowMs;
     m_lastHeardTurn = turn;
 }
 
-std::optional<QByteArray> CRelaySocket::NextFrame()
+std::optional<QByteArrayView> CRelaySocket::NextFrame()
 {
-    if (m_received.size() < kTcpHeaderSize || IsOutOfStep())
+    const QByteArrayView rest = QByteArrayView(m_received).sliced(m_taken);
+    if (rest.size() < kTcpHeaderSize || IsOutOfStep())
         return std::nullopt;
-    const int size = kTcpHeaderSize + UnitSizeOf(m_received);
-    if (m_received.size() < size)
+    const int size = kTcpHeaderSize + UnitSizeOf(rest);
+    if (rest.size() < size)
         return std::nullopt;
-    // Mostly a segment holds one frame, which then takes the buffer as it stands.
-    if (m_received.size() == size)
-        return std::exchange(m_received, {});
-    QByteArray frame = m_received.first(size);
-    m_received.remove(0, size);
-    return frame;
+    m_taken += size;
+    return rest.first(size);
 }
 
 bool CRelaySocket::IsOutOfStep() const
 {
-    if (m_received.size() < kTcpHeaderSize)
+    const QByteArrayView rest = QByteArrayView(m_received).sliced(m_taken);
+    if (rest.size() < kTcpHeaderSize)
         return false;
-    const int size = UnitSizeOf(m_received);
+    const int size = UnitSizeOf(rest);
     return size < kMinUnitSize || size > kMaxUnitSize;
 }
 
-void CRelaySocket::Send(const QByteArray& frame)
+void CRelaySocket::Send(QByteArrayView frame)
 {
     if (!m_link->Send(frame))
         Fail();
@@ -152,7 +152,7 @@ const CSocketDataObj* CRelaySocket::SendDueRequest(std::int64_t nowMs)
     return &m_lastRequest;
 }
 
-bool CRelaySocket::IsLateReply(const QByteArray& frame) const
+bool CRelaySocket::IsLateReply(QByteArrayView frame) const
 {
     const std::uint16_t transaction = TransactionOf(frame);
     return IsWaiting() && transaction != TransactionOf(m_lastRequest.frame) &&

@@ -17,7 +17,7 @@ public:
     virtual ~RelayLink() = default;
 
     /// Neither waits nor calls the relay. False when the peer is gone or has long stopped reading.
-    [[nodiscard]] virtual bool Send(const QByteArray& frame) = 0;
+    [[nodiscard]] virtual bool Send(QByteArrayView frame) = 0;
     virtual QString PeerAddress() const = 0;
 };
 
@@ -64,12 +64,13 @@ public:
     std::int64_t LastHeardMs() const { return m_lastHeardMs; }
     std::int64_t ConnectedAtMs() const { return m_connectedAtMs; }
     std::uint64_t LastHeardTurn() const { return m_lastHeardTurn; }
-    /// The next whole frame. Nothing while it is incomplete, and when `IsOutOfStep`.
-    std::optional<QByteArray> NextFrame();
+    /// The next whole frame, as it lies among what was received until the next `Append`. Nothing while it is
+    /// incomplete, and when `IsOutOfStep`.
+    std::optional<QByteArrayView> NextFrame();
     /// What was received cannot be a frame.
     bool IsOutOfStep() const;
 
-    void Send(const QByteArray& frame);
+    void Send(QByteArrayView frame);
     /// The connection is of no more use, and is to be closed.
     void Fail();
     bool HasFailed() const { return m_hasFailed; }
@@ -94,7 +95,7 @@ public:
     bool IsWaiting() const { return !m_requests.empty() && m_requests.front().sendCount > 0; }
     void EndRequest() { m_requests.pop_front(); }
     /// Whether the frame has the transaction number of a request that was given up, not of the pending one.
-    bool IsLateReply(const QByteArray& frame) const;
+    bool IsLateReply(QByteArrayView frame) const;
 
 private:
     void GiveUpRequest();
@@ -106,6 +107,8 @@ private:
     std::int64_t m_lastHeardMs;
     std::uint64_t m_lastHeardTurn;
     QByteArray m_received;
+    /// The bytes at the start of `m_received` that `NextFrame` has handed out.
+    qsizetype m_taken = 0;
     bool m_hasFailed = false;
     int& m_failures;
 
