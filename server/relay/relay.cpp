@@ -66,6 +66,7 @@ void Relay::OnReceive(ConnectionId id, QByteArrayView bytes)
         m_log.TraceText("no frame from " + connection->PeerAddress().toLatin1() + ",close it\r\n");
         connection->Fail();
     }
+    connection->KeepUnread();
     CloseFailedConnections();
 }
 

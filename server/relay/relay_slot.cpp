@@ -66,31 +66,49 @@ void CRelaySocket::Fail()
 
 void CRelaySocket::Append(QByteArrayView bytes, std::uint64_t turn, std::int64_t nowMs)
 {
-    // Mostly every byte was taken, and the buffer keeps its room for the next.
-    m_received.remove(0, std::exchange(m_taken, 0));
-    m_received.append(bytes);
+    // Mostly a segment holds whole frames, which need no copy.
+    m_isUnreadKept = !m_unread.isEmpty();
+    if (m_isUnreadKept) {
+        m_received.append(bytes);
+        m_unread = m_received;
+    } else {
+        m_unread = bytes;
+    }
     m_lastHeardMs = nowMs;
     m_lastHeardTurn = turn;
 }
 
+void CRelaySocket::KeepUnread()
+{
+    // The buffer keeps its room for the next.
+    if (m_isUnreadKept) {
+        m_received.remove(0, m_received.size() - m_unread.size());
+    } else {
+        m_received.truncate(0);
+        if (!m_unread.isEmpty())
+            m_received.append(m_unread);
+    }
+    m_unread = m_received;
+    m_isUnreadKept = true;
+}
+
 std::optional<QByteArrayView> CRelaySocket::NextFrame()
 {
-    const QByteArrayView rest = QByteArrayView(m_received).sliced(m_taken);
-    if (rest.size() < kTcpHeaderSize || IsOutOfStep())
+    if (m_unread.size() < kTcpHeaderSize || IsOutOfStep())
         return std::nullopt;
-    const int size = kTcpHeaderSize + UnitSizeOf(rest);
-    if (rest.size() < size)
+    const int size = kTcpHeaderSize + UnitSizeOf(m_unread);
+    if (m_unread.size() < size)
         return std::nullopt;
-    m_taken += size;
-    return rest.first(size);
+    const QByteArrayView frame = m_unread.first(size);
+    m_unread = m_unread.sliced(size);
+    return frame;
 }
 
 bool CRelaySocket::IsOutOfStep() const
 {
-    const QByteArrayView rest = QByteArrayView(m_received).sliced(m_taken);
-    if (rest.size() < kTcpHeaderSize)
+    if (m_unread.size() < kTcpHeaderSize)
         return false;
-    const int size = UnitSizeOf(rest);
+    const int size = UnitSizeOf(m_unread);
     return size < kMinUnitSize || size > kMaxUnitSize;
 }
 

@@ -58,14 +58,18 @@ public:
     /// The host that the peer connects from. An IPv4 address that came mapped into IPv6 is the same host.
     const QString& Host() const { return m_host; }
 
-    /// `turn` counts the events of the relay, which orders them where the clock cannot tell them apart.
+    /// `turn` counts the events of the relay, which orders them where the clock cannot tell them apart. When
+    /// nothing is left of what came before, the frames are read from `bytes` where they lie, so `KeepUnread`
+    /// must follow before they go.
     void Append(QByteArrayView bytes, std::uint64_t turn, std::int64_t nowMs);
+    /// Keeps what is left of a frame for the next `Append`.
+    void KeepUnread();
     /// When the peer last sent anything, or connected: on the monotonic clock, and in the relay's turns.
     std::int64_t LastHeardMs() const { return m_lastHeardMs; }
     std::int64_t ConnectedAtMs() const { return m_connectedAtMs; }
     std::uint64_t LastHeardTurn() const { return m_lastHeardTurn; }
-    /// The next whole frame, as it lies among what was received until the next `Append`. Nothing while it is
-    /// incomplete, and when `IsOutOfStep`.
+    /// The next whole frame, as it lies among what was received, until the next `Append` or `KeepUnread`.
+    /// Nothing while it is incomplete, and when `IsOutOfStep`.
     std::optional<QByteArrayView> NextFrame();
     /// What was received cannot be a frame.
     bool IsOutOfStep() const;
@@ -106,9 +110,10 @@ private:
     std::int64_t m_connectedAtMs;
     std::int64_t m_lastHeardMs;
     std::uint64_t m_lastHeardTurn;
+    /// What has come and is not yet taken as a frame: in `m_received`, or where `Append` was given it.
+    QByteArrayView m_unread;
+    bool m_isUnreadKept = true;
     QByteArray m_received;
-    /// The bytes at the start of `m_received` that `NextFrame` has handed out.
-    qsizetype m_taken = 0;
     bool m_hasFailed = false;
     int& m_failures;
 
