@@ -124,8 +124,9 @@ Session MeasureSession(const RelayProcess& server, Controllers& controllers,
                        std::jthread::native_handle_type relayController, SessionProcessors processors)
 {
     // The client and the controllers are the same for all three forwarders. Left free, they meet processors
-    // that others keep busy or idle, and the one behind the server, which echoes for the whole run, would
-    // weigh on every session alike; on a processor of their own they cost each forwarder the same.
+    // that others keep busy or idle, and the controller behind the server, which echoes for the whole run,
+    // would carry what it met into the server's round trips alone; on a processor of their own they cost
+    // each forwarder the same.
     Confine(0, Only(processors.peers));
     Confine(relayController, Only(processors.peers));
 
@@ -192,7 +193,7 @@ void CompareWithForwarders(const RelayProcess& server, Controllers& controllers)
     std::vector<Session> sessions;
     const std::size_t count = processors.size();
     for (std::size_t session = 0; session < kSessions; ++session) {
-        // Half way round, so that the two processors of a session change together.
+        // Half way round from the forwarders', so that both processors change from one session to the next.
         const SessionProcessors chosen{processors[session % count],
                                        processors[(session + count / 2) % count]};
         sessions.push_back(MeasureSession(server, controllers, relayController, chosen));
