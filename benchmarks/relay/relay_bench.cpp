@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <atomic>
+#include <pthread.h>
 #include <sched.h>
 #include <thread>
 
@@ -37,12 +38,15 @@ class Controllers
 public:
     ~Controllers() { m_stop.Raise(); }
 
-    void Add(Peer peer)
+    /// Returns the thread that echoes for the peer.
+    std::jthread::native_handle_type Add(Peer peer)
     {
-        m_threads.emplace_back([this, peer = std::move(peer)]() mutable {
-            while (peer.IsOpen() && !m_stop.IsRaised())
-                peer.Echo(m_stop);
-        });
+        return m_threads
+            .emplace_back([this, peer = std::move(peer)]() mutable {
+                while (peer.IsOpen() && !m_stop.IsRaised())
+                    peer.Echo(m_stop);
+            })
+            .native_handle();
     }
 
 private:
@@ -67,11 +71,17 @@ double RoundTripUs(Peer& client, int number)
            });
 }
 
-/// Keeps a process's or a thread's scheduling to the processors of `allowed`.
+/// Keeps a process's or a thread's scheduling to the processors of `allowed`. 0 is the calling thread.
 void Confine(pid_t task, const cpu_set_t& allowed)
 {
     if (sched_setaffinity(task, sizeof allowed, &allowed) != 0)
         qFatal("Can't choose the processors of task %d.", task);
+}
+
+void Confine(std::jthread::native_handle_type thread, const cpu_set_t& allowed)
+{
+    if (pthread_setaffinity_np(thread, sizeof allowed, &allowed) != 0)
+        qFatal("Can't choose the processors of a controller.");
 }
 
 cpu_set_t Only(int processor)
@@ -101,9 +111,25 @@ struct Session {
     double bareUs = 0;
 };
 
-/// Round trips through the server, socat and the bare forwarder in turns, with the three on one processor.
-Session MeasureSession(const RelayProcess& server, Controllers& controllers, int processor)
+/// The processors of one session: one for the three forwarders, and one for the client and the controllers
+/// that the three share.
+struct SessionProcessors {
+    int forwarders = 0;
+    int peers = 0;
+};
+
+/// Round trips through the server, socat and the bare forwarder in turns, with the three on one processor,
+/// and the client and the controllers on another. `relayController` is the controller behind the server.
+Session MeasureSession(const RelayProcess& server, Controllers& controllers,
+                       std::jthread::native_handle_type relayController, SessionProcessors processors)
 {
+    // The client and the controllers are the same for all three forwarders. Left free, they meet processors
+    // that others keep busy or idle, and the controller behind the server, which echoes for the whole run,
+    // would carry what it met into the server's round trips alone; on a processor of their own they cost
+    // each forwarder the same.
+    Confine(0, Only(processors.peers));
+    Confine(relayController, Only(processors.peers));
+
     // socat and the bare forwarder connect to both ends, so that no port has to be guessed.
     const WaitLimit limit{WaitClock::now() + 10s};
     TcpListener socatFront("127.0.0.1", 0);
@@ -112,7 +138,7 @@ Session MeasureSession(const RelayProcess& server, Controllers& controllers, int
     QProcess socat;
     socat.start("socat", {end.arg(socatFront.Port()), end.arg(socatBack.Port())});
     Peer socatClient(socatFront.Accept(limit));
-    controllers.Add(Peer(socatBack.Accept(limit)));
+    Confine(controllers.Add(Peer(socatBack.Accept(limit))), Only(processors.peers));
 
     // A process of its own, as the other two are.
     TcpListener bareFront("127.0.0.1", 0);
@@ -121,12 +147,12 @@ Session MeasureSession(const RelayProcess& server, Controllers& controllers, int
     bare.start(QCoreApplication::applicationFilePath(),
                {kBareForwarderSwitch, QString::number(bareFront.Port()), QString::number(bareBack.Port())});
     Peer bareClient(bareFront.Accept(limit));
-    controllers.Add(Peer(bareBack.Accept(limit)));
+    Confine(controllers.Add(Peer(bareBack.Accept(limit))), Only(processors.peers));
 
     Peer relayClient(server.scadaPort);
     for (const QProcess* forwarder : {&socat, &bare})
-        Confine(static_cast<pid_t>(forwarder->processId()), Only(processor));
-    Confine(SocketThreadOf(server), Only(processor));
+        Confine(static_cast<pid_t>(forwarder->processId()), Only(processors.forwarders));
+    Confine(SocketThreadOf(server), Only(processors.forwarders));
 
     std::vector<double> relayTimes;
     std::vector<double> socatTimes;
@@ -162,11 +188,19 @@ void CompareWithForwarders(const RelayProcess& server, Controllers& controllers)
             processors.push_back(processor);
     }
 
-    controllers.Add(Peer::DialIn(server.controllerPort, 1));
+    const std::jthread::native_handle_type relayController =
+        controllers.Add(Peer::DialIn(server.controllerPort, 1));
     std::vector<Session> sessions;
-    for (int session = 0; session < kSessions; ++session)
-        sessions.push_back(MeasureSession(server, controllers, processors[session % processors.size()]));
+    const std::size_t count = processors.size();
+    for (std::size_t session = 0; session < kSessions; ++session) {
+        // Half way round from the forwarders', so that both processors change from one session to the next.
+        const SessionProcessors chosen{processors[session % count],
+                                       processors[(session + count / 2) % count]};
+        sessions.push_back(MeasureSession(server, controllers, relayController, chosen));
+    }
     Confine(SocketThreadOf(server), all);
+    Confine(relayController, all);
+    Confine(0, all);
 
     const auto median = [&](const auto& figure) {
         std::vector<double> values;

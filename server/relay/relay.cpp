@@ -29,6 +29,7 @@ Relay::Relay(TraceLog& log, bool tracesSockets, StatusHandler onStatus)
 
 std::optional<ConnectionId> Relay::OnAccept(RelaySide side, std::unique_ptr<RelayLink> link)
 {
+    m_nowMs = GetMonotonicMs();
     Slots& places = SlotsOf(side);
     auto free = std::find(places.begin(), places.end(), nullptr);
     if (free == places.end())
@@ -37,7 +38,7 @@ std::optional<ConnectionId> Relay::OnAccept(RelaySide side, std::unique_ptr<Rela
         return std::nullopt;
 
     const ConnectionId id{side, static_cast<int>(free - places.begin()), ++m_lastTurn};
-    *free = std::make_unique<CRelaySocket>(id, std::move(link), m_failedConnections);
+    *free = std::make_unique<CRelaySocket>(id, std::move(link), m_failedConnections, m_nowMs);
     if (side == RelaySide::Scada) {
         ReportStatus();
     } else {
@@ -53,8 +54,9 @@ void Relay::OnReceive(ConnectionId id, QByteArrayView bytes)
     if (!connection)
         return;
 
-    connection->Append(bytes, ++m_lastTurn);
-    while (const std::optional<QByteArray> frame = connection->NextFrame()) {
+    m_nowMs = GetMonotonicMs();
+    connection->Append(bytes, ++m_lastTurn, m_nowMs);
+    while (const std::optional<QByteArrayView> frame = connection->NextFrame()) {
         if (id.side == RelaySide::Scada)
             OnScadaFrame(*connection, *frame);
         else
@@ -64,6 +66,7 @@ void Relay::OnReceive(ConnectionId id, QByteArrayView bytes)
         m_log.TraceText("no frame from " + connection->PeerAddress().toLatin1() + ",close it\r\n");
         connection->Fail();
     }
+    connection->KeepUnread();
     CloseFailedConnections();
 }
 
@@ -71,16 +74,18 @@ void Relay::OnClose(ConnectionId id)
 {
     if (!Find(id))
         return;
+    m_nowMs = GetMonotonicMs();
     TraceSocket(id.side == RelaySide::Scada ? "scada socket::close" : "plc socket::close", "......");
     Close(id);
 }
 
 void Relay::Scan()
 {
+    m_nowMs = GetMonotonicMs();
     for (const auto& controller : m_controllers) {
         if (!controller)
             continue;
-        if (controller->IsConfirmationDue())
+        if (controller->IsConfirmationDue(m_nowMs))
             controller->Enqueue({m_confirmationRequest});
         Pump(*controller);
     }
@@ -112,9 +117,8 @@ Relay::Slots::iterator Relay::MakeRoomForClient()
         return shareOfA != shareOfB ? shareOfA > shareOfB : a->LastHeardTurn() < b->LastHeardTurn();
     };
     const auto chosen = std::min_element(m_clients.begin(), m_clients.end(), goesFirst);
-    return GiveWay(chosen, "silent for " + QByteArray::number(GetMonotonicMs() - (*chosen)->LastHeardMs()) +
-                               " ms, " + QByteArray::number(shares.value((*chosen)->Host())) +
-                               " from its host");
+    return GiveWay(chosen, "silent for " + QByteArray::number(m_nowMs - (*chosen)->LastHeardMs()) + " ms, " +
+                               QByteArray::number(shares.value((*chosen)->Host())) + " from its host");
 }
 
 Relay::Slots::iterator Relay::MakeRoomForController()
@@ -126,9 +130,8 @@ Relay::Slots::iterator Relay::MakeRoomForController()
     if (!choice)
         return m_controllers.end();
     const auto slot = m_controllers.begin() + choice->id.slot;
-    return GiveWay(slot, "unconfirmed for " +
-                             QByteArray::number(GetMonotonicMs() - (*slot)->ConnectedAtMs()) + " ms, " +
-                             QByteArray::number(choice->hostShare) + " unconfirmed from its host");
+    return GiveWay(slot, "unconfirmed for " + QByteArray::number(m_nowMs - (*slot)->ConnectedAtMs()) +
+                             " ms, " + QByteArray::number(choice->hostShare) + " unconfirmed from its host");
 }
 
 Relay::Slots::iterator Relay::GiveWay(Slots::iterator slot, const QByteArray& why)
@@ -141,21 +144,21 @@ Relay::Slots::iterator Relay::GiveWay(Slots::iterator slot, const QByteArray& wh
     return slot;
 }
 
-void Relay::OnScadaFrame(const CRelaySocket& client, const QByteArray& frame)
+void Relay::OnScadaFrame(const CRelaySocket& client, QByteArrayView frame)
 {
     TraceSocket("scada socket::receive:", frame);
-    m_log.TraceData("move data to plc socket send list", frame);
+    m_log.TraceData("move data to plc socket send list", frame, m_nowMs);
 
     CRelaySocket* controller = FindController(m_codec.Address(frame));
     if (!controller)
         m_log.TraceText("no connected,remove it\r\n");
-    else if (!controller->Enqueue({frame, client.Id()}))
+    else if (!controller->Enqueue({frame.toByteArray(), client.Id()}))
         m_log.TraceText("send list is full,remove it\r\n");
     else
         Pump(*controller);
 }
 
-void Relay::OnControllerFrame(CRelaySocket& controller, const QByteArray& frame)
+void Relay::OnControllerFrame(CRelaySocket& controller, QByteArrayView frame)
 {
     TraceSocket("plc socket::receive:", frame);
     if (m_codec.Code(frame) == kUpload) {
@@ -164,25 +167,26 @@ void Relay::OnControllerFrame(CRelaySocket& controller, const QByteArray& frame)
     }
 
     const CSocketDataObj& request = controller.LastRequest();
-    const bool isRefusal =
-        controller.IsWaiting() && !request.IsConfirmation() && m_codec.IsRefusal(frame, request.frame);
-    if ((isRefusal || m_codec.CheckReply(frame, request.frame)) && !controller.IsLateReply(frame))
+    const auto isRefusal = [&] {
+        return controller.IsWaiting() && !request.IsConfirmation() && m_codec.IsRefusal(frame, request.frame);
+    };
+    if ((m_codec.CheckReply(frame, request.frame) || isRefusal()) && !controller.IsLateReply(frame))
         OnReply(controller, frame);
 }
 
-void Relay::OnUpload(CRelaySocket& controller, const QByteArray& frame)
+void Relay::OnUpload(CRelaySocket& controller, QByteArrayView frame)
 {
     const int address = m_codec.Address(frame);
     if (!ConfirmController(controller, address))
         return;
-    m_log.TraceData(kToScadaLabel, frame);
+    m_log.TraceData(kToScadaLabel, frame, m_nowMs);
     SendToAllClients(frame);
 
     QByteArray acknowledgement = m_codec.BuildRequest({static_cast<double>(address), kUpload});
     Send(controller, acknowledgement.replace(0, kEchoedBytes, frame.first(kEchoedBytes)));
 }
 
-void Relay::OnReply(CRelaySocket& controller, const QByteArray& frame)
+void Relay::OnReply(CRelaySocket& controller, QByteArrayView frame)
 {
     if (controller.IsWaiting())
         controller.EndRequest();
@@ -192,7 +196,7 @@ void Relay::OnReply(CRelaySocket& controller, const QByteArray& frame)
         ConfirmController(controller, m_codec.Address(frame));
     } else if (CRelaySocket* client = asker ? Find(*asker) : nullptr) {
         // Also when its request has ended: no other client may see what one client asked for.
-        m_log.TraceData(kToScadaLabel, frame);
+        m_log.TraceData(kToScadaLabel, frame, m_nowMs);
         Send(*client, frame);
     }
     Pump(controller);
@@ -230,17 +234,17 @@ bool Relay::ConfirmController(CRelaySocket& controller, int address)
 
 void Relay::Pump(CRelaySocket& controller)
 {
-    if (const CSocketDataObj* sent = controller.SendDueRequest())
+    if (const CSocketDataObj* sent = controller.SendDueRequest(m_nowMs))
         TraceSocket(sent->sendCount == 1 ? kSendLabel : "Socket::Repeat:", sent->frame);
 }
 
-void Relay::Send(CRelaySocket& connection, const QByteArray& frame)
+void Relay::Send(CRelaySocket& connection, QByteArrayView frame)
 {
     connection.Send(frame);
     TraceSocket(kSendLabel, frame);
 }
 
-void Relay::SendToAllClients(const QByteArray& frame)
+void Relay::SendToAllClients(QByteArrayView frame)
 {
     m_log.TraceTimed("Send to all app");
     for (const auto& client : m_clients) {
@@ -299,10 +303,10 @@ void Relay::ReportStatus()
     m_onStatus(status);
 }
 
-void Relay::TraceSocket(const char* label, const QByteArray& frame)
+void Relay::TraceSocket(const char* label, QByteArrayView frame)
 {
     if (m_tracesSockets)
-        m_log.TraceData(label, frame);
+        m_log.TraceData(label, frame, m_nowMs);
 }
 
 }  // namespace vexo

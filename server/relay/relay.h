@@ -49,21 +49,22 @@ private:
     /// Logs that the connection in `slot` makes room for a new one, and `why` it does, and closes it.
     Slots::iterator GiveWay(Slots::iterator slot, const QByteArray& why);
 
-    void OnScadaFrame(const CRelaySocket& client, const QByteArray& frame);
-    void OnControllerFrame(CRelaySocket& controller, const QByteArray& frame);
-    void OnUpload(CRelaySocket& controller, const QByteArray& frame);
-    void OnReply(CRelaySocket& controller, const QByteArray& frame);
+    // A frame is seen where it was received, and is copied only to wait for its controller.
+    void OnScadaFrame(const CRelaySocket& client, QByteArrayView frame);
+    void OnControllerFrame(CRelaySocket& controller, QByteArrayView frame);
+    void OnUpload(CRelaySocket& controller, QByteArrayView frame);
+    void OnReply(CRelaySocket& controller, QByteArrayView frame);
     /// False, and the controller is to be closed, when the address is the broadcast address.
     bool ConfirmController(CRelaySocket& controller, int address);
 
     void Pump(CRelaySocket& controller);
-    void Send(CRelaySocket& connection, const QByteArray& frame);
-    void SendToAllClients(const QByteArray& frame);
+    void Send(CRelaySocket& connection, QByteArrayView frame);
+    void SendToAllClients(QByteArrayView frame);
 
     void Close(ConnectionId id);
     void CloseFailedConnections();
     void ReportStatus();
-    void TraceSocket(const char* label, const QByteArray& frame);
+    void TraceSocket(const char* label, QByteArrayView frame);
 
     TraceLog& m_log;
     bool m_tracesSockets;
@@ -80,6 +81,8 @@ private:
     UnconfirmedHosts m_unconfirmed;
     /// Counts accepts, whose serial numbers it gives, and receipts.
     std::uint64_t m_lastTurn = 0;
+    /// When the event that is being handled came, on the monotonic clock: read once for all that it does.
+    std::int64_t m_nowMs = 0;
 };
 
 }  // namespace vexo

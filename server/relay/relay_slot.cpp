@@ -1,7 +1,6 @@
 #include "server/relay/relay_slot.h"
 
 #include "core/net/modbus/frame.h"
-#include "core/platform/clock.h"
 
 #include <QHostAddress>
 
@@ -42,11 +41,12 @@ QString HostOf(const QString& peerAddress)
 
 }  // namespace
 
-CRelaySocket::CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link, int& failures)
+CRelaySocket::CRelaySocket(ConnectionId id, std::unique_ptr<RelayLink> link, int& failures,
+                           std::int64_t nowMs)
     : m_id(id)
     , m_link(std::move(link))
     , m_host(HostOf(m_link->PeerAddress()))
-    , m_connectedAtMs(GetMonotonicMs())
+    , m_connectedAtMs(nowMs)
     , m_lastHeardMs(m_connectedAtMs)
     , m_lastHeardTurn(id.serial)
     , m_failures(failures)
@@ -64,34 +64,55 @@ void CRelaySocket::Fail()
         ++m_failures;
 }
 
-void CRelaySocket::Append(QByteArrayView bytes, std::uint64_t turn)
+void CRelaySocket::Append(QByteArrayView bytes, std::uint64_t turn, std::int64_t nowMs)
 {
-    m_received.append(bytes);
-    m_lastHeardMs = GetMonotonicMs();
+    // Mostly a segment holds whole frames, which need no copy.
+    m_isUnreadKept = !m_unread.isEmpty();
+    if (m_isUnreadKept) {
+        m_received.append(bytes);
+        m_unread = m_received;
+    } else {
+        m_unread = bytes;
+    }
+    m_lastHeardMs = nowMs;
     m_lastHeardTurn = turn;
 }
 
-std::optional<QByteArray> CRelaySocket::NextFrame()
+void CRelaySocket::KeepUnread()
 {
-    if (m_received.size() < kTcpHeaderSize || IsOutOfStep())
+    // The buffer keeps its room for the next.
+    if (m_isUnreadKept) {
+        m_received.remove(0, m_received.size() - m_unread.size());
+    } else {
+        m_received.truncate(0);
+        if (!m_unread.isEmpty())
+            m_received.append(m_unread);
+    }
+    m_unread = m_received;
+    m_isUnreadKept = true;
+}
+
+std::optional<QByteArrayView> CRelaySocket::NextFrame()
+{
+    if (m_unread.size() < kTcpHeaderSize || IsOutOfStep())
         return std::nullopt;
-    const int size = kTcpHeaderSize + UnitSizeOf(m_received);
-    if (m_received.size() < size)
+    const int size = kTcpHeaderSize + UnitSizeOf(m_unread);
+    if (m_unread.size() < size)
         return std::nullopt;
-    QByteArray frame = m_received.first(size);
-    m_received.remove(0, size);
+    const QByteArrayView frame = m_unread.first(size);
+    m_unread = m_unread.sliced(size);
     return frame;
 }
 
 bool CRelaySocket::IsOutOfStep() const
 {
-    if (m_received.size() < kTcpHeaderSize)
+    if (m_unread.size() < kTcpHeaderSize)
         return false;
-    const int size = UnitSizeOf(m_received);
+    const int size = UnitSizeOf(m_unread);
     return size < kMinUnitSize || size > kMaxUnitSize;
 }
 
-void CRelaySocket::Send(const QByteArray& frame)
+void CRelaySocket::Send(QByteArrayView frame)
 {
     if (!m_link->Send(frame))
         Fail();
@@ -107,9 +128,9 @@ void CRelaySocket::Confirm(int address)
     });
 }
 
-bool CRelaySocket::IsConfirmationDue() const
+bool CRelaySocket::IsConfirmationDue(std::int64_t nowMs) const
 {
-    return !m_address && m_requests.empty() && GetMonotonicMs() - m_connectedAtMs >= kConfirmationDelayMs;
+    return !m_address && m_requests.empty() && nowMs - m_connectedAtMs >= kConfirmationDelayMs;
 }
 
 bool CRelaySocket::Enqueue(CSocketDataObj request)
@@ -128,12 +149,11 @@ void CRelaySocket::DropRequestsOf(const ConnectionId& client)
     });
 }
 
-const CSocketDataObj* CRelaySocket::SendDueRequest()
+const CSocketDataObj* CRelaySocket::SendDueRequest(std::int64_t nowMs)
 {
-    const std::int64_t now = GetMonotonicMs();
     if (IsWaiting()) {
         const CSocketDataObj& pending = m_requests.front();
-        if (now - pending.sentAtMs < kReplyTimeoutMs)
+        if (nowMs - pending.sentAtMs < kReplyTimeoutMs)
             return nullptr;
         // A client's request may be a write, so it is never repeated.
         if (!pending.IsConfirmation() || pending.sendCount >= kConfirmationSends)
@@ -144,13 +164,13 @@ const CSocketDataObj* CRelaySocket::SendDueRequest()
 
     CSocketDataObj& request = m_requests.front();
     ++request.sendCount;
-    request.sentAtMs = now;
+    request.sentAtMs = nowMs;
     m_lastRequest = request;
     Send(request.frame);
     return &m_lastRequest;
 }
 
-bool CRelaySocket::IsLateReply(const QByteArray& frame) const
+bool CRelaySocket::IsLateReply(QByteArrayView frame) const
 {
     const std::uint16_t transaction = TransactionOf(frame);
     return IsWaiting() && transaction != TransactionOf(m_lastRequest.frame) &&

@@ -156,7 +156,7 @@ public:
     void SetId(ConnectionId id) { m_id = id; }
     const ConnectionId& Id() const { return m_id; }
 
-    bool Send(const QByteArray& frame) override
+    bool Send(QByteArrayView frame) override
     {
         if (m_unsent.size() > kMaxUnsentBytes)
             return false;
@@ -168,7 +168,7 @@ public:
         if (taken < 0)
             return false;
         if (taken < frame.size()) {
-            m_unsent = frame.sliced(taken);
+            m_unsent = frame.sliced(taken).toByteArray();
             m_watcher.SetWriting(m_socket.Number(), m_key, true);
         }
         return true;

@@ -33,10 +33,10 @@ public:
     {}
     ~RecordedLink() override { m_end->isOpen = false; }
 
-    bool Send(const QByteArray& frame) override
+    bool Send(QByteArrayView frame) override
     {
         if (!m_end->isStalled)
-            m_end->received.append(frame);
+            m_end->received.append(frame.toByteArray());
         return !m_end->isStalled;
     }
     QString PeerAddress() const override { return m_peer; }

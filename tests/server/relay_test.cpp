@@ -395,5 +395,30 @@ TEST(RelayTrace, KeepsTheNewestWholeLinesWhateverTheirLength)
     EXPECT_EQ(log.DrainLog(10), (Frames{longLine + '\n', "new\r\n"}));
 }
 
+TEST(RelayTrace, KeepsEveryByteOfLinesThatWrapRoundItsStore)
+{
+    // Lines of many lengths end at every place in a store of a prime size, and some are taken between.
+    constexpr qsizetype kCapacity = 97;
+    TraceLog log(kCapacity);
+    Frames traced;
+    Frames drained;
+    for (int number = 0; number < 300; ++number) {
+        traced.append(QByteArray::number(number) + ':' + QByteArray(number % 13, 'a' + number % 26) + '\n');
+        log.TraceText(traced.back());
+        if (number % 50 == 49)
+            drained += log.DrainLog(3);
+    }
+    // The newest lines that fit are left, after those that were taken.
+    Frames kept;
+    for (qsizetype index = traced.size() - 1, size = 0;
+         index >= 0 && (size += traced[index].size()) <= kCapacity; --index)
+        kept.prepend(traced[index]);
+    drained += log.DrainLog(1000);
+
+    EXPECT_EQ(drained.mid(drained.size() - kept.size()), kept);
+    for (const QByteArray& line : drained)
+        EXPECT_TRUE(traced.contains(line)) << line.toStdString();
+}
+
 }  // namespace
 }  // namespace vexo
