@@ -74,7 +74,9 @@ public:
 
     double MeasurePageMs()
     {
-        constexpr int kRuns = 201;
+        // A page takes about a millisecond and a half, so a median of fewer would lie within a few tenths of
+        // a second, which a burst of others' work on the machine can fill.
+        constexpr int kRuns = 1001;
         std::array<CDataUnit, kHistoryPageRows> page;
         int run = 0;
         return MeasureMedianMs(kRuns, [&] {

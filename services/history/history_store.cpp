@@ -59,37 +59,6 @@ int RecordId(const Sample& sample, qint64 wrappedId)
     return sample.series->kind != DataUnitKind::Value ? 0 : static_cast<int>(wrappedId);
 }
 
-struct SeriesOrder {
-    std::vector<size_t> rows;
-    size_t seriesCount = 0;
-};
-
-/// The places of the rows, those of each series together and in the order of the batch. A statement of many
-/// rows then changes a few pages of the store, where in the order of a scan it would change one for each row,
-/// and SQLite keeps a copy of each page that a statement changes until it ends.
-SeriesOrder InOrderOfSeries(const std::vector<qint64>& series)
-{
-    // Counted out, which costs a fifth of sorting.
-    QHash<qint64, size_t> groupOfSeries;
-    std::vector<size_t> groupOfRow;
-    groupOfRow.reserve(series.size());
-    std::vector<size_t> starts;
-    for (const qint64 id : series) {
-        auto group = groupOfSeries.constFind(id);
-        if (group == groupOfSeries.cend()) {
-            group = groupOfSeries.insert(id, starts.size());
-            starts.push_back(0);
-        }
-        groupOfRow.push_back(*group);
-        ++starts[*group];
-    }
-    std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), size_t{0});
-    SeriesOrder order{std::vector<size_t>(series.size()), starts.size()};
-    for (size_t row = 0; row < series.size(); ++row)
-        order.rows[starts[groupOfRow[row]]++] = row;
-    return order;
-}
-
 }  // namespace
 
 struct HistoryStore::Range {
@@ -244,17 +213,15 @@ void HistoryStore::GiveIds(Batch& batch)
 
 void HistoryStore::Write(Batch& batch)
 {
-    const std::vector<qint64> series = SeriesOf(batch.samples);
+    const RowSeries series = SeriesOf(batch.samples);
     if (!batch.firstId)
         batch.firstId = ReserveIds(std::ssize(batch.samples) + std::ssize(batch.events));
-    const SeriesOrder order = InOrderOfSeries(series);
-    const bool intoRecent = m_keepsRecent && order.rows.size() < kRowsOfASeriesWorthPages * order.seriesCount;
+    const bool intoRecent = m_keepsRecent && series.inOrder.size() < kRowsOfASeriesWorthPages * series.count;
     m_connection.InTransaction([&] {
         // Rows that waited go first, so that a newer day or month row replaces an older one.
         if (!intoRecent && !batch.samples.empty())
             MoveRecent();
-        WriteSamples(intoRecent ? "recent_samples" : "samples", batch.samples, series, order.rows,
-                     *batch.firstId);
+        WriteSamples(intoRecent ? "recent_samples" : "samples", batch.samples, series, *batch.firstId);
         if (intoRecent) {
             m_hasRecent = true;
             for (const Sample& sample : batch.samples)
@@ -378,30 +345,65 @@ void HistoryStore::LoadSeries()
                      });
 }
 
-std::vector<qint64> HistoryStore::SeriesOf(const std::deque<Sample>& samples)
+HistoryStore::RowSeries HistoryStore::SeriesOf(const std::deque<Sample>& samples)
 {
-    // In the order of the batch, as the ids of the rows are.
-    std::vector<qint64> series;
-    series.reserve(samples.size());
-    QSet<SeriesKey> missing;
+    // Rows are told apart by the key that they point to, each key is looked up once, and the rows are then
+    // counted out by series, which costs a fifth of sorting them.
+    QHash<const SeriesKey*, uint32_t> keyIndex;
+    std::vector<const SeriesKey*> keys;
+    std::vector<uint32_t> groupOfRow;
+    groupOfRow.reserve(samples.size());
     for (const Sample& sample : samples) {
-        qint64 id = m_seriesOfKeys.value(sample.series, -1);
-        if (id < 0) {
-            id = m_series.value(*sample.series, -1);
-            if (id < 0)
-                missing.insert(*sample.series);
-            else
-                m_seriesOfKeys.insert(sample.series, id);
+        auto found = keyIndex.constFind(sample.series);
+        if (found == keyIndex.cend()) {
+            found = keyIndex.insert(sample.series, static_cast<uint32_t>(keys.size()));
+            keys.push_back(sample.series);
         }
-        series.push_back(id);
+        groupOfRow.push_back(*found);
     }
-    if (missing.isEmpty())
-        return series;
-    AddSeries(missing);
-    for (size_t i = 0; i < series.size(); ++i) {
-        if (series[i] < 0)
-            series[i] = m_series.value(*samples[i].series);
+
+    std::vector<qint64> seriesOfKey(keys.size());
+    QSet<SeriesKey> missing;
+    for (size_t key = 0; key < keys.size(); ++key) {
+        qint64 id = m_seriesOfKeys.value(keys[key], -1);
+        if (id < 0) {
+            id = m_series.value(*keys[key], -1);
+            if (id < 0)
+                missing.insert(*keys[key]);
+            else
+                m_seriesOfKeys.insert(keys[key], id);
+        }
+        seriesOfKey[key] = id;
     }
+    if (!missing.isEmpty()) {
+        AddSeries(missing);
+        for (size_t key = 0; key < keys.size(); ++key) {
+            if (seriesOfKey[key] < 0)
+                seriesOfKey[key] = m_series.value(*keys[key]);
+        }
+    }
+
+    // Names that differ only beyond what the store keeps of them are keys of the same series.
+    QHash<qint64, uint32_t> groupOfSeries;
+    std::vector<uint32_t> groupOfKey(keys.size());
+    for (size_t key = 0; key < keys.size(); ++key) {
+        auto group = groupOfSeries.constFind(seriesOfKey[key]);
+        if (group == groupOfSeries.cend())
+            group = groupOfSeries.insert(seriesOfKey[key], static_cast<uint32_t>(groupOfSeries.size()));
+        groupOfKey[key] = *group;
+    }
+    RowSeries series{.count = static_cast<size_t>(groupOfSeries.size())};
+    series.ofRow.reserve(samples.size());
+    std::vector<size_t> starts(series.count);
+    for (uint32_t& group : groupOfRow) {
+        series.ofRow.push_back(seriesOfKey[group]);
+        group = groupOfKey[group];
+        ++starts[group];
+    }
+    std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), size_t{0});
+    series.inOrder.resize(samples.size());
+    for (size_t row = 0; row < samples.size(); ++row)
+        series.inOrder[starts[groupOfRow[row]]++] = row;
     return series;
 }
 
@@ -424,18 +426,17 @@ void HistoryStore::AddSeries(const QSet<SeriesKey>& missing)
 }
 
 void HistoryStore::WriteSamples(const QString& table, const std::deque<Sample>& samples,
-                                const std::vector<qint64>& series, const std::vector<size_t>& order,
-                                qint64 firstId)
+                                const RowSeries& series, qint64 firstId)
 {
     const QString columns = m_hasBytes ? "data, bytes" : "data";
     RowWriter writer(m_connection,
                      "REPLACE INTO " + table + " (series, stamp, id, ms, value, " + columns + ')',
-                     m_hasBytes ? 7 : 6);
+                     m_hasBytes ? 7 : 6, series.inOrder.size());
     static const QString kNoText("");
     QByteArray bytes;
-    for (const size_t index : order) {
+    for (const size_t index : series.inOrder) {
         const Sample& sample = samples[index];
-        const qint64 seriesId = series[index];
+        const qint64 seriesId = series.ofRow[index];
         const int recordId = RecordId(sample, (firstId + static_cast<qint64>(index)) % kRecordIds);
         if (!m_hasBytes) {
             writer.Add(seriesId, ToStamp(sample.stamp), recordId, sample.milliseconds, sample.value,

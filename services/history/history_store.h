@@ -56,12 +56,23 @@ private:
     QString StationOrOwn(const QString& station) const;
     qint64 ReserveIds(qint64 count);
     void LoadSeries();
-    /// The series of each sample, after adding those that are missing.
-    std::vector<qint64> SeriesOf(const std::deque<Sample>& samples);
+    /// The series of the rows of a batch.
+    struct RowSeries {
+        /// The series of each row.
+        std::vector<qint64> ofRow;
+        /// The places of the rows, those of each series together and in the order of the batch. A statement
+        /// of many rows then changes a few pages of the store, where in the order of a scan it would change
+        /// one for each row, and SQLite keeps a copy of each page that a statement changes until it ends.
+        std::vector<size_t> inOrder;
+        /// How many series they belong to.
+        size_t count = 0;
+    };
+    /// After adding the series that are missing.
+    RowSeries SeriesOf(const std::deque<Sample>& samples);
     void AddSeries(const QSet<SeriesKey>& missing);
-    /// Writes into `samples` or `recent_samples`, in the `order` of places in `samples`.
-    void WriteSamples(const QString& table, const std::deque<Sample>& samples,
-                      const std::vector<qint64>& series, const std::vector<size_t>& order, qint64 firstId);
+    /// Writes into `samples` or `recent_samples`, in the order of their series.
+    void WriteSamples(const QString& table, const std::deque<Sample>& samples, const RowSeries& series,
+                      qint64 firstId);
     /// Within a transaction.
     void MoveRecent();
     void WriteEvents(const std::deque<CSaveEvent>& events, qint64 firstId);

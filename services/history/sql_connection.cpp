@@ -239,69 +239,133 @@ void SqlConnection::Prepare(QSqlQuery& query, const QString& sql)
         Fail(query.lastError());
 }
 
-RowWriter::RowWriter(SqlConnection& connection, const QString& head, int columns)
+RowWriter::RowWriter(SqlConnection& connection, const QString& head, int columns, size_t rowsToCome)
     : m_connection(connection)
     , m_head(head)
     , m_columns(columns)
     , m_isNative(connection.NativeStatement(InsertOf(head, columns, 1)) != nullptr)
 {
-    if (m_isNative)
-        m_kept.resize(static_cast<size_t>(columns) * kRowsPerFileStatement);
+    if (!m_isNative)
+        return;
+    m_kept.resize(static_cast<size_t>(columns) * kRowsPerFileStatement);
+    m_rowsToBind = rowsToCome / kRowsPerFileStatement * kRowsPerFileStatement;
+    if (m_rowsToBind > 0)
+        m_full = NativeOf(kFileStatements - 1);
+}
+
+char* RowWriter::Room::Take(qsizetype size)
+{
+    if (m_blocks.empty() || m_used + size > kBlockBytes) {
+        // A value larger than a block gets one of its own.
+        m_blocks.push_back(std::make_unique<char[]>(static_cast<size_t>(std::max(size, kBlockBytes))));
+        m_used = 0;
+    }
+    char* const place = m_blocks.back().get() + m_used;
+    m_used += size;
+    return place;
+}
+
+void RowWriter::Room::GiveBack(qsizetype size)
+{
+    m_used -= size;
+}
+
+void RowWriter::Room::Clear()
+{
+    if (m_blocks.empty())
+        return;
+    m_blocks.resize(1);
+    m_used = 0;
+}
+
+std::pair<const char*, int> RowWriter::ToUtf8(const QString& value)
+{
+    if (value.isEmpty())
+        return {"", 0};
+    // Converted here, SQLite would convert them into a buffer of its own each time.
+    const qsizetype room = m_toUtf8.requiredSpace(value.size());
+    char* const start = m_room.Take(room);
+    const char* const end = m_toUtf8.appendToBuffer(start, value);
+    m_room.GiveBack(room - (end - start));
+    return {start, static_cast<int>(end - start)};
+}
+
+const char* RowWriter::CopyOf(const QByteArray& bytes)
+{
+    char* const place = m_room.Take(bytes.size());
+    std::memcpy(place, bytes.constData(), static_cast<size_t>(bytes.size()));
+    return place;
 }
 
 void RowWriter::Keep(const QString& value)
 {
-    const qsizetype offset = m_keptBytes.size();
-    if (value.isEmpty()) {
-        m_kept[m_keptCount++] = {.kind = Kept::Kind::Text, .span = {offset, 0}};
-        return;
-    }
-    // Converted here, SQLite would convert them into a buffer of its own each time.
-    m_keptBytes.resize(offset + m_toUtf8.requiredSpace(value.size()));
-    const char* end = m_toUtf8.appendToBuffer(m_keptBytes.data() + offset, value);
-    const qsizetype size = end - (m_keptBytes.constData() + offset);
-    m_keptBytes.resize(offset + size);
-    m_kept[m_keptCount++] = {.kind = Kept::Kind::Text, .span = {offset, size}};
+    const auto [text, size] = ToUtf8(value);
+    m_kept[m_keptCount++] = {.kind = Kept::Kind::Text, .span = {text, size}};
 }
 
 void RowWriter::Keep(Blob value)
 {
-    if (!value.bytes) {
+    if (!value.bytes)
         m_kept[m_keptCount++] = {.kind = Kept::Kind::Null, .integer = 0};
-        return;
-    }
-    const qsizetype offset = m_keptBytes.size();
-    m_keptBytes.resize(offset + value.bytes->size());
-    std::memcpy(m_keptBytes.data() + offset, value.bytes->constData(),
-                static_cast<size_t>(value.bytes->size()));
-    m_kept[m_keptCount++] = {.kind = Kept::Kind::Bytes, .span = {offset, value.bytes->size()}};
+    else
+        m_kept[m_keptCount++] = {.kind = Kept::Kind::Bytes,
+                                 .span = {CopyOf(*value.bytes), value.bytes->size()}};
 }
 
-void RowWriter::Bind(sqlite3_stmt* statement, qsizetype first, qsizetype count)
+void RowWriter::BindNow(qint64 value)
+{
+    sqlite3_bind_int64(m_full, ++m_boundCount, value);
+}
+
+void RowWriter::BindNow(double value)
+{
+    sqlite3_bind_double(m_full, ++m_boundCount, value);
+}
+
+void RowWriter::BindNow(const QString& value)
+{
+    const auto [text, size] = ToUtf8(value);
+    sqlite3_bind_text(m_full, ++m_boundCount, text, size, SQLITE_STATIC);
+}
+
+void RowWriter::BindNow(Blob value)
+{
+    if (!value.bytes)
+        sqlite3_bind_null(m_full, ++m_boundCount);
+    else
+        sqlite3_bind_blob(m_full, ++m_boundCount, CopyOf(*value.bytes), static_cast<int>(value.bytes->size()),
+                          SQLITE_STATIC);
+}
+
+void RowWriter::Bind(sqlite3_stmt* statement, int parameter, const Kept& value)
 {
     // The texts and bytes stay where they are until the statement has run.
-    for (int column = 1; column <= count; ++column) {
-        const Kept& value = m_kept[static_cast<size_t>(first + column - 1)];
-        switch (value.kind) {
-        case Kept::Kind::Integer:
-            sqlite3_bind_int64(statement, column, value.integer);
-            break;
-        case Kept::Kind::Real:
-            sqlite3_bind_double(statement, column, value.real);
-            break;
-        case Kept::Kind::Text:
-            sqlite3_bind_text(statement, column, KeptBytes(value), static_cast<int>(value.span.size),
-                              SQLITE_STATIC);
-            break;
-        case Kept::Kind::Bytes:
-            sqlite3_bind_blob(statement, column, KeptBytes(value), static_cast<int>(value.span.size),
-                              SQLITE_STATIC);
-            break;
-        case Kept::Kind::Null:
-            sqlite3_bind_null(statement, column);
-            break;
-        }
+    switch (value.kind) {
+    case Kept::Kind::Integer:
+        sqlite3_bind_int64(statement, parameter, value.integer);
+        break;
+    case Kept::Kind::Real:
+        sqlite3_bind_double(statement, parameter, value.real);
+        break;
+    case Kept::Kind::Text:
+        sqlite3_bind_text(statement, parameter, value.span.data, static_cast<int>(value.span.size),
+                          SQLITE_STATIC);
+        break;
+    case Kept::Kind::Bytes:
+        sqlite3_bind_blob(statement, parameter, value.span.data, static_cast<int>(value.span.size),
+                          SQLITE_STATIC);
+        break;
+    case Kept::Kind::Null:
+        sqlite3_bind_null(statement, parameter);
+        break;
     }
+}
+
+void RowWriter::StepFull()
+{
+    m_connection.Step(m_full);
+    m_boundCount = 0;
+    m_room.Clear();
 }
 
 QVariant RowWriter::ToVariant(Blob value)
@@ -312,7 +376,10 @@ QVariant RowWriter::ToVariant(Blob value)
 void RowWriter::Flush()
 {
     if (m_isNative) {
-        FlushNative();
+        // Fewer rows came than were told: those bound to a statement that was never full are lost.
+        if (m_boundCount > 0)
+            throw StoreError(QString("Fewer rows came to %1 than it was told").arg(m_head));
+        FlushKept();
         return;
     }
     if (m_values.isEmpty())
@@ -327,7 +394,7 @@ void RowWriter::Flush()
     m_values.clear();
 }
 
-void RowWriter::FlushNative()
+void RowWriter::FlushKept()
 {
     const auto rows = static_cast<qsizetype>(m_keptCount) / m_columns;
     qsizetype first = 0;
@@ -335,13 +402,15 @@ void RowWriter::FlushNative()
         const qsizetype count = qsizetype{1} << power;
         if (rows & count) {
             sqlite3_stmt* statement = NativeOf(power);
-            Bind(statement, first * m_columns, count * m_columns);
+            for (int parameter = 1; parameter <= count * m_columns; ++parameter)
+                Bind(statement, parameter, m_kept[static_cast<size_t>(first * m_columns + parameter - 1)]);
             m_connection.Step(statement);
             first += count;
         }
     }
     m_keptCount = 0;
-    m_keptBytes.resize(0);  // keeps its room
+    if (m_boundCount == 0)
+        m_room.Clear();
 }
 
 sqlite3_stmt* RowWriter::NativeOf(int power)

@@ -134,8 +134,9 @@ struct Blob {
 class RowWriter
 {
 public:
-    /// `head` is the statement up to its word VALUES.
-    RowWriter(SqlConnection& connection, const QString& head, int columns);
+    /// `head` is the statement up to its word VALUES. A writer told how many rows come binds those that fill
+    /// statements of the most rows to them at once, rather than keeping their values until it knows.
+    RowWriter(SqlConnection& connection, const QString& head, int columns, size_t rowsToCome = 0);
 
     /// The values, one for each column, are copied.
     template <class... Values>
@@ -145,9 +146,15 @@ public:
             throw StoreError(
                 QString("A row of %1 values for %2 columns").arg(sizeof...(Values)).arg(m_columns));
         if (m_isNative) {
+            if (m_rowsToBind > 0) {
+                (BindNow(values), ...);
+                if (--m_rowsToBind % kRowsPerFileStatement == 0)
+                    StepFull();
+                return;
+            }
             (Keep(values), ...);
             if (m_keptCount == m_kept.size())
-                Flush();
+                FlushKept();
             return;
         }
         (m_values.append(ToVariant(values)), ...);
@@ -164,7 +171,7 @@ private:
     /// The statements of 1, 2, 4 ... `kRowsPerFileStatement` rows.
     static constexpr int kFileStatements = std::bit_width(unsigned{kRowsPerFileStatement});
 
-    /// A value kept for SQLite: a number, or the place of its text or bytes in `m_keptBytes`.
+    /// A value kept for SQLite: a number, or its text or bytes in `m_room`.
     struct Kept {
         enum class Kind : uint8_t { Integer, Real, Text, Bytes, Null };
 
@@ -173,10 +180,28 @@ private:
             qint64 integer;
             double real;
             struct {
-                qsizetype offset;
+                const char* data;
                 qsizetype size;
             } span;
         };
+    };
+
+    /// Room for texts and bytes that stays where it is until their statement has run: SQLite reads them
+    /// there rather than copying them.
+    class Room
+    {
+    public:
+        char* Take(qsizetype size);
+        /// Gives back the end of what the last `Take` gave.
+        void GiveBack(qsizetype size);
+        /// Keeps the first block for the next statements.
+        void Clear();
+
+    private:
+        static constexpr qsizetype kBlockBytes = 64 * 1024;
+
+        std::vector<std::unique_ptr<char[]>> m_blocks;
+        qsizetype m_used = 0;
     };
 
     void Keep(qint64 value) { m_kept[m_keptCount++] = {.kind = Kept::Kind::Integer, .integer = value}; }
@@ -184,10 +209,21 @@ private:
     void Keep(double value) { m_kept[m_keptCount++] = {.kind = Kept::Kind::Real, .real = value}; }
     void Keep(const QString& value);
     void Keep(Blob value);
-    /// Binds the kept values from `first` on to the statement, which has room for `count`.
-    void Bind(sqlite3_stmt* statement, qsizetype first, qsizetype count);
-    const char* KeptBytes(const Kept& value) const { return m_keptBytes.constData() + value.span.offset; }
-    void FlushNative();
+    /// These bind the next value of the statement of the most rows.
+    void BindNow(qint64 value);
+    void BindNow(int value) { BindNow(qint64{value}); }
+    void BindNow(double value);
+    void BindNow(const QString& value);
+    void BindNow(Blob value);
+    /// The text in the file's encoding, in `m_room`.
+    std::pair<const char*, int> ToUtf8(const QString& value);
+    /// The bytes, in `m_room`.
+    const char* CopyOf(const QByteArray& bytes);
+    void Bind(sqlite3_stmt* statement, int parameter, const Kept& value);
+    /// Runs the statement of the most rows once all of its values are bound.
+    void StepFull();
+    /// Writes what is kept, in statements of fewer rows when they are not enough for one of the most.
+    void FlushKept();
     /// The statement of 2 to the power of `power` rows, made when first needed.
     sqlite3_stmt* NativeOf(int power);
 
@@ -203,11 +239,15 @@ private:
     int m_columns;
     bool m_isNative;
     std::array<sqlite3_stmt*, kFileStatements> m_nativeOfPower{};
+    /// The rows still to come that are bound at once to the statement of the most rows, `m_full`, and how
+    /// many of its values are bound.
+    size_t m_rowsToBind = 0;
+    sqlite3_stmt* m_full = nullptr;
+    int m_boundCount = 0;
     /// Room for the values of a statement of many rows, of which the first `m_keptCount` are kept.
     std::vector<Kept> m_kept;
     size_t m_keptCount = 0;
-    /// The texts of the kept rows in the file's encoding, and their bytes.
-    QByteArray m_keptBytes;
+    Room m_room;
     QStringEncoder m_toUtf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QVariantList m_values;
 };

@@ -215,7 +215,8 @@ TEST_P(History, ReportsGetOneRowForEachHourAndDay)
 TEST_P(History, RowsSavedAtOnceComeBackAsTheyWereSavedWhateverTheirMix)
 {
     // More series and rows than one statement writes, and a rest of several statements of fewer, with texts
-    // and bytes of many lengths between them.
+    // and bytes of many lengths between them, up to the longest that a row keeps, more than a statement's
+    // texts are given room for at once.
     const QString table = database.CreateDeviceTable(258, "MIX", "Mixer");
     std::vector<CDataUnit> rows;
     std::map<QString, QStringList> saved;
@@ -223,7 +224,9 @@ TEST_P(History, RowsSavedAtOnceComeBackAsTheyWereSavedWhateverTheirMix)
         for (int block = 0; block < 70; ++block) {
             CDataUnit& row = rows.emplace_back(Row(QString("block %1 温度").arg(block), second, block));
             row.table = table;
-            if (block % 3 == 1)
+            if (block % 10 == 4)
+                row.data = QString("%1 long ").arg(block).repeated(4095 / 8).leftJustified(4095, '.');
+            else if (block % 3 == 1)
                 row.data = QString("%1 ist 温度 ").arg(second).repeated(block % 7 + 1);
             else if (block % 3 == 2)
                 row.data =
