@@ -196,7 +196,7 @@ WaitClock::duration Line::ReplyWait(const Frame& request) const
         return m_settings.timeout;
     const Framing framing = m_settings.framing;
     const int replyData = LongestReplyData(request) * (framing == Framing::Ascii ? 2 : 1);
-    return m_settings.timeout + TimeOnWire(2 * Encode(framing, request).size() + replyData);
+    return m_settings.timeout + TimeOnWire(2 * EncodedSize(framing, request) + replyData);
 }
 
 Line::Sent Line::Transact(const Frame& request, std::uint16_t transaction, const Turn& turn,

@@ -109,6 +109,20 @@ void EncodeInto(QByteArray& bytes, Framing framing, const Frame& frame, std::uin
     }
 }
 
+qsizetype EncodedSize(Framing framing, const Frame& frame)
+{
+    const qsizetype bodySize = 2 + frame.data.size();
+    switch (framing) {
+    case Framing::Rtu:
+        return bodySize + 2;
+    case Framing::Ascii:
+        return 1 + 2 * (bodySize + 1) + 2;
+    case Framing::Tcp:
+        return kTcpHeaderSize + bodySize;
+    }
+    return 0;
+}
+
 void AppendWord(QByteArray& bytes, int value)
 {
     bytes.append(static_cast<char>(value >> 8));

@@ -62,6 +62,8 @@ Function ExceptionTo(Function function);
 QByteArray Encode(Framing framing, const Frame& frame);
 /// The same into `bytes`, whose memory serves again, numbered `transaction` in place of the frame's own.
 void EncodeInto(QByteArray& bytes, Framing framing, const Frame& frame, std::uint16_t transaction);
+/// How many bytes `Encode` makes, without making them.
+qsizetype EncodedSize(Framing framing, const Frame& frame);
 
 /// The byte at an offset, without sign.
 inline std::uint8_t ByteAt(QByteArrayView bytes, qsizetype offset)
