@@ -54,10 +54,15 @@ constexpr auto kDiskWritesTime = 120s;
 /// Turns of the station and the bare sockets at the fastest speed.
 constexpr int kFastestSpeedPairs = 5;
 
-void Measure(const QString& folder)
+void PrepareProgramFolder(const QString& folder)
 {
     CopyProgramFolder(QCoreApplication::applicationDirPath() + "/../bin", folder);
     SetProgramFolder(folder);
+}
+
+void Measure(const QString& folder)
+{
+    PrepareProgramFolder(folder);
     LiveTank tank;
     PublishExamplePlant(tank.simulator.Listen());
 
@@ -365,7 +370,7 @@ void MeasureDiskWrites(const QString& folder)
 /// At the fastest speed the station's share is set by how fast the controllers answer, so its cost is its
 /// time for each request against that of bare sockets. The two take turns, so that a machine that others load
 /// slows both alike, and each pair gives a ratio.
-void MeasureFastestSpeed(const QString& folder, const LargePlantControllers& controllers)
+void MeasureFastestSpeed(const QString& folder, const LargePlantControllers& controllers, bool withDiskWrites)
 {
     PublishLargePlant(controllers, false);
     std::vector<Run> stationRuns;
@@ -387,7 +392,8 @@ void MeasureFastestSpeed(const QString& folder, const LargePlantControllers& con
     Report("station_large_bare_polls_per_s",
            Median(bareRuns, [](const Run& run) { return run.requestsPerSecond; }));
     Report("station_large_cost_vs_bare", Percentile(ratios, 0.5));
-    MeasureDiskWrites(folder);
+    if (withDiskWrites)
+        MeasureDiskWrites(folder);
 }
 
 void MeasurePacedSpeed(const QString& folder, const LargePlantControllers& controllers)
@@ -405,11 +411,18 @@ int main(int argc, char** argv)
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, home.path().toUtf8());
     const QGuiApplication application(argc, argv);
+    // While the station's cost is worked on, its pairs with the bare sockets alone: a minute in place of
+    // four.
+    const bool isCostOnly = qEnvironmentVariableIsSet("VEXO_STATION_COST_ONLY");
     try {
-        vexo::Measure(home.filePath("station"));
+        if (isCostOnly)
+            vexo::PrepareProgramFolder(home.filePath("station"));
+        else
+            vexo::Measure(home.filePath("station"));
         const vexo::LargePlantControllers controllers;
-        vexo::MeasureFastestSpeed(home.filePath("station"), controllers);
-        vexo::MeasurePacedSpeed(home.filePath("station"), controllers);
+        vexo::MeasureFastestSpeed(home.filePath("station"), controllers, !isCostOnly);
+        if (!isCostOnly)
+            vexo::MeasurePacedSpeed(home.filePath("station"), controllers);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;

@@ -27,8 +27,10 @@ QByteArrayView BytesIn(const std::uint8_t (&field)[Size], std::int32_t length)
 template <class Byte, std::size_t Size>
 std::int32_t Fill(Byte (&field)[Size], QByteArrayView bytes, bool isText = true)
 {
-    const auto length = std::min<qsizetype>(bytes.size(), isText ? Size - 1 : Size);
-    std::fill(std::copy_n(bytes.begin(), length, field), field + Size, Byte{0});
+    const auto length = static_cast<std::size_t>(std::min<qsizetype>(bytes.size(), isText ? Size - 1 : Size));
+    if (length > 0)
+        std::memcpy(field, bytes.data(), length);
+    std::memset(field + length, 0, Size - length);
     return static_cast<std::int32_t>(length);
 }
 

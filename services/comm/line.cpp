@@ -28,12 +28,16 @@ constexpr int kFrameGapCharacters = 4;
 constexpr std::chrono::microseconds kShortestFrameGap = 1750us;
 constexpr auto kDroppedNotePause = 10s;
 
-Outcome Judge(const Frame& request, Frame reply)
+/// The payload is copied into `payloadMemory`, which the outcome shares: once the outcome is gone, the next
+/// reply's payload takes the same memory.
+Outcome Judge(const Frame& request, const Frame& reply, QByteArray& payloadMemory)
 {
     const bool isException = reply.IsException() && reply.data.size() == 1;
     const std::uint8_t code = isException ? ByteAt(reply.data, 0) : 0;
-    if (auto payload = PayloadOfReply(request, std::move(reply)))
-        return {.payload = std::move(*payload)};
+    if (const auto payload = PayloadIn(request, reply)) {
+        CopyBytes(payloadMemory, *payload);
+        return {.payload = payloadMemory};
+    }
     if (!isException)
         return {Outcome::Kind::Refused, QStringLiteral("The reply does not fit the request")};
 
@@ -52,7 +56,7 @@ bool CouldAnswer(const Frame& reply, const Frame& request)
 /// Whether a reply that fits the request could have its very bytes, as that of a single write does.
 bool MayBeItsOwnReply(const Frame& request)
 {
-    return PayloadOfReply(request, request).has_value();
+    return PayloadIn(request, request).has_value();
 }
 
 Outcome TooLate()
@@ -138,9 +142,9 @@ Outcome Line::Exchange(const Frame& request, const LineSettings& settings, const
     const auto isAnswer = [&request, transaction, isNumbered](const Frame& frame, bool settlesLatest) {
         return CouldAnswer(frame, request) && (isNumbered ? frame.transaction == transaction : settlesLatest);
     };
-    auto sent = Transact(request, transaction, turn, isAnswer);
-    if (sent.reply)
-        return Judge(request, std::move(*sent.reply));
+    const Sent sent = Transact(request, transaction, turn, isAnswer);
+    if (sent.isAnswered)
+        return Judge(request, m_reply, m_payload);
     return Unanswered(request, sent, isTimed);
 }
 
@@ -171,7 +175,7 @@ void Line::DiscardUnsent()
 bool Line::SettleOwedReplies(const Frame& request)
 {
     for (int probes = 0; m_owed.IsAmbiguous(request, WaitClock::now()); ++probes) {
-        if (probes == kMaxProbes || !Probe(request.station).reply)
+        if (probes == kMaxProbes || !Probe(request.station).isAnswered)
             return false;
     }
     return true;
@@ -192,7 +196,7 @@ WaitClock::duration Line::ReplyWait(const Frame& request) const
         return m_settings.timeout;
     const Framing framing = m_settings.framing;
     const int replyData = LongestReplyData(request) * (framing == Framing::Ascii ? 2 : 1);
-    return m_settings.timeout + TimeOnWire(2 * Encode(framing, request).size() + replyData);
+    return m_settings.timeout + TimeOnWire(2 * EncodedSize(framing, request) + replyData);
 }
 
 Line::Sent Line::Transact(const Frame& request, std::uint16_t transaction, const Turn& turn,
@@ -210,7 +214,7 @@ Line::Sent Line::Transact(const Frame& request, std::uint16_t transaction, const
         return {};
     const WaitLimit limit = {std::min(now + turn.replyWait, turn.answerBy), &m_stop};
     if (!isNumbered) {
-        m_reader = FrameReader(framing, Direction::Replies);
+        m_reader.Reset();
         m_reader.Await(request);
         m_echo.Expect(m_sending, MayBeItsOwnReply(request));
     }
@@ -220,13 +224,13 @@ Line::Sent Line::Transact(const Frame& request, std::uint16_t transaction, const
         m_owed.Add(request, limit.deadline + kLatestReplyFeared);
     if (m_trace)
         m_trace->AddFrame(m_shownName, ">", m_sending);
-    std::optional<Frame> reply;
+    bool isAnswered = false;
     do {
-        reply = TakeIn(m_stream.Receive(limit), isAnswer);
-    } while (!reply && IsOpen() && !m_stop.IsRaised() && WaitClock::now() < limit.deadline);
+        isAnswered = TakeIn(m_stream.Receive(limit), isAnswer);
+    } while (!isAnswered && IsOpen() && !m_stop.IsRaised() && WaitClock::now() < limit.deadline);
     if (!isNumbered)
-        NoteEcho(m_echo.Conclude(reply && m_reader.SkippedBytes() == 0));
-    return {true, std::move(reply)};
+        NoteEcho(m_echo.Conclude(isAnswered && m_reader.SkippedBytes() == 0));
+    return {true, isAnswered};
 }
 
 // What the line carries before a request is sent can be no part of its reply. On an RTU serial line the
@@ -248,10 +252,10 @@ bool Line::AwaitQuiet(Deadline until)
     return false;
 }
 
-std::optional<Frame> Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
+bool Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
 {
     if (bytes.isEmpty())
-        return std::nullopt;
+        return false;
     const bool isNumbered = m_reader.GetFraming() == Framing::Tcp;
     // Without a number, a frame that comes while no request awaits its reply may settle an owed one, but it
     // answers none.
@@ -270,16 +274,19 @@ std::optional<Frame> Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
         m_reader.Append(heard.rest);
     }
 
-    std::optional<Frame> answer;
-    while (auto frame = m_reader.Next()) {
+    // The frames are read into memory that serves again, and the answer trades places with it.
+    bool isAnswered = false;
+    while (m_reader.Next(m_heard)) {
         m_silences = 0;
-        const bool settlesLatest = !isNumbered && m_owed.Settle(*frame);
-        if (isNumbered && frame->function == Function::Upload)
-            m_onUpload(*frame);
-        else if (!answer && isAnswer && isAnswer(*frame, settlesLatest))
-            answer = std::move(frame);
+        const bool settlesLatest = !isNumbered && m_owed.Settle(m_heard);
+        if (isNumbered && m_heard.function == Function::Upload) {
+            m_onUpload(m_heard);
+        } else if (!isAnswered && isAnswer && isAnswer(m_heard, settlesLatest)) {
+            std::swap(m_reply, m_heard);
+            isAnswered = true;
+        }
     }
-    return answer;
+    return isAnswered;
 }
 
 // A line on which some device keeps talking out of turn would otherwise fill the trace with this alone.

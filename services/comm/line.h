@@ -87,10 +87,10 @@ private:
         WaitClock::duration replyWait = {};
         Deadline answerBy = kNever;
     };
-    /// Whether a request went out, and the frame that answers it.
+    /// Whether a request went out, and whether a frame answered it, which `m_reply` then holds.
     struct Sent {
         bool isSent = false;
-        std::optional<modbus::Frame> reply = {};
+        bool isAnswered = false;
     };
 
     bool SettleOwedReplies(const modbus::Frame& request);
@@ -107,8 +107,9 @@ private:
     /// Takes in what arrives until the line has been quiet for as long as its framing asks before a request.
     /// False when that is not so by `until`, or the line closes or the run stops.
     bool AwaitQuiet(Deadline until);
-    /// Is given the frames of the reply when `isAnswer` is; otherwise nothing that arrives is a reply.
-    std::optional<modbus::Frame> TakeIn(QByteArrayView bytes, const Matcher& isAnswer = {});
+    /// Is given the frames of the reply when `isAnswer` is; otherwise nothing that arrives is a reply. True
+    /// when a frame answered, which `m_reply` then holds.
+    bool TakeIn(QByteArrayView bytes, const Matcher& isAnswer = {});
     void NoteDropped(qsizetype byteCount);
     void NoteEcho(std::optional<EchoWatch::Echo> learned);
     Deadline QuietFrom() const;
@@ -128,6 +129,10 @@ private:
     std::uint16_t m_transaction;
     /// The bytes of the last request, whose memory serves the next.
     QByteArray m_sending;
+    /// The frame last read, the last answer and its payload: their memory serves each next reply.
+    modbus::Frame m_heard;
+    modbus::Frame m_reply;
+    QByteArray m_payload;
     /// On a serial line, when the last bytes came, or when the port was opened.
     Deadline m_lastHeard = {};
     int m_silences = 0;

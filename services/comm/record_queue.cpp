@@ -4,6 +4,12 @@
 #include <cstring>
 
 namespace vexo::comm {
+namespace {
+
+/// Enough for the replies of a round on a line with many blocks; more would only hold memory.
+constexpr std::size_t kMostSpareNodes = 64;
+
+}  // namespace
 
 RecordQueue::RecordQueue(int capacity)
     : m_capacity(static_cast<std::size_t>(capacity))
@@ -18,7 +24,7 @@ std::uint64_t RecordQueue::Push(const SHAREMEMORYDATA& record)
     if (record.kind == RecordKind::CyclicReply)
         PushCyclic(record);
     else
-        m_records.push_back(record);
+        Append(record);
     if (m_records.size() > m_capacity)
         DropOne();
     return round;
@@ -41,11 +47,17 @@ void RecordQueue::Take(std::size_t most, std::vector<SHAREMEMORYDATA>& into)
             m_records.splice(m_records.end(), taken, std::next(taken.begin(), static_cast<long>(most)),
                              taken.end());
         // The records left behind are no longer the newest of their blocks that wait; a new reply joins them.
-        m_newest.clear();
+        for (auto& [key, newest] : m_newest)
+            newest.isWaiting = false;
         m_overtaken.clear();
         EndRound();
     }
     into.insert(into.end(), taken.begin(), taken.end());
+    // What does not fit among the spare nodes is freed once the lock is given up.
+    const std::scoped_lock lock(m_mutex);
+    const std::size_t room = kMostSpareNodes - std::min(kMostSpareNodes, m_spare.size());
+    m_spare.splice(m_spare.end(), taken, taken.begin(),
+                   std::next(taken.begin(), static_cast<long>(std::min(room, taken.size()))));
 }
 
 int WriteRecords(char* buffer, const std::vector<SHAREMEMORYDATA>& records)
@@ -94,6 +106,16 @@ RecordQueue::BlockView RecordQueue::KeyOf(const SHAREMEMORYDATA& record)
     return {ViewOf(record.Link()), record.address, ViewOf(record.Command())};
 }
 
+RecordQueue::Position RecordQueue::Append(const SHAREMEMORYDATA& record)
+{
+    if (m_spare.empty())
+        return m_records.insert(m_records.end(), record);
+    m_records.splice(m_records.end(), m_spare, m_spare.begin());
+    const Position appended = std::prev(m_records.end());
+    *appended = record;
+    return appended;
+}
+
 // Most replies at the fastest speed repeat the waiting one, so that case neither copies nor allocates.
 void RecordQueue::PushCyclic(const SHAREMEMORYDATA& record)
 {
@@ -101,28 +123,29 @@ void RecordQueue::PushCyclic(const SHAREMEMORYDATA& record)
     auto newest = m_newest.find(key);
     if (newest == m_newest.end()) {
         const auto& [link, station, command] = key;
-        newest = m_newest.emplace(BlockKey{link, station, command}, Position{}).first;
-    } else {
-        if (newest->second->Data() == record.Data())
+        newest = m_newest.emplace(BlockKey{link, station, command}, Newest{}).first;
+    } else if (newest->second.isWaiting) {
+        if (newest->second.position->Data() == record.Data())
             return;
-        m_overtaken.push_back(newest->second);
+        m_overtaken.push_back(newest->second.position);
     }
-    newest->second = m_records.insert(m_records.end(), record);
+    newest->second = {Append(record), true};
 }
 
 // A device clears its values on "ERROR", so the reply that follows counts even if it repeats the last one.
 void RecordQueue::OvertakeRepliesOf(const SHAREMEMORYDATA& status)
 {
     std::vector<std::pair<std::string_view, Position>> replies;
-    for (const auto& [key, position] : m_newest) {
-        if (position->Link() == status.Link() && position->address == status.address)
+    for (const auto& [key, newest] : m_newest) {
+        const Position position = newest.position;
+        if (newest.isWaiting && position->Link() == status.Link() && position->address == status.address)
             replies.emplace_back(std::get<2>(key), position);
     }
     // In the order of their commands, which decides which of them give way first when the queue is full.
     std::ranges::sort(replies, {}, &std::pair<std::string_view, Position>::first);
     for (const auto& [command, position] : replies) {
         m_overtaken.push_back(position);
-        m_newest.erase(m_newest.find(KeyOf(*position)));
+        m_newest.find(KeyOf(*position))->second.isWaiting = false;
     }
     if (!replies.empty())
         EndRound();
@@ -131,7 +154,7 @@ void RecordQueue::OvertakeRepliesOf(const SHAREMEMORYDATA& status)
 void RecordQueue::DropOne()
 {
     if (!m_overtaken.empty()) {
-        m_records.erase(m_overtaken.front());
+        Recycle(m_overtaken.front());
         m_overtaken.pop_front();
         return;
     }
@@ -141,12 +164,21 @@ void RecordQueue::DropOne()
     if (oldest == m_records.end())
         return;
     if (oldest->kind == RecordKind::CyclicReply) {
-        if (const auto entry = m_newest.find(KeyOf(*oldest)); entry != m_newest.end()) {
-            m_newest.erase(entry);
+        if (const auto entry = m_newest.find(KeyOf(*oldest));
+            entry != m_newest.end() && entry->second.isWaiting) {
+            entry->second.isWaiting = false;
             EndRound();
         }
     }
-    m_records.erase(oldest);
+    Recycle(oldest);
+}
+
+void RecordQueue::Recycle(Position record)
+{
+    if (m_spare.size() < kMostSpareNodes)
+        m_spare.splice(m_spare.end(), m_records, record);
+    else
+        m_records.erase(record);
 }
 
 }  // namespace vexo::comm

@@ -51,10 +51,20 @@ private:
         std::size_t operator()(const BlockKey& key) const;
     };
 
+    /// The newest reply of a block. Blocks stay known from round to round, so that a key is made only once.
+    struct Newest {
+        Position position = {};
+        bool isWaiting = false;
+    };
+
     static BlockView KeyOf(const SHAREMEMORYDATA& record);
+    /// Appends a copy of the record, in a node that a fetch gave back when there is one.
+    Position Append(const SHAREMEMORYDATA& record);
     void PushCyclic(const SHAREMEMORYDATA& record);
     void OvertakeRepliesOf(const SHAREMEMORYDATA& status);
     void DropOne();
+    /// Takes the record out of the queue, keeping its node for the next when there is room.
+    void Recycle(Position record);
     void EndRound() { m_round.store(m_round.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
 
     const std::size_t m_capacity;
@@ -62,9 +72,11 @@ private:
     /// Changed only under the lock.
     std::atomic<std::uint64_t> m_round = 1;
     std::list<SHAREMEMORYDATA> m_records;
-    // Every cyclic reply in `m_records` is in one of these two.
-    std::unordered_map<BlockKey, Position, BlockHash, std::equal_to<>> m_newest;
+    // Every cyclic reply in `m_records` is in one of these two, as a waiting newest one or as overtaken.
+    std::unordered_map<BlockKey, Newest, BlockHash, std::equal_to<>> m_newest;
     std::deque<Position> m_overtaken;
+    /// Nodes of fetched records, which serve again: a queue mostly holds a round's few replies.
+    std::list<SHAREMEMORYDATA> m_spare;
 };
 
 /// Writes the header and the records into the application's buffer, and returns their number.

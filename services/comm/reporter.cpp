@@ -41,7 +41,8 @@ void Reporter::Values(const DeviceSettings& device, Poll& poll, const QByteArray
     record.SetCommand(poll.command.text);
     FillAnswer(record, poll.command.kind, bytes);
     poll.reportedInRound = m_records.Push(record);
-    poll.reported = bytes;
+    // A copy of its own: sharing the line's memory for replies would make the next reply take new memory.
+    modbus::CopyBytes(poll.reported, bytes);
 }
 
 void Reporter::CommandEnded(const DeviceSettings& device, const Command& command, const QByteArray& tag,

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace vexo::modbus {
@@ -61,6 +62,8 @@ Function ExceptionTo(Function function);
 QByteArray Encode(Framing framing, const Frame& frame);
 /// The same into `bytes`, whose memory serves again, numbered `transaction` in place of the frame's own.
 void EncodeInto(QByteArray& bytes, Framing framing, const Frame& frame, std::uint16_t transaction);
+/// How many bytes `Encode` makes, without making them.
+qsizetype EncodedSize(Framing framing, const Frame& frame);
 
 /// The byte at an offset, without sign.
 inline std::uint8_t ByteAt(QByteArrayView bytes, qsizetype offset)
@@ -72,6 +75,14 @@ inline std::uint8_t ByteAt(QByteArrayView bytes, qsizetype offset)
 inline std::uint16_t WordAt(QByteArrayView bytes, qsizetype offset)
 {
     return static_cast<std::uint16_t>(ByteAt(bytes, offset) << 8 | ByteAt(bytes, offset + 1));
+}
+
+/// Makes `to` hold the bytes, in the memory that it has when nothing shares it and they fit.
+inline void CopyBytes(QByteArray& to, QByteArrayView bytes)
+{
+    to.resize(bytes.size());
+    if (!bytes.isEmpty())
+        std::memmove(to.data(), bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 /// Appends the low 16 bits of the value, high byte first.

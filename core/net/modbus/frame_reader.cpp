@@ -64,22 +64,28 @@ std::optional<qsizetype> RtuSize(QByteArrayView bytes, Direction direction)
     return bodySize + kCrcSize;
 }
 
-Frame FrameOf(QByteArrayView body)
+/// Fills the frame from its station, function and data. A reader's caller mostly hands in the same frame
+/// each time, whose data then keeps its memory.
+void FillFrame(Frame& frame, QByteArrayView body, std::uint16_t transaction = 0)
 {
-    return {ByteAt(body, 0), static_cast<Function>(body[1]), body.sliced(kHeadSize).toByteArray()};
+    frame.station = ByteAt(body, 0);
+    frame.function = static_cast<Function>(body[1]);
+    frame.transaction = transaction;
+    CopyBytes(frame.data, body.sliced(kHeadSize));
 }
 
 /// The frame in a line that runs from ":" to LF.
-std::optional<Frame> DecodeAscii(QByteArrayView line)
+bool DecodeAscii(QByteArrayView line, Frame& frame)
 {
     if (line.size() > kMaxAsciiSize || !line.endsWith("\r\n"))
-        return std::nullopt;
+        return false;
     const QByteArray digits = line.sliced(1).chopped(2).toByteArray();
     const QByteArray bytes = QByteArray::fromHex(digits);
     const bool wasHex = bytes.toHex() == digits.toLower();
     if (!wasHex || bytes.size() <= kHeadSize || Lrc(bytes) != 0)
-        return std::nullopt;
-    return FrameOf(QByteArrayView(bytes).chopped(1));
+        return false;
+    FillFrame(frame, QByteArrayView(bytes).chopped(1));
+    return true;
 }
 
 bool IsTcpHeader(QByteArrayView bytes)
@@ -95,22 +101,41 @@ FrameReader::FrameReader(Framing framing, Direction direction)
     , m_direction(direction)
 {}
 
+void FrameReader::Reset()
+{
+    m_buffer.resize(0);
+    m_skipped = 0;
+    m_awaited.reset();
+}
+
 void FrameReader::Append(QByteArrayView bytes)
 {
-    m_buffer.append(bytes);
+    // Mostly the buffer is empty and a whole reply comes: it takes the bytes in the memory that it has.
+    if (m_buffer.isEmpty())
+        CopyBytes(m_buffer, bytes);
+    else
+        m_buffer.append(bytes);
 }
 
 std::optional<Frame> FrameReader::Next()
 {
+    Frame frame;
+    if (Next(frame))
+        return frame;
+    return std::nullopt;
+}
+
+bool FrameReader::Next(Frame& frame)
+{
     switch (m_framing) {
     case Framing::Rtu:
-        return NextRtu();
+        return NextRtu(frame);
     case Framing::Ascii:
-        return NextAscii();
+        return NextAscii(frame);
     case Framing::Tcp:
-        return NextTcp();
+        return NextTcp(frame);
     }
-    return std::nullopt;
+    return false;
 }
 
 void FrameReader::Await(const Frame& request)
@@ -118,7 +143,7 @@ void FrameReader::Await(const Frame& request)
     m_awaited = request;
 }
 
-std::optional<Frame> FrameReader::NextRtu()
+bool FrameReader::NextRtu(Frame& frame)
 {
     // Noise can look like the start of a long frame, so the search goes on behind an unfinished one.
     qsizetype firstUnfinished = m_buffer.size();
@@ -130,49 +155,47 @@ std::optional<Frame> FrameReader::NextRtu()
             if (BeginsAwaitedReply(rest))
                 break;
         } else if (size && Crc16(rest.first(*size)) == 0) {
-            Frame frame = FrameOf(rest.first(*size - kCrcSize));
+            FillFrame(frame, rest.first(*size - kCrcSize));
             Skip(offset);
-            m_buffer.remove(0, *size);
-            return frame;
+            Consume(*size);
+            return true;
         }
     }
     Skip(firstUnfinished);
-    return std::nullopt;
+    return false;
 }
 
-std::optional<Frame> FrameReader::NextAscii()
+bool FrameReader::NextAscii(Frame& frame)
 {
     for (qsizetype end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
         const qsizetype start = m_buffer.lastIndexOf(':', end);
         const qsizetype size = end + 1 - start;
-        auto frame = start < 0 ? std::nullopt : DecodeAscii(QByteArrayView(m_buffer).sliced(start, size));
-        if (frame) {
+        if (start >= 0 && DecodeAscii(QByteArrayView(m_buffer).sliced(start, size), frame)) {
             Skip(start);
-            m_buffer.remove(0, size);
-            return frame;
+            Consume(size);
+            return true;
         }
         Skip(end + 1);
     }
     const qsizetype start = m_buffer.lastIndexOf(':');
     const bool mayBecomeFrame = start >= 0 && m_buffer.size() - start < kMaxAsciiSize;
     Skip(mayBecomeFrame ? start : m_buffer.size());
-    return std::nullopt;
+    return false;
 }
 
-std::optional<Frame> FrameReader::NextTcp()
+bool FrameReader::NextTcp(Frame& frame)
 {
     while (m_buffer.size() >= kTcpHeaderSize && !IsTcpHeader(m_buffer))
         Skip(1);
     if (m_buffer.size() < kTcpHeaderSize)
-        return std::nullopt;
+        return false;
     const int bodySize = WordAt(m_buffer, 4);
     if (m_buffer.size() < kTcpHeaderSize + bodySize)
-        return std::nullopt;
+        return false;
 
-    Frame frame = FrameOf(QByteArrayView(m_buffer).sliced(kTcpHeaderSize, bodySize));
-    frame.transaction = WordAt(m_buffer, 0);
-    m_buffer.remove(0, kTcpHeaderSize + bodySize);
-    return frame;
+    FillFrame(frame, QByteArrayView(m_buffer).sliced(kTcpHeaderSize, bodySize), WordAt(m_buffer, 0));
+    Consume(kTcpHeaderSize + bodySize);
+    return true;
 }
 
 bool FrameReader::BeginsAwaitedReply(QByteArrayView bytes) const
@@ -183,8 +206,17 @@ bool FrameReader::BeginsAwaitedReply(QByteArrayView bytes) const
 
 void FrameReader::Skip(qsizetype count)
 {
-    m_buffer.remove(0, count);
+    Consume(count);
     m_skipped += count;
+}
+
+// Most reads bring whole frames, after which the buffer starts again at the front of its memory.
+void FrameReader::Consume(qsizetype count)
+{
+    if (count >= m_buffer.size())
+        m_buffer.resize(0);
+    else
+        m_buffer.remove(0, count);
 }
 
 }  // namespace vexo::modbus

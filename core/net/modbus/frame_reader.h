@@ -18,8 +18,13 @@ public:
 
     Framing GetFraming() const { return m_framing; }
 
+    /// Forgets what it holds, and keeps its memory.
+    void Reset();
     void Append(QByteArrayView bytes);
     std::optional<Frame> Next();
+    /// The same into `frame`, whose data keeps its memory when nothing else shares it. False when there is
+    /// none yet, and `frame` is left as it was.
+    bool Next(Frame& frame);
 
     /// Names the request whose reply is due. While that reply is arriving in pieces, data inside it that
     /// happens to look like an RTU frame is not taken for one.
@@ -30,11 +35,12 @@ public:
     qsizetype SkippedBytes() const { return m_skipped; }
 
 private:
-    std::optional<Frame> NextRtu();
-    std::optional<Frame> NextAscii();
-    std::optional<Frame> NextTcp();
+    bool NextRtu(Frame& frame);
+    bool NextAscii(Frame& frame);
+    bool NextTcp(Frame& frame);
     bool BeginsAwaitedReply(QByteArrayView bytes) const;
     void Skip(qsizetype count);
+    void Consume(qsizetype count);
 
     Framing m_framing;
     Direction m_direction;

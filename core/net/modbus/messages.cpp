@@ -102,12 +102,28 @@ std::optional<QByteArray> Uncounted(QByteArray data)
 
 std::optional<QByteArray> PayloadOfReply(const Frame& request, Frame reply)
 {
+    const auto payload = PayloadIn(request, reply);
+    if (!payload)
+        return std::nullopt;
+    // Taking bytes off the front moves no others.
+    reply.data.remove(0, reply.data.size() - payload->size());
+    return std::optional(std::move(reply.data));
+}
+
+std::optional<QByteArrayView> PayloadIn(const Frame& request, const Frame& reply)
+{
     if (reply.station != request.station || reply.function != request.function)
         return std::nullopt;
-    if (IsWrite(request.function))
-        return reply.data == request.data.left(kTwoWordsSize) ? std::optional(QByteArray()) : std::nullopt;
-    auto payload = Uncounted(std::move(reply.data));
-    if (payload && IsRead(request.function) && payload->size() != SizeAskedFor(request))
+    const QByteArrayView data = reply.data;
+    if (IsWrite(request.function)) {
+        const QByteArrayView echoed =
+            QByteArrayView(request.data).first(std::min<qsizetype>(request.data.size(), kTwoWordsSize));
+        return data == echoed ? std::optional(data.first(0)) : std::nullopt;
+    }
+    if (data.isEmpty() || ByteAt(data, 0) != data.size() - 1)
+        return std::nullopt;
+    const QByteArrayView payload = data.sliced(1);
+    if (IsRead(request.function) && payload.size() != SizeAskedFor(request))
         return std::nullopt;
     return payload;
 }

@@ -46,6 +46,8 @@ std::optional<QByteArray> Uncounted(QByteArray data);
 /// Nothing when it is a refusal, or does not fit the request in every respect but the transaction.
 /// A reply handed over whole gives its own memory to the payload.
 std::optional<QByteArray> PayloadOfReply(const Frame& request, Frame reply);
+/// The same within the reply's data, for a caller that keeps the reply.
+std::optional<QByteArrayView> PayloadIn(const Frame& request, const Frame& reply);
 /// The most data bytes that a fitting reply can have.
 int LongestReplyData(const Frame& request);
 

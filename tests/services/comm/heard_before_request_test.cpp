@@ -65,13 +65,16 @@ TEST_P(CommHeardBeforeRequest, IsNoPartOfItsReply)
         comm::OwedReplies owed;
         comm::Line line(m_endpoint, owed, m_stop, [](const Frame&) {});
         line.TraceFramesTo(&m_trace);
-        ASSERT_EQ(line.Exchange(firstBlock, m_settings).payload, Payload(firstBlock)) << c.name;
+        const comm::Outcome first = line.Exchange(firstBlock, m_settings);
+        ASSERT_EQ(first.payload, Payload(firstBlock)) << c.name;
         m_stations.Say(c.heard);
         const comm::Outcome outcome = line.Exchange(c.request, m_settings);
         EXPECT_EQ(outcome.kind, c.kind) << c.name << ": " << outcome.reason.toStdString();
         if (c.kind == Kind::Answered) {
             EXPECT_EQ(outcome.payload, Payload(c.request)) << c.name;
         }
+        // The line reads each reply into memory that serves again, which an outcome still held keeps.
+        EXPECT_EQ(first.payload, Payload(firstBlock)) << c.name;
     }
     EXPECT_EQ(m_stations.Controller(3).Get(Table::Coils, 0), 0);
     const QByteArray trace = m_trace.Text();

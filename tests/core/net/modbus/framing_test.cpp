@@ -25,6 +25,10 @@ TEST(ModbusFraming, WritesTheStandardBytes)
     EXPECT_EQ(Encode(Framing::Rtu, request), Hex("01 03 00 00 00 01 84 0A"));
     EXPECT_EQ(Encode(Framing::Ascii, request), ":010300000001FB\r\n");
     EXPECT_EQ(Encode(Framing::Tcp, request), Hex("12 34 00 00 00 06 01 03 00 00 00 01"));
+    for (const Framing framing : kFramings) {
+        for (const Frame& frame : {request, Frame{7, Function::Upload, QByteArray(kMaxDataSize, 'x')}})
+            EXPECT_EQ(EncodedSize(framing, frame), Encode(framing, frame).size()) << int(framing);
+    }
 }
 
 TEST(ModbusFraming, FindsFramesAmidNoiseHoweverTheyAreSplit)
