@@ -1,5 +1,6 @@
 #include "core/device/history_records.h"
 
+#include "core/device/byte_text.h"
 #include "core/device/fixed_text.h"
 
 namespace vexo {
@@ -25,9 +26,16 @@ void CDataUnit::Serialize(Archive& archive)
     TransferWideTime(archive, time);
     archive.Transfer(value, kind);
     TransferFixedText<kNameSize>(archive, name);
+    if (archive.IsStoring() && data.isEmpty())
+        data = DataText();  // the stored form has only the text
     TransferFixedText<kDataSize>(archive, data);
     TransferFixedText<kNameSize>(archive, device);
     TransferFixedText<kTableNameSize>(archive, table);
+}
+
+QString CDataUnit::DataText() const
+{
+    return data.isEmpty() && !bytes.isEmpty() ? ConvertDataToString(bytes) : data;
 }
 
 bool CDataUnit::IsGlobal() const

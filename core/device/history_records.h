@@ -19,14 +19,19 @@ struct CDataUnit : Serializable {
 
     std::unique_ptr<CDataUnit> Clone() const { return std::make_unique<CDataUnit>(*this); }
     bool IsGlobal() const;
+    /// `data`, or the text of `bytes`.
+    QString DataText() const;
 
     DataUnitKind kind = DataUnitKind::Value;
     int32_t id = 0;       ///< given by the history when the row is read back
     int32_t address = 0;  ///< of the device; -1 in a day or month row of a variable without one
     SYSTEMTIME time;
     double value = 0;
-    QString name;    ///< the variable, or the database command of a block
-    QString data;    ///< the bytes of a block, as "0A FF"
+    QString name;  ///< the variable, or the database command of a block
+    QString data;  ///< the bytes of a block, as "0A FF"
+    /// A block's bytes as a scan read them, which stand for `data` when it is empty. A scan hands the history
+    /// a thousand blocks a tick; their text would cost it more than all else it does with them.
+    QByteArray bytes;
     QString device;  ///< its name for a block, its unique id in a day or month row
     QString table;
 };

@@ -96,11 +96,18 @@ ReplyRoutes::Route* ReplyRoutes::Find(const SHAREMEMORYDATA& record)
         return nullptr;
     }
     const char* key = KeyOf(record);
+    if (const std::size_t next = m_lastFound + 1 < m_routes.size() ? m_lastFound + 1 : 0;
+        std::memcmp(m_routes[next].key.data(), key, kKeySize) == 0) {
+        m_lastFound = next;
+        return &m_routes[next];
+    }
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = HashOf<kKeySize>(key) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
-        Route& route = m_routes[m_slots[slot] - 1];
-        if (std::memcmp(route.key.data(), key, kKeySize) == 0)
-            return &route;
+        const std::uint32_t place = m_slots[slot] - 1;
+        if (std::memcmp(m_routes[place].key.data(), key, kKeySize) == 0) {
+            m_lastFound = place;
+            return &m_routes[place];
+        }
     }
     return nullptr;
 }

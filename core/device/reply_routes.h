@@ -57,6 +57,9 @@ private:
     /// By the hash of the key, with open addressing: 0 is free, and another number a route's place plus 1.
     std::vector<std::uint32_t> m_slots;
     std::uint64_t m_learntAt = 0;
+    /// The place of the route found last. The replies of a tick mostly come in the order of the tick before,
+    /// in which their routes were learnt, so the next place is tried before the key's hash is made.
+    std::size_t m_lastFound = 0;
 };
 
 }  // namespace vexo

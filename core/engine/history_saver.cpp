@@ -57,14 +57,14 @@ void HistorySaver::SaveRecordToHistory(const SHAREMEMORYDATA& record, CVexoDevic
                 AddBlockRow(device, block.GetCommandToDatabase(), block.GetDataToDatabase());
         }
     } else if (DeviceBlock* block = device.GetTakenBlock()) {
-        AddBlockRow(device, block->GetCommandToDatabase(), ConvertDataToString(record.Data()));
+        AddBlockRow(device, block->GetCommandToDatabase(), {}).bytes = record.Data().toByteArray();
         block->SetSaveToDatabaseTime();
     }
     // Only a record that changes a device gives a block its first bytes.
     m_blocksDueMs = std::min(m_blocksDueMs, device.GetNextSaveToDatabaseTime());
 }
 
-void HistorySaver::AddBlockRow(const CVexoDeviceV2Obj& device, const QString& name, const QString& data)
+CDataUnit& HistorySaver::AddBlockRow(const CVexoDeviceV2Obj& device, const QString& name, const QString& data)
 {
     CDataUnit& row = m_rows.emplace_back();
     row.address = device.GetAddress();
@@ -72,6 +72,7 @@ void HistorySaver::AddBlockRow(const CVexoDeviceV2Obj& device, const QString& na
     row.data = data;
     row.device = device.GetDeviceName();
     row.table = device.GetTableNameInDatabase();
+    return row;
 }
 
 void HistorySaver::Scan_DataToDatabase()

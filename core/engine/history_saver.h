@@ -34,7 +34,7 @@ private:
     using Hour = std::chrono::local_time<std::chrono::hours>;
 
     void InitDatabaseTable();
-    void AddBlockRow(const CVexoDeviceV2Obj& device, const QString& name, const QString& data);
+    CDataUnit& AddBlockRow(const CVexoDeviceV2Obj& device, const QString& name, const QString& data);
     void AddDueBlocks();
     void AddHourRows(const SYSTEMTIME& now);
     void AddAnalogRows(DataUnitKind kind, const SYSTEMTIME& time);

@@ -1,5 +1,6 @@
 #include "services/history/batch.h"
 
+#include "core/device/byte_text.h"
 #include "core/device/history_query.h"
 #include "core/platform/text.h"
 
@@ -29,10 +30,21 @@ SeriesKey SeriesKey::Of(DataUnitKind kind, const QString& table, const QString& 
     return key;
 }
 
+QString Sample::DataText() const
+{
+    return data.isEmpty() && !bytes.isEmpty() ? ConvertDataToString(bytes) : data;
+}
+
 Sample Sample::From(const CDataUnit& row, const SeriesKey& series, std::chrono::local_seconds wallTime)
 {
-    Sample sample{&series, wallTime, 0, std::isfinite(row.value) ? row.value : 0,
-                  ToColumn(row.data, kMaxDataBytes)};
+    Sample sample{
+        &series,  wallTime, 0, std::isfinite(row.value) ? row.value : 0, ToColumn(row.data, kMaxDataBytes),
+        row.bytes};
+    // Bytes whose text would not fit the column are cut as that text is, as when they come as text.
+    if (!sample.data.isEmpty())
+        sample.bytes.clear();
+    else if (3 * sample.bytes.size() - 1 > kMaxDataBytes)
+        sample.data = ToColumn(ConvertDataToString(std::exchange(sample.bytes, {})), kMaxDataBytes);
     if (row.kind == DataUnitKind::Day)
         sample.stamp = std::chrono::floor<std::chrono::hours>(sample.stamp);
     else if (row.kind == DataUnitKind::Month)

@@ -37,6 +37,10 @@ struct Sample {
     int milliseconds = 0;
     double value = 0;
     QString data;
+    /// A block's bytes, which stand for `data` when it is empty; they go to the file as they are.
+    QByteArray bytes;
+
+    QString DataText() const;
 };
 
 struct DeviceEntry {

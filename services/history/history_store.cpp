@@ -440,7 +440,12 @@ void HistoryStore::WriteSamples(const QString& table, const std::deque<Sample>& 
         const int recordId = RecordId(sample, (firstId + static_cast<qint64>(index)) % kRecordIds);
         if (!m_hasBytes) {
             writer.Add(seriesId, ToStamp(sample.stamp), recordId, sample.milliseconds, sample.value,
-                       sample.data);
+                       sample.DataText());
+            continue;
+        }
+        if (sample.data.isEmpty() && !sample.bytes.isEmpty()) {
+            writer.Add(seriesId, ToStamp(sample.stamp), recordId, sample.milliseconds, sample.value, kNoText,
+                       Blob{&sample.bytes});
             continue;
         }
         // A block's bytes are kept as bytes, a third of their text. Any other text is kept as it is, so that

@@ -66,7 +66,7 @@ bool WaitingFile::Keep(const std::vector<Batch>& batches, QString* reason)
                 for (const Sample& sample : batch.samples)
                     sampleRows.Add(number, static_cast<int>(sample.series->kind), sample.series->table,
                                    sample.series->name, ToStamp(sample.stamp), sample.milliseconds,
-                                   sample.value, sample.data);
+                                   sample.value, sample.DataText());
                 for (const CSaveEvent& event : batch.events)
                     eventRows.Add(number, ToStamp(ToWallSeconds(event.time)), int{event.time.milliseconds},
                                   int{event.type}, event.text);

@@ -28,6 +28,9 @@ SoundService& StartedService()
 /// Sounds lie in "Sound/". Of a path from another machine only the file's name is of use.
 std::optional<QString> FindSound(const QString& name)
 {
+    // Most alarms have no sound, and a thousand may begin in one tick; finding the folder asks the disk.
+    if (name.isEmpty())
+        return std::nullopt;
     const QString folder = ProgramPath("Sound");
     for (const QString& candidate : {name, GetNameFromNamePath(name)}) {
         const std::optional<QString> path = ResolveInside(folder, candidate);

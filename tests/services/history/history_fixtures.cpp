@@ -1,6 +1,7 @@
 // history_fixtures FOLDER write|list|fill COUNT|deliver, for the program in FOLDER.
 // "write" saves a small history through the library: values of global variables, blocks with all kinds of
-// data texts, status rows, day and month rows and an event. The files in fixtures/ are what it wrote there:
+// data texts, some of them handed as bytes, status rows, day and month rows and an event. The files in
+// fixtures/ are what it wrote there:
 //   history.db             with the default settings and Station=fixture;
 //   history-waiting.db     with Type=MySQL and Socket=missing, so that everything waited at the end;
 //   history.sql            on a MariaDB server, as `mariadb-dump --skip-comments --skip-dump-date
@@ -14,6 +15,7 @@
 // With HISTORY_FIXTURES_HOLD_AT_REMOVAL in the environment, the program prints "removing" and stops for good
 // when it comes to remove the file history-waiting.db, so that a test can end it there.
 
+#include "core/device/byte_text.h"
 #include "core/engine/database_dll.h"
 #include "core/platform/paths.h"
 
@@ -88,6 +90,14 @@ const std::vector<std::pair<QString, QString>>& Blocks()
     return blocks;
 }
 
+/// A scan hands the bytes of a reply as they came, and a status row their text. The blocks of bytes come as
+/// bytes, both of them at the column's bound among them, and one as its text, so that the files hold what
+/// each makes.
+bool IsHandedAsBytes(const QString& name, const QString& data)
+{
+    return QStringList{"REG,0,100,3", "AI,1,0,1", "just fits", "cut"}.contains(name) && data != "00 01 02";
+}
+
 QStringList GlobalNames()
 {
     return {"level", "pump on"};
@@ -111,7 +121,10 @@ int Write(CDatabaseDLL& database)
         CDataUnit& row = rows.emplace_back();
         row.table = table;
         row.name = name;
-        row.data = data;
+        if (IsHandedAsBytes(name, data))
+            row.bytes = ConvertStringToData(data);
+        else
+            row.data = data;
         row.value = second;
         row.time = At(second++, 125);
     }

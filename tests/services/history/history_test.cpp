@@ -1,3 +1,4 @@
+#include "core/device/byte_text.h"
 #include "core/engine/database_dll.h"
 #include "core/platform/files.h"
 #include "core/platform/paths.h"
@@ -216,7 +217,8 @@ TEST_P(History, RowsSavedAtOnceComeBackAsTheyWereSavedWhateverTheirMix)
 {
     // More series and rows than one statement writes, and a rest of several statements of fewer, with texts
     // and bytes of many lengths between them, up to the longest that a row keeps, more than a statement's
-    // texts are given room for at once.
+    // texts are given room for at once, and the bytes handed as their text or, as a scan hands them, as they
+    // are.
     const QString table = database.CreateDeviceTable(258, "MIX", "Mixer");
     std::vector<CDataUnit> rows;
     std::map<QString, QStringList> saved;
@@ -232,6 +234,8 @@ TEST_P(History, RowsSavedAtOnceComeBackAsTheyWereSavedWhateverTheirMix)
                 row.data =
                     QString(QByteArray(block % 40 + second, static_cast<char>(block)).toHex(' ')).toUpper();
             saved[row.name].append(row.data);
+            if (block % 6 == 5)
+                row.bytes = ConvertStringToData(std::exchange(row.data, {}));
         }
     }
     Save(rows);
@@ -708,11 +712,15 @@ protected:
     QStringList Events() const { return store.Select("SELECT text FROM events ORDER BY stamp, id"); }
 
     /// Saves a row of the block with three rows in the fixed history, and returns the texts of its rows.
-    QStringList SaveBlock(const QString& data, int second)
+    /// A scan hands the block `asBytes`.
+    QStringList SaveBlock(const QString& data, int second, bool asBytes = false)
     {
         CDataUnit block = Row("REG,0,100,3", second, 1);
         block.table = database.GetDeviceTableName("PUMP01");
-        block.data = data;
+        if (asBytes)
+            block.bytes = ConvertStringToData(data);
+        else
+            block.data = data;
         Save({block});
         QStringList texts;
         for (const CDataUnit& row : database.Query({block.table, block.name}).rows)
@@ -748,6 +756,18 @@ TEST_P(FixedHistory, WhatWaitedAtTheEndOfAnEarlierVersionIsDeliveredAsItWasWritt
     ASSERT_EQ(events.size(), 2) << events.join('\n').toStdString();
     EXPECT_EQ(events[0], "Pump A started");
     EXPECT_TRUE(events[1].startsWith("The program ended while the history database was lost")) << events[1];
+}
+
+TEST_P(FixedHistory, WhatWaitsAtTheEndIsDeliveredAsItWasSaved)
+{
+    store.Folder().Write("vexodraft.ini", "[Database]\nType=MySQL\nSocket=missing\n");
+    QProcess writer;
+    ASSERT_NO_FATAL_FAILURE(Start(writer, {"write"}));
+    ASSERT_TRUE(writer.waitForFinished(120'000));
+    ASSERT_TRUE(QFile::exists(store.Folder().Path(kWaiting)));
+    store.WriteSettings("Station=fixture\n");
+    ExpectListing(Run("list"));
+    EXPECT_FALSE(QFile::exists(store.Folder().Path(kWaiting)));
 }
 
 TEST_P(FixedHistory, AnEndAsTheDeliveredFileIsRemovedStoresEachRowAndEventOnce)
@@ -889,7 +909,8 @@ TEST_P(FixedHistoryOnServer, AnAccountThatMayNotAddTheColumnOfBytesKeepsTextsAnd
     // Connecting again within a start tells nothing new.
     store.Interrupt();
     store.Resume();
-    EXPECT_EQ(SaveBlock("0D", 31).size(), 4);
+    EXPECT_EQ(SaveBlock("0D", 31, true).size(), 4);
+    EXPECT_EQ(store.Select("SELECT COUNT(*) FROM samples WHERE data = '0D'"), QStringList{"1"});
     NoticeTexts();
     ASSERT_EQ(database.CloseDatabase(), 1);
     ASSERT_EQ(database.OpenDatabase(), 1);
@@ -909,7 +930,7 @@ TEST_P(FixedHistoryOnServer, AnAccountThatMayNotAddTheColumnOfBytesKeepsTextsAnd
     store.Select(grant);
     ASSERT_EQ(database.CloseDatabase(), 1);
     ASSERT_EQ(database.OpenDatabase(), 1);
-    EXPECT_EQ(SaveBlock("0F", 33).size(), 6);
+    EXPECT_EQ(SaveBlock("0F", 33, true).size(), 6);
     EXPECT_EQ(store.Select("SELECT HEX(bytes) FROM samples WHERE bytes IS NOT NULL"), QStringList{"0F"});
     EXPECT_EQ(store.Select(logged), told);
 }
