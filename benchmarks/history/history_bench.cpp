@@ -53,7 +53,8 @@ public:
         for (int block = 0; block < blocks; ++block) {
             m_scan[block].table = kTable;
             m_scan[block].name = BlockName(block);
-            m_scan[block].data = kData;
+            // As a scan hands them: a block's bytes as they came, without their text.
+            m_scan[block].bytes = QByteArray::fromHex(kData);
         }
     }
 
