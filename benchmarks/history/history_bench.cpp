@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <functional>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kBlocks = 100;
 constexpr int kRowsPerCommit = 20'000;
-constexpr int kRounds = 20;
+constexpr int kRounds = 31;
 constexpr char kTable[] = "device_0123456789ABCDEF0123456789ABCDEF";
 constexpr char kData[] = "00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF";
 constexpr int64_t kFirstStamp = 1'700'000'000;
@@ -224,17 +225,29 @@ void MeasureWriting(const QString& library)
     LibraryStore store(library, kBlocks);
     WorkerThread bareWriter;
 
-    // In turns, so that a busy machine slows both alike.
-    double bareMs = 0;
-    double libraryMs = 0;
+    // In turns, so that a busy machine slows both alike, each side first in every other round, after a round
+    // of each that is not counted. A commit waits for the disk, whose time on a virtual machine moves by a
+    // third from one commit to the next, so the ratio is the median of the rounds' own.
+    const auto bareRound = [&] { return MeasureMs([&] { bareWriter.Run([&] { bare.SaveRound(); }); }); };
+    const auto libraryRound = [&] { return MeasureMs([&] { store.SaveRound(); }); };
+    bareRound();
+    libraryRound();
+    std::vector<double> bareMs;
+    std::vector<double> libraryMs;
+    std::vector<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
-        bareMs += MeasureMs([&] { bareWriter.Run([&] { bare.SaveRound(); }); });
-        libraryMs += MeasureMs([&] { store.SaveRound(); });
+        if (round % 2 == 0) {
+            bareMs.push_back(bareRound());
+            libraryMs.push_back(libraryRound());
+        } else {
+            libraryMs.push_back(libraryRound());
+            bareMs.push_back(bareRound());
+        }
+        ratios.push_back(bareMs.back() / libraryMs.back());
     }
-    constexpr double kRows = kRounds * kRowsPerCommit;
-    Report("history_rows_per_s", kRows * 1000 / libraryMs);
-    Report("sqlite_rows_per_s", kRows * 1000 / bareMs);
-    Report("history_vs_sqlite", bareMs / libraryMs);
+    Report("history_rows_per_s", kRowsPerCommit * 1000 / Percentile(libraryMs, 0.5));
+    Report("sqlite_rows_per_s", kRowsPerCommit * 1000 / Percentile(bareMs, 0.5));
+    Report("history_vs_sqlite", Percentile(ratios, 0.5));
     Report("history_reference_rows_a_statement", kReferenceRowsPerStatement);
 }
 

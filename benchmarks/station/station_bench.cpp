@@ -51,8 +51,9 @@ constexpr auto kLargeMeasuredTime = 6s;
 /// The history gathers rows and moves them into their places every half minute, so its writes are measured
 /// over four of its rounds and the end of the program, which completes the last.
 constexpr auto kDiskWritesTime = 120s;
-/// Turns of the station and the bare sockets at the fastest speed.
-constexpr int kFastestSpeedPairs = 5;
+/// Turns of the station and the bare sockets at the fastest speed. The median of five moved by a tenth
+/// between runs of one build on a quiet machine, from 1.12 to 1.22.
+constexpr int kFastestSpeedPairs = 9;
 
 void PrepareProgramFolder(const QString& folder)
 {
@@ -377,8 +378,14 @@ void MeasureFastestSpeed(const QString& folder, const LargePlantControllers& con
     std::vector<Run> bareRuns;
     std::vector<double> ratios;
     for (int pair = 0; pair < kFastestSpeedPairs; ++pair) {
-        stationRuns.push_back(MeasureLargePlant(folder, controllers));
-        bareRuns.push_back(MeasureBareClients(controllers));
+        // Each goes first in every other pair, so that neither always meets what the other left behind.
+        if (pair % 2 == 0) {
+            stationRuns.push_back(MeasureLargePlant(folder, controllers));
+            bareRuns.push_back(MeasureBareClients(controllers));
+        } else {
+            bareRuns.push_back(MeasureBareClients(controllers));
+            stationRuns.push_back(MeasureLargePlant(folder, controllers));
+        }
         ratios.push_back(stationRuns.back().CpuMicrosecondsPerRequest() /
                          bareRuns.back().CpuMicrosecondsPerRequest());
     }
@@ -411,8 +418,8 @@ int main(int argc, char** argv)
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, home.path().toUtf8());
     const QGuiApplication application(argc, argv);
-    // While the station's cost is worked on, its pairs with the bare sockets alone: a minute in place of
-    // four.
+    // While the station's cost is worked on, its pairs with the bare sockets alone: three minutes in place of
+    // six.
     const bool isCostOnly = qEnvironmentVariableIsSet("VEXO_STATION_COST_ONLY");
     try {
         if (isCostOnly)
