@@ -59,6 +59,38 @@ int RecordId(const Sample& sample, qint64 wrappedId)
     return sample.series->kind != DataUnitKind::Value ? 0 : static_cast<int>(wrappedId);
 }
 
+/// Numbers values from 0 in the order in which they first come.
+template <class Value>
+class FirstComeNumbers
+{
+public:
+    uint32_t Of(const Value& value)
+    {
+        auto found = m_numbers.constFind(value);
+        if (found == m_numbers.cend())
+            found = m_numbers.insert(value, static_cast<uint32_t>(m_numbers.size()));
+        return *found;
+    }
+    size_t Count() const { return static_cast<size_t>(m_numbers.size()); }
+
+private:
+    QHash<Value, uint32_t> m_numbers;
+};
+
+/// The places of the rows, those of each group together and each group's in their order: counted out, which
+/// costs a fifth of sorting them.
+std::vector<size_t> InOrderOfGroups(const std::vector<uint32_t>& groupOfRow, size_t groupCount)
+{
+    std::vector<size_t> starts(groupCount);
+    for (const uint32_t group : groupOfRow)
+        ++starts[group];
+    std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), size_t{0});
+    std::vector<size_t> places(groupOfRow.size());
+    for (size_t row = 0; row < groupOfRow.size(); ++row)
+        places[starts[groupOfRow[row]]++] = row;
+    return places;
+}
+
 }  // namespace
 
 struct HistoryStore::Range {
@@ -347,21 +379,40 @@ void HistoryStore::LoadSeries()
 
 HistoryStore::RowSeries HistoryStore::SeriesOf(const std::deque<Sample>& samples)
 {
-    // Rows are told apart by the key that they point to, each key is looked up once, and the rows are then
-    // counted out by series, which costs a fifth of sorting them.
-    QHash<const SeriesKey*, uint32_t> keyIndex;
+    // Rows are told apart by the key that they point to, so that each key is looked up once.
+    FirstComeNumbers<const SeriesKey*> keyNumbers;
     std::vector<const SeriesKey*> keys;
+    std::vector<uint32_t> keyOfRow;
+    keyOfRow.reserve(samples.size());
+    for (const Sample& sample : samples) {
+        keyOfRow.push_back(keyNumbers.Of(sample.series));
+        if (keyOfRow.back() == keys.size())
+            keys.push_back(sample.series);
+    }
+    const std::vector<qint64> seriesOfKey = SeriesOfKeys(keys);
+
+    // Names that differ only beyond what the store keeps of them are keys of the same series.
+    FirstComeNumbers<qint64> seriesNumbers;
+    std::vector<uint32_t> groupOfKey;
+    groupOfKey.reserve(keys.size());
+    for (const qint64 id : seriesOfKey)
+        groupOfKey.push_back(seriesNumbers.Of(id));
+
+    RowSeries series;
+    series.ofRow.reserve(samples.size());
     std::vector<uint32_t> groupOfRow;
     groupOfRow.reserve(samples.size());
-    for (const Sample& sample : samples) {
-        auto found = keyIndex.constFind(sample.series);
-        if (found == keyIndex.cend()) {
-            found = keyIndex.insert(sample.series, static_cast<uint32_t>(keys.size()));
-            keys.push_back(sample.series);
-        }
-        groupOfRow.push_back(*found);
+    for (const uint32_t key : keyOfRow) {
+        series.ofRow.push_back(seriesOfKey[key]);
+        groupOfRow.push_back(groupOfKey[key]);
     }
+    series.count = seriesNumbers.Count();
+    series.inOrder = InOrderOfGroups(groupOfRow, series.count);
+    return series;
+}
 
+std::vector<qint64> HistoryStore::SeriesOfKeys(const std::vector<const SeriesKey*>& keys)
+{
     std::vector<qint64> seriesOfKey(keys.size());
     QSet<SeriesKey> missing;
     for (size_t key = 0; key < keys.size(); ++key) {
@@ -382,29 +433,7 @@ HistoryStore::RowSeries HistoryStore::SeriesOf(const std::deque<Sample>& samples
                 seriesOfKey[key] = m_series.value(*keys[key]);
         }
     }
-
-    // Names that differ only beyond what the store keeps of them are keys of the same series.
-    QHash<qint64, uint32_t> groupOfSeries;
-    std::vector<uint32_t> groupOfKey(keys.size());
-    for (size_t key = 0; key < keys.size(); ++key) {
-        auto group = groupOfSeries.constFind(seriesOfKey[key]);
-        if (group == groupOfSeries.cend())
-            group = groupOfSeries.insert(seriesOfKey[key], static_cast<uint32_t>(groupOfSeries.size()));
-        groupOfKey[key] = *group;
-    }
-    RowSeries series{.count = static_cast<size_t>(groupOfSeries.size())};
-    series.ofRow.reserve(samples.size());
-    std::vector<size_t> starts(series.count);
-    for (uint32_t& group : groupOfRow) {
-        series.ofRow.push_back(seriesOfKey[group]);
-        group = groupOfKey[group];
-        ++starts[group];
-    }
-    std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), size_t{0});
-    series.inOrder.resize(samples.size());
-    for (size_t row = 0; row < samples.size(); ++row)
-        series.inOrder[starts[groupOfRow[row]]++] = row;
-    return series;
+    return seriesOfKey;
 }
 
 void HistoryStore::AddSeries(const QSet<SeriesKey>& missing)

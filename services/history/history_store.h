@@ -69,6 +69,8 @@ private:
     };
     /// After adding the series that are missing.
     RowSeries SeriesOf(const std::deque<Sample>& samples);
+    /// The series of each key, after adding those that are missing.
+    std::vector<qint64> SeriesOfKeys(const std::vector<const SeriesKey*>& keys);
     void AddSeries(const QSet<SeriesKey>& missing);
     /// Writes into `samples` or `recent_samples`, in the order of their series.
     void WriteSamples(const QString& table, const std::deque<Sample>& samples, const RowSeries& series,
