@@ -157,7 +157,9 @@ public:
         TextOut({x, y}, text, reuse);
     }
     /// Text laid out in `rect` and clipped to it. `flags` are Qt's alignment and text flags; "&" is literal.
-    void DrawText(const QString& text, const Rect& rect, int flags = Qt::AlignLeft | Qt::AlignTop);
+    /// The layout is kept as `TextOut` keeps its glyphs.
+    void DrawText(const QString& text, const Rect& rect, int flags = Qt::AlignLeft | Qt::AlignTop,
+                  TextReuse reuse = TextReuse::Repeated);
     /// The size of one line.
     QSize GetTextExtent(const QString& text) const;
     /// The beginning of a line that fits in `width` with an ellipsis after it, or the whole line when it

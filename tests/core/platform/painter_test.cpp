@@ -158,6 +158,66 @@ TEST(Painter, TextHangsFromItsTopAndTurnsAroundItsPoint)
     EXPECT_EQ(box(Qt::AlignLeft, 900), (Rect{100, 100 - plain.Width(), 100 + plain.Height(), 100}));
 }
 
+TEST(Painter, TextInABoxLooksAsQtLaysItOutEachTimeItIsDrawn)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        Rect box;
+        int flags;
+        BkMode mode = BkMode::Transparent;
+        bool underline = false;
+    };
+    const QString lines = "Collect between\r\n01/01/2016 and 31/01/2016\r\n\r\nTotal 157.254 bottles\r\n...";
+    const QString sentence = "The pump stops when the tank is full and starts again when it is low";
+    const Case cases[] = {
+        {"one line", "Tank 1", {13, 7, 150, 40}, Qt::AlignLeft | Qt::AlignTop},
+        {"centred", "Tank 1", {13, 7, 150, 40}, Qt::AlignCenter},
+        {"centred, off the left edge", "Level of tank 1", {-37, 7, 50, 40}, Qt::AlignCenter},
+        {"right and bottom, trailing spaces",
+         "Tank 1   ",
+         {13, 7, 150, 40},
+         Qt::AlignRight | Qt::AlignBottom},
+        {"lines, clipped below", lines, {5, 5, 190, 50}, Qt::AlignLeft | Qt::AlignTop},
+        {"lines, centred and clipped both ways", lines, {5, 5, 120, 50}, Qt::AlignCenter},
+        {"lines from the bottom", lines, {5, 5, 190, 140}, Qt::AlignHCenter | Qt::AlignBottom},
+        {"word wrap", sentence, {20, 10, 110, 150}, Qt::AlignHCenter | Qt::TextWordWrap},
+        {"wrap anywhere", sentence, {20, 10, 110, 150}, Qt::AlignRight | Qt::TextWrapAnywhere},
+        {"wrap, overrunning", sentence, {20, 10, 90, 30}, Qt::TextWordWrap | Qt::TextDontClip},
+        {"one line of several", lines, {5, 60, 190, 90}, Qt::AlignCenter | Qt::TextSingleLine},
+        {"a tab", "Flow\t12.5", {5, 5, 190, 40}, Qt::AlignRight | Qt::AlignVCenter},
+        {"opaque", sentence, {20, 10, 150, 150}, Qt::AlignCenter | Qt::TextWordWrap, BkMode::Opaque},
+        {"underlined", "Valve open", {5, 5, 190, 40}, Qt::AlignCenter, BkMode::Transparent, true},
+        {"a flag of Qt's own", "&Start", {5, 5, 190, 40}, Qt::AlignCenter | Qt::TextShowMnemonic},
+    };
+    for (const Case& test : cases) {
+        LOGFONT font = LOGFONT::Make(u"Arial", -13);
+        font.underline = test.underline;
+        QImage qt(200, 160, QImage::Format_RGB32);
+        qt.fill(TestImage::kGround.ToQColor());
+        {
+            QPainter painter(&qt);
+            painter.setFont(font.ToQFont());
+            const QRect box = test.box.ToQRect();
+            const QString text = QString(test.text).remove('\r');
+            if (test.mode == BkMode::Opaque)
+                painter.fillRect(painter.boundingRect(box, test.flags, text) & box, kGreen.ToQColor());
+            painter.setPen(kBlue.ToQColor());
+            painter.drawText(box, test.flags, text);
+        }
+        for (int time = 1; time <= 3; ++time) {  // worked out, then kept, then taken from what is kept
+            const TestImage ours({200, 160}, [&](Painter& painter) {
+                painter.SetFont(font);
+                painter.SetTextColor(kBlue);
+                painter.SetBkColor(kGreen);
+                painter.SetBkMode(test.mode);
+                painter.DrawText(test.text, test.box, test.flags);
+            });
+            EXPECT_EQ(ours.Image(), qt) << test.name << ", drawn " << time << " times";
+        }
+    }
+}
+
 // The sanitizers' allocators do not report to mallinfo2, so this measure is left out of their builds.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 /// The bytes that the heap gives out now.
