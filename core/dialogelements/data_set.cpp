@@ -42,7 +42,7 @@ void CDEDiagramDataSet::Draw(Painter& painter, const Rect& rect)
     } else if (!m_transparent && IsShowFrame()) {
         painter.FillSolidRect(rect, m_currentColors.back);
     }
-    DrawWrapped(painter, rect, GetVariableShow());
+    DrawWrapped(painter, rect, GetVariableShow(), GetVariableShowReuse());
 }
 
 Rect CDEDiagramDataSet::GetPaintBounds(double zoom) const

@@ -165,7 +165,7 @@ void CDEDiagramText::Draw(Painter& painter, const Rect& rect)
     if (IsTurned())
         DrawTurned(painter, rect);
     else
-        DrawWrapped(painter, rect, GetVariableShow());
+        DrawWrapped(painter, rect, GetVariableShow(), GetVariableShowReuse());
 }
 
 void CDEDiagramText::DrawTurned(Painter& painter, const Rect& rect) const

@@ -14,12 +14,12 @@ void ValueLabel::InitLook(QStringView faceName)
     m_currentColors.fore = kBlack;
 }
 
-void ValueLabel::DrawWrapped(Painter& painter, const Rect& rect, const QString& text) const
+void ValueLabel::DrawWrapped(Painter& painter, const Rect& rect, const QString& text, TextReuse reuse) const
 {
     LOGFONT font = GetLogFont().Scaled(GetZoom());
     font.escapement = 0;
     painter.SetFont(font);
-    painter.DrawText(text, rect.Normalized(), Qt::TextWordWrap | Qt::TextDontClip);
+    painter.DrawText(text, rect.Normalized(), Qt::TextWordWrap | Qt::TextDontClip, reuse);
 }
 
 Rect ValueLabel::GetWrappedBounds(double zoom, QStringView longestText) const

@@ -18,7 +18,7 @@ protected:
     /// Sets the font and the black text that a new element starts with.
     void InitLook(QStringView faceName);
     /// From the top-left corner. What does not fit runs over the right and bottom edge.
-    void DrawWrapped(Painter& painter, const Rect& rect, const QString& text) const;
+    void DrawWrapped(Painter& painter, const Rect& rect, const QString& text, TextReuse reuse) const;
     Rect GetWrappedBounds(double zoom, QStringView longestText) const;
 
     FlagBlock<100> m_flags{kFlagFill};

@@ -45,9 +45,10 @@ struct TextKey {
 
 /// Texts worked out into glyphs, which takes several times as long as painting them. Scales and tables are
 /// painted again and again with the same texts, so a text is kept once it is drawn a second time: a value
-/// that changes at each repaint would only push them out. The bound is one of texts, not bytes: full of
-/// clock-sized lines it holds about 3 MB. Passing texts are kept apart, only the last few hundred, which are
-/// enough to repaint a screen between two changes.
+/// that changes at each repaint would only push them out. The bound is one of lines, not bytes: full of
+/// clock-sized lines it holds about 3 MB, and a text of several lines counts as many (`LinesOf`). Passing
+/// texts are kept apart, only the last few hundred lines, which are enough to repaint a screen between two
+/// changes.
 template <class Shaped>
 class KeptTexts
 {
@@ -68,16 +69,19 @@ public:
         if (Shaped* shaped = kept.object(key))
             return *shaped;
         const size_t hash = qHash(key);
-        if (reuse == TextReuse::Passing || m_drawnOnce.remove(hash)) {
-            auto* shaped = new Shaped(make());
-            kept.insert(key, shaped);
-            return *shaped;
+        const bool isKept = reuse == TextReuse::Passing || m_drawnOnce.remove(hash);
+        if (!isKept) {
+            if (m_drawnOnce.size() >= kCachedLines)
+                m_drawnOnce.clear();
+            m_drawnOnce.insert(hash);
         }
-        if (m_drawnOnce.size() >= kCachedLines)
-            m_drawnOnce.clear();
-        m_drawnOnce.insert(hash);
         m_fresh = make();
-        return m_fresh;
+        const qsizetype lines = LinesOf(m_fresh);
+        if (!isKept || lines > kept.maxCost())
+            return m_fresh;
+        auto* shaped = new Shaped(std::exchange(m_fresh, {}));
+        kept.insert(key, shaped, lines);
+        return *shaped;
     }
 
 private:
@@ -111,6 +115,11 @@ ShapedLine Shape(const QFont& font, const QString& text)
             metrics.ascent()};
 }
 
+qsizetype LinesOf(const ShapedLine&)
+{
+    return 1;
+}
+
 /// Text laid out in a box as `QPainter::drawText` lays it out, as glyphs.
 struct BoxedText {
     struct Run {
@@ -120,7 +129,13 @@ struct BoxedText {
     std::vector<Run> runs;  ///< of the lines that are drawn
     bool clips = false;     ///< to the box, where the lines drawn overrun it
     QRectF bounds;          ///< of every line, from the box's corner
+    int lines = 0;          ///< drawn
 };
+
+qsizetype LinesOf(const BoxedText& text)
+{
+    return std::max(text.lines, 1);
+}
 
 /// As `QPainter::drawText` does for the flags of `kLaidOutFlags`, in a painter that lays out left to right or
 /// as the text reads: lines one below the other on whole pixels, a leading apart, each aligned of its own
@@ -179,6 +194,7 @@ BoxedText LayOut(const QFont& font, QString text, QSizeF box, int flags, Qt::Lay
     laidOut.clips =
         !mayOverrun &&
         !QRectF({0, 0}, box).contains({across(drawn.width()), top, drawn.width(), drawn.height()});
+    laidOut.lines = drawnLines;
     for (int index = 0; index < drawnLines; ++index) {
         const QTextLine line = layout.lineAt(index);
         const QPointF offset(across(line.horizontalAdvance()), top);
@@ -211,6 +227,12 @@ QSize ExtentOf(const LOGFONT& font, const QString& text)
     const QSize extent(metrics.horizontalAdvance(text), metrics.height());
     extents.insert(key, new QSize(extent));
     return extent;
+}
+
+/// Whether glyphs can be drawn as they are kept: a printer gets the text itself.
+bool DrawsGlyphs(QPainter& painter)
+{
+    return painter.isActive() && painter.paintEngine()->type() == QPaintEngine::Raster;
 }
 
 }  // namespace
@@ -252,12 +274,11 @@ void Painter::TextOut(QPoint point, const QString& text, TextReuse reuse)
     if (isOpaque)
         FillSolidRect(Rect::FromSize(corner, size), m_state.bkColor);
     const QPoint origin = corner + QPoint(0, line.ascent);
-    if (m_qt.isActive() && m_qt.paintEngine()->type() == QPaintEngine::Raster) {
+    if (DrawsGlyphs(m_qt)) {
         m_qt.setPen(m_state.textColor.ToQColor());
         for (const QGlyphRun& run : line.runs)
             m_qt.drawGlyphRun(origin - QPointF(0, line.baseline), run);
     } else {
-        // A printer gets the text itself.
         ApplyFont();
         m_qt.drawText(origin, text);
     }
@@ -271,12 +292,10 @@ void Painter::DrawText(const QString& text, const Rect& rect, int flags, TextReu
     if (text.isEmpty() || box.isEmpty())
         return;
     const QString lines = QString(text).remove('\r');
-    // Text that reads from right to left is aligned by Qt in ways of its own, and a printer gets the text
-    // itself.
+    // Text that reads from right to left is aligned by Qt in ways of its own.
     const Qt::LayoutDirection direction = m_qt.layoutDirection();
     const bool isOwnLayout = (flags & ~kLaidOutFlags) == 0 && !lines.contains(u'\x9c') &&
-                             direction != Qt::RightToLeft && !lines.isRightToLeft() && m_qt.isActive() &&
-                             m_qt.paintEngine()->type() == QPaintEngine::Raster;
+                             direction != Qt::RightToLeft && !lines.isRightToLeft() && DrawsGlyphs(m_qt);
     if (!isOwnLayout) {
         ApplyFont();
         if (m_state.bkMode == BkMode::Opaque)

@@ -63,7 +63,7 @@ void CDrawTime::Draw(Painter& painter, const Rect& rect)
     painter.SetFont(GetLogFont().Scaled(GetZoom()));
     painter.SetTextColor(m_designColors.fore);
     const int spare = box.Height() - painter.MeasureText(text, box.Width(), kLayout).height();
-    painter.DrawText(text, box.Deflated(0, spare / 2), kLayout);
+    painter.DrawText(text, box.Deflated(0, spare / 2), kLayout, TextReuse::Passing);
 }
 
 const KindRegistration kRegistration{KindRow<CDrawTime>()};

@@ -254,6 +254,16 @@ TEST(Painter, KeepsTheGlyphsOfABoundedNumberOfTextsThatComeAgain)
     EXPECT_GT(full - before, 2'000'000) << "texts that come again are kept";
     drawClockLabels(5000, 2, TextReuse::Repeated);
     EXPECT_LT(HeapInUse() - full, 300'000) << "up to the bound";
+
+    // A text of several lines in a box counts as so many lines.
+    const qint64 beforeBoxes = HeapInUse();
+    for (int text = 0; text < 3000; ++text) {
+        const QString lines = QString("Tank %1\nLevel\nFlow\nTemperature").arg(text);
+        for (int time = 0; time < 2; ++time)
+            painter.DrawText(lines, {0, 0, 100, 80});
+    }
+    // Each would take about 2 KB; as many as 1,024 of their 4,096 lines are kept.
+    EXPECT_LT(HeapInUse() - beforeBoxes, 3'500'000);
 }
 #endif
 
