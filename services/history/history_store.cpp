@@ -290,10 +290,16 @@ void HistoryStore::MoveRecent()
     m_lastMove = std::chrono::steady_clock::now();
     if (!m_hasRecent)
         return;
-    // In the order of saving, as the rows came.
-    m_connection.Execute(
-        "REPLACE INTO samples (series, stamp, id, ms, value, data, bytes)"
-        " SELECT series, stamp, id, ms, value, data, bytes FROM recent_samples ORDER BY rowid");
+    // Series by series, and the rows of each in the order of saving, so that a newer row of a key replaces
+    // an older one. Rows that waited half a minute on a large plant take more pages than the cache holds, and
+    // SQLite puts pages into the log before the move ends, to make room: taken in the order of saving, every
+    // commit's rows came back to the last page of each series and wrote it there again, and the system wrote
+    // it to the disk again whenever it had flushed it in between. Only the row numbers are sorted; the limit
+    // keeps SQLite from leaving out an order that a subquery's result would otherwise not need.
+    m_connection.Execute("REPLACE INTO samples (series, stamp, id, ms, value, data, bytes)"
+                         " SELECT r.series, r.stamp, r.id, r.ms, r.value, r.data, r.bytes"
+                         " FROM (SELECT rowid AS k FROM recent_samples ORDER BY series, rowid LIMIT -1) AS o"
+                         " CROSS JOIN recent_samples AS r ON r.rowid = o.k");
     m_connection.Execute("DELETE FROM recent_samples");
     m_hasRecent = false;
     m_oldestRecent = kLatest;

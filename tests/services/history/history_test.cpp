@@ -2,6 +2,7 @@
 #include "core/engine/database_dll.h"
 #include "core/platform/files.h"
 #include "core/platform/paths.h"
+#include "tests/services/history/log_writes.h"
 #include "tests/services/history/test_store.h"
 
 #include <QElapsedTimer>
@@ -300,6 +301,48 @@ TEST_P(History, AQueryOfASpanThatEndedBeforeTheRowsThatWaitLeavesThemWaiting)
     if (!GetParam()) {
         EXPECT_EQ(store.Select("SELECT COUNT(*) FROM recent_samples"), QStringList{"0"});
     }
+}
+
+TEST(HistoryFileLog, RowsThatWaitedGoIntoTheirSeriesWritingEachPageOfTheLogOnce)
+{
+    // The rows of a large plant that waited half a minute take more pages than SQLite's cache holds, so
+    // it puts pages into its log before the move ends, to make room. Were they moved in the order of
+    // saving, each commit's rows would come back to the last page of every series, and write it there
+    // again: the system writes a page to the disk again for each change after it flushed the last.
+    LogWrites logWrites;
+    const TestStore store(false);
+    CDatabaseDLL database;
+    ASSERT_EQ(database.OpenDatabase(), 1);
+    constexpr int kSeries = 2000;
+    constexpr int kCommits = 12;
+    constexpr int kRowsOfASeriesACommit = 10;
+    std::vector<CDataUnit> rows;
+    for (int commit = 0; commit < kCommits; ++commit) {
+        rows.clear();
+        for (int series = 0; series < kSeries; ++series) {
+            for (int i = 0; i < kRowsOfASeriesACommit; ++i) {
+                CDataUnit& row = rows.emplace_back(Row(QString("block %1").arg(series), commit, i));
+                row.table = "device_1";
+                row.bytes = QByteArray(200, static_cast<char>(series));
+            }
+        }
+        ASSERT_EQ(database.SaveDeviceData(rows), std::ssize(rows));
+        ASSERT_EQ(database.OpenDatabase(), 1);
+    }
+    ASSERT_EQ(store.Select("SELECT COUNT(*) FROM recent_samples"),
+              QStringList{QString::number(kSeries * kCommits * kRowsOfASeriesACommit)});
+
+    logWrites.Start();
+    const HistoryResult moved = database.Query({"device_1", "block 7"});
+    const std::map<std::int64_t, int> writes = logWrites.Stop();
+    ASSERT_EQ(moved.rows.size(), static_cast<size_t>(kCommits * kRowsOfASeriesACommit));
+    EXPECT_EQ(moved.rows.back().DataText(), QString(QByteArray(200, 7).toHex(' ')));
+    EXPECT_EQ(store.Select("SELECT COUNT(*) FROM recent_samples"), QStringList{"0"});
+    // Some 60 MB of pages, two writes to a frame of the log.
+    EXPECT_GT(writes.size(), 20'000u);
+    const auto writtenAgain =
+        std::ranges::count_if(writes, [](const auto& place) { return place.second > 1; });
+    EXPECT_EQ(writtenAgain, 0) << "of " << writes.size() << " places of the log";
 }
 
 TEST_P(History, RowsWaitOutAnOutageAndWhatIsDroppedIsReported)
