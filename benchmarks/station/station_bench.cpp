@@ -371,9 +371,8 @@ void MeasureDiskWrites(const QString& folder)
 /// At the fastest speed the station's share is set by how fast the controllers answer, so its cost is its
 /// time for each request against that of bare sockets. The two take turns, so that a machine that others load
 /// slows both alike, and each pair gives a ratio.
-void MeasureFastestSpeed(const QString& folder, const LargePlantControllers& controllers, bool withDiskWrites)
+void MeasureFastestSpeed(const QString& folder, const LargePlantControllers& controllers)
 {
-    PublishLargePlant(controllers, false);
     std::vector<Run> stationRuns;
     std::vector<Run> bareRuns;
     std::vector<double> ratios;
@@ -399,8 +398,6 @@ void MeasureFastestSpeed(const QString& folder, const LargePlantControllers& con
     Report("station_large_bare_polls_per_s",
            Median(bareRuns, [](const Run& run) { return run.requestsPerSecond; }));
     Report("station_large_cost_vs_bare", Percentile(ratios, 0.5));
-    if (withDiskWrites)
-        MeasureDiskWrites(folder);
 }
 
 void MeasurePacedSpeed(const QString& folder, const LargePlantControllers& controllers)
@@ -419,17 +416,24 @@ int main(int argc, char** argv)
         qputenv(variable, home.path().toUtf8());
     const QGuiApplication application(argc, argv);
     // While the station's cost is worked on, its pairs with the bare sockets alone: three minutes in place of
-    // six.
+    // seven. While the history's writes are, those alone, on a history that starts empty: two and a half.
     const bool isCostOnly = qEnvironmentVariableIsSet("VEXO_STATION_COST_ONLY");
+    const bool isDiskOnly = qEnvironmentVariableIsSet("VEXO_STATION_DISK_ONLY");
+    const bool isAll = !isCostOnly && !isDiskOnly;
+    const QString folder = home.filePath("station");
     try {
-        if (isCostOnly)
-            vexo::PrepareProgramFolder(home.filePath("station"));
+        if (isAll)
+            vexo::Measure(folder);
         else
-            vexo::Measure(home.filePath("station"));
+            vexo::PrepareProgramFolder(folder);
         const vexo::LargePlantControllers controllers;
-        vexo::MeasureFastestSpeed(home.filePath("station"), controllers, !isCostOnly);
+        vexo::PublishLargePlant(controllers, false);
+        if (!isDiskOnly)
+            vexo::MeasureFastestSpeed(folder, controllers);
         if (!isCostOnly)
-            vexo::MeasurePacedSpeed(home.filePath("station"), controllers);
+            vexo::MeasureDiskWrites(folder);
+        if (isAll)
+            vexo::MeasurePacedSpeed(folder, controllers);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;
