@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,6 +44,49 @@ std::chrono::local_seconds FromStamp(const QVariant& stamp)
     return std::chrono::local_seconds(std::chrono::seconds(stamp.toLongLong()));
 }
 
+/// Replaces what `file` held, or throws.
+void Write(const QString& file, const std::vector<Batch>& batches)
+{
+    SqlConnection connection(InFile(file));
+    connection.InTransaction([&] {
+        for (const char* table : kTables) {
+            connection.Execute("DROP TABLE IF EXISTS " + QString(table).section(' ', 0, 0));
+            connection.Execute(QString("CREATE TABLE ") + table);
+        }
+        RowWriter batchRows(connection, "INSERT INTO batches (number, first_id)", 2);
+        RowWriter sampleRows(
+            connection, "INSERT INTO samples (batch, kind, table_name, name, stamp, ms, value, data)", 8);
+        RowWriter eventRows(connection, "INSERT INTO events (batch, stamp, ms, type, text)", 5);
+        RowWriter deviceRows(connection, "INSERT INTO devices (batch, table_name, name, address)", 4);
+        for (int number = 0; const Batch& batch : batches) {
+            // A batch without ids has -1, which no reservation gives.
+            batchRows.Add(number, batch.firstId.value_or(-1));
+            for (const Sample& sample : batch.samples)
+                sampleRows.Add(number, static_cast<int>(sample.series->kind), sample.series->table,
+                               sample.series->name, ToStamp(sample.stamp), sample.milliseconds, sample.value,
+                               sample.DataText());
+            for (const CSaveEvent& event : batch.events)
+                eventRows.Add(number, ToStamp(ToWallSeconds(event.time)), int{event.time.milliseconds},
+                              int{event.type}, event.text);
+            for (const DeviceEntry& device : batch.devices)
+                deviceRows.Add(number, device.table, device.name, device.address);
+            ++number;
+        }
+        for (RowWriter* writer : {&batchRows, &sampleRows, &eventRows, &deviceRows})
+            writer->Flush();
+    });
+}
+
+/// Makes what was done in the folder of `file` last, through a power cut.
+void SyncFolderOf(const QString& file)
+{
+    const int folder = open(QFile::encodeName(QFileInfo(file).path()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
 }  // namespace
 
 WaitingFile::WaitingFile(QString file)
@@ -49,39 +96,39 @@ WaitingFile::WaitingFile(QString file)
 bool WaitingFile::Keep(const std::vector<Batch>& batches, QString* reason)
 {
     try {
-        SqlConnection connection(InFile(m_file));
-        connection.InTransaction([&] {
-            for (const char* table : kTables) {
-                connection.Execute("DROP TABLE IF EXISTS " + QString(table).section(' ', 0, 0));
-                connection.Execute(QString("CREATE TABLE ") + table);
-            }
-            RowWriter batchRows(connection, "INSERT INTO batches (number, first_id)", 2);
-            RowWriter sampleRows(
-                connection, "INSERT INTO samples (batch, kind, table_name, name, stamp, ms, value, data)", 8);
-            RowWriter eventRows(connection, "INSERT INTO events (batch, stamp, ms, type, text)", 5);
-            RowWriter deviceRows(connection, "INSERT INTO devices (batch, table_name, name, address)", 4);
-            for (int number = 0; const Batch& batch : batches) {
-                // A batch without ids has -1, which no reservation gives.
-                batchRows.Add(number, batch.firstId.value_or(-1));
-                for (const Sample& sample : batch.samples)
-                    sampleRows.Add(number, static_cast<int>(sample.series->kind), sample.series->table,
-                                   sample.series->name, ToStamp(sample.stamp), sample.milliseconds,
-                                   sample.value, sample.DataText());
-                for (const CSaveEvent& event : batch.events)
-                    eventRows.Add(number, ToStamp(ToWallSeconds(event.time)), int{event.time.milliseconds},
-                                  int{event.type}, event.text);
-                for (const DeviceEntry& device : batch.devices)
-                    deviceRows.Add(number, device.table, device.name, device.address);
-                ++number;
-            }
-            for (RowWriter* writer : {&batchRows, &sampleRows, &eventRows, &deviceRows})
-                writer->Flush();
-        });
+        Write(m_file, batches);
         return true;
     } catch (const StoreError& error) {
         *reason = QString::fromUtf8(error.what());
+    }
+    return Replace(batches, reason);
+}
+
+bool WaitingFile::Replace(const std::vector<Batch>& batches, QString* reason)
+{
+    // A file that may not be written, in a folder that may, gives way to a new one as a whole.
+    const QString fresh = m_file + ".new";
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(fresh + suffix);
+    try {
+        Write(fresh, batches);
+    } catch (const StoreError& error) {
+        *reason += "; nor can " + fresh + " be written: " + QString::fromUtf8(error.what());
         return false;
     }
+    // SQLite would lay a log of the old file over the new one.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (QFile::exists(m_file + suffix) && !QFile::remove(m_file + suffix)) {
+            *reason += "; nor can " + m_file + suffix + " be removed to put a new file in its place";
+            return false;
+        }
+    }
+    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(m_file).constData()) != 0) {
+        *reason += "; nor can a new file take its place: " + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    SyncFolderOf(m_file);
+    return true;
 }
 
 std::vector<Batch> WaitingFile::Read(const std::function<const SeriesKey*(const SeriesKey&)>& intern)
@@ -137,8 +184,8 @@ bool WaitingFile::KeepIds(const std::vector<Batch>& batches, QString* reason)
         return true;
     } catch (const StoreError& error) {
         *reason = QString::fromUtf8(error.what());
-        return false;
     }
+    return Replace(batches, reason);
 }
 
 void WaitingFile::Forget()
@@ -147,11 +194,7 @@ void WaitingFile::Forget()
         QFile::remove(m_file + suffix);
     // A removal lives in the folder, which the system may write back after a power cut: the file would be
     // delivered again then, and its older day rows and devices would replace newer ones.
-    const int folder = open(QFile::encodeName(QFileInfo(m_file).path()).constData(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+    SyncFolderOf(m_file);
 }
 
 }  // namespace vexo

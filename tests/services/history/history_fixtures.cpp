@@ -13,7 +13,9 @@
 // after each thousand, as "write" does. "deliver" opens the history until it can be reached, which delivers
 // what waited at the last end, and closes it.
 // With HISTORY_FIXTURES_HOLD_AT_REMOVAL in the environment, the program prints "removing" and stops for good
-// when it comes to remove the file history-waiting.db, so that a test can end it there.
+// when it comes to remove the file history-waiting.db, so that a test can end it there. With
+// HISTORY_FIXTURES_WAITING_READ_ONLY, that file opens for reading alone, as one that the program may not
+// write does in a folder that it may.
 
 #include "core/device/byte_text.h"
 #include "core/engine/database_dll.h"
@@ -22,19 +24,63 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
-// Every removal of the program goes through here, those of Qt and of SQLite alike.
+namespace {
+
+bool IsWaitingFile(const char* path)
+{
+    constexpr char kName[] = "/history-waiting.db";
+    const size_t length = std::strlen(path);
+    return length >= sizeof(kName) - 1 && std::strcmp(path + length - (sizeof(kName) - 1), kName) == 0;
+}
+
+using Open = int (*)(const char*, int, ...);
+
+int OpenAsAllowed(Open next, const char* path, int flags, va_list rest)
+{
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(rest, mode_t) : 0;
+    if (std::getenv("HISTORY_FIXTURES_WAITING_READ_ONLY") && IsWaitingFile(path) &&
+        (flags & O_ACCMODE) != O_RDONLY) {
+        errno = EACCES;
+        return -1;
+    }
+    return next(path, flags, mode);
+}
+
+}  // namespace
+
+// Every opening and removal of the program goes through here, those of Qt and of SQLite alike.
+extern "C" int open(const char* path, int flags, ...)
+{
+    static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
+    va_list rest;
+    va_start(rest, flags);
+    const int opened = OpenAsAllowed(next, path, flags, rest);
+    va_end(rest);
+    return opened;
+}
+
+extern "C" int open64(const char* path, int flags, ...)
+{
+    static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open64"));
+    va_list rest;
+    va_start(rest, flags);
+    const int opened = OpenAsAllowed(next, path, flags, rest);
+    va_end(rest);
+    return opened;
+}
+
 extern "C" int unlink(const char* path)
 {
-    constexpr char kHeld[] = "/history-waiting.db";
-    const size_t length = std::strlen(path);
-    if (std::getenv("HISTORY_FIXTURES_HOLD_AT_REMOVAL") && length >= sizeof(kHeld) - 1 &&
-        std::strcmp(path + length - (sizeof(kHeld) - 1), kHeld) == 0) {
+    if (std::getenv("HISTORY_FIXTURES_HOLD_AT_REMOVAL") && IsWaitingFile(path)) {
         constexpr char kSaid[] = "removing\n";
         [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, kSaid, sizeof(kSaid) - 1);
         for (;;)

@@ -681,12 +681,15 @@ protected:
     }
 
     /// Starts `history_fixtures`, which stops for good as it comes to remove the waiting file when
-    /// `holdAtRemoval`.
-    void Start(QProcess& program, const QStringList& arguments, bool holdAtRemoval = false) const
+    /// `holdAtRemoval`, and may not write that file when `waitingIsReadOnly`.
+    void Start(QProcess& program, const QStringList& arguments, bool holdAtRemoval = false,
+               bool waitingIsReadOnly = false) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (holdAtRemoval)
             environment.insert("HISTORY_FIXTURES_HOLD_AT_REMOVAL", "1");
+        if (waitingIsReadOnly)
+            environment.insert("HISTORY_FIXTURES_WAITING_READ_ONLY", "1");
         program.setProcessEnvironment(environment);
         program.start(QCoreApplication::applicationDirPath() + "/history_fixtures",
                       QStringList{store.Folder().Path()} + arguments);
@@ -839,6 +842,25 @@ TEST_P(FixedHistory, AnEndAsTheDeliveredFileIsRemovedStoresEachRowAndEventOnce)
         EXPECT_EQ(events.filter("The history database is back").size(), isAwayAtStart ? 1 : 0);
         EXPECT_EQ(events.size(), isAwayAtStart ? 3 : 2) << events.join('\n');
     }
+}
+
+TEST_P(FixedHistory, AWaitingFileThatMayNotBeWrittenIsStillDeliveredOnce)
+{
+    // In a folder that the program may write, a new file that notes the ids takes its place, so an end as
+    // the delivered file is removed leaves them noted, and the next start writes the same rows over
+    // themselves.
+    ASSERT_NO_FATAL_FAILURE(Place("history-waiting.db", kWaiting));
+    QProcess station;
+    ASSERT_NO_FATAL_FAILURE(Start(station, {"deliver"}, true, true));
+    ASSERT_TRUE(WaitForLine(station, "removing")) << station.readAllStandardError().constData();
+    ASSERT_NO_FATAL_FAILURE(Kill(station));
+    EXPECT_FALSE(station.readAllStandardError().contains("can't be noted"));
+
+    ExpectListing(Run("list"));
+    EXPECT_FALSE(QFile::exists(store.Folder().Path(kWaiting)));
+    const QStringList events = Events();
+    EXPECT_EQ(events.filter("Pump A started").size(), 1);
+    EXPECT_EQ(events.size(), 2) << events.join('\n');
 }
 
 TEST_P(FixedHistory, AnEndAtAnyMomentOfADeliveryStoresEachRowAndEventOnce)
