@@ -68,15 +68,8 @@ extern "C" int open(const char* path, int flags, ...)
     return opened;
 }
 
-extern "C" int open64(const char* path, int flags, ...)
-{
-    static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open64"));
-    va_list rest;
-    va_start(rest, flags);
-    const int opened = OpenAsAllowed(next, path, flags, rest);
-    va_end(rest);
-    return opened;
-}
+// The same function under its name for large files, as the C library has it.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 extern "C" int unlink(const char* path)
 {
