@@ -45,9 +45,20 @@ protected:
         return static_cast<CDiagramBlockParam&>(*screen->GetEntityContainer().Add(std::move(placed)));
     }
 
-    void Open(int type, int parameter)
+    /// A request that waits longer than the device's time-out before the link takes it fails, as it should.
+    /// The start of a link may take that long on a loaded machine, so the tests wait for the link first.
+    void StartRunning()
     {
         engine.StartRunning();
+        const bool polls = !device->GetDatas().empty();
+        ASSERT_TRUE(WaitFor([&] {
+            return simulator.ConnectionCount() > 0 && (!polls || device->IsCommOK());
+        })) << device->GetCommStatus().toStdString();
+    }
+
+    void Open(int type, int parameter)
+    {
+        StartRunning();
         element->SetBlockTypeNo(kBlock, type, parameter, device->GetOnlyOneID());
         page->SetRunning(true);
         page->SetEntity(element);
@@ -271,7 +282,7 @@ TEST_F(BlockParams, TheListOfAllElementsNeverShowsOneReplyOnAnothersPage)
     Place().SetBlockTypeNo(kBlock, 28, 1, device->GetOnlyOneID());
     simulator.Controller().SetParameter(kBlock, 28, 0, "111");
     simulator.Controller().SetParameter(kBlock, 28, 1, "222");
-    engine.StartRunning();
+    StartRunning();
     CPropertyExtBlockParamAll dialog(engine);
     EXPECT_FALSE(Find(dialog, "block type").isEnabled());
 
