@@ -12,7 +12,7 @@ namespace {
 class Commands : public Plant
 {
 protected:
-    Commands() { engine.StartRunning(); }
+    void SetUp() override { ASSERT_TRUE(StartLinked()); }
 
     static bool Succeeds(const std::shared_ptr<CAction>& action)
     {

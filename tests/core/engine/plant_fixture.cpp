@@ -84,6 +84,12 @@ CVexoDeviceV2Obj& Plant::AddDevice(const QString& name, int address)
     return added;
 }
 
+bool Plant::StartLinked()
+{
+    engine.StartRunning();
+    return WaitFor([this] { return simulator.ConnectionCount() > 0; });
+}
+
 CDiagramEntity& Plant::Place(int graphId, const QString& variable, const Rect& rect)
 {
     CDiagramEntity& element =

@@ -38,6 +38,10 @@ protected:
     Plant();
 
     CVexoDeviceV2Obj& AddDevice(const QString& name, int address);
+    /// Starts the run and waits until the link has reached the controller. A command that waits longer than
+    /// its device's time-out before the link takes it fails, and a link's start takes that long on a loaded
+    /// machine.
+    [[nodiscard]] bool StartLinked();
     CDiagramEntity& Place(int graphId, const QString& variable, const Rect& rect = {10, 10, 110, 60});
     template <class Kind>
     Kind& Place(const QString& variable, const Rect& rect = {10, 10, 110, 60})

@@ -51,7 +51,7 @@ TEST_F(ScreenView, WritesThroughASliderWhichThenTakesValuesAgain)
     auto& slider = Place<CDrawSlider>("Level", {0, 0, 300, 40});
     slider.SetRange(0, 100);
     slider.InitAction("Level");
-    engine.StartRunning();
+    ASSERT_TRUE(StartLinked());
 
     // The second time the view drops the action, as when the operator cancels.
     for (const int level : {30, 40}) {

@@ -24,7 +24,7 @@ void RunningScreen::Start()
     view.GetDocument().SetProjectElement(screen);
     view.resize(760, 660);
     view.show();
-    engine.StartRunning();
+    ASSERT_TRUE(StartLinked());
     ASSERT_TRUE(WaitFor([this] { return view.windowHandle()->isExposed(); }));
     view.repaint();
 }
