@@ -42,7 +42,8 @@ void ReleaseOwner(const CAction& action)
 }
 
 ActionRunner::Sent::Sent(const QString& linkText, const QString& commandText, const QString& tagText)
-    : link(RecordLinkText(EncodeText(linkText)))
+    : linkParameter(linkText)
+    , link(RecordLinkText(EncodeText(linkText)))
     , command(RecordCommandText(EncodeText(commandText)))
     , tag(EncodeText(tagText))
 {}
@@ -109,12 +110,35 @@ bool ActionRunner::Send(Waiting& entry, const CVexoDeviceV2Obj& device, const QS
 {
     // A device that is not in use may not be there, and another may answer to its address.
     const QString& link = device.GetCommunicationParameter();
-    if (!device.IsUse() || link.isEmpty() || command.isEmpty() ||
-        m_comm.AddCommand_Once(link, command, tag) < 1)
+    if (!device.IsUse() || link.isEmpty() || command.isEmpty())
+        return false;
+    if (std::ranges::any_of(entry.unanswered, [&](const Sent& sent) { return sent.linkParameter == link; })) {
+        entry.held.push_back({link, command, tag});
+        return true;
+    }
+    return Submit(entry, link, command, tag);
+}
+
+bool ActionRunner::Submit(Waiting& entry, const QString& link, const QString& command, const QString& tag)
+{
+    if (m_comm.AddCommand_Once(link, command, tag) < 1)
         return false;
     entry.action->SetExecuteParams(link, command);
     entry.unanswered.emplace_back(link, command, tag);
     return true;
+}
+
+void ActionRunner::SendNextHeld(Waiting& entry, const QString& link)
+{
+    const auto isForLink = [&](const Held& held) { return held.link == link; };
+    for (auto next = std::ranges::find_if(entry.held, isForLink); next != entry.held.end();
+         next = std::ranges::find_if(entry.held, isForLink)) {
+        const Held line = std::move(*next);
+        entry.held.erase(next);
+        if (Submit(entry, line.link, line.command, line.tag))
+            return;
+        entry.hasFailed = true;
+    }
 }
 
 std::shared_ptr<CAction> ActionRunner::Request(const CVexoDeviceV2Obj& device, const QString& command,
@@ -168,8 +192,11 @@ void ActionRunner::UpdateActionData(const SHAREMEMORYDATA& record)
     if (entry == m_waiting.end())
         return;
 
-    entry->unanswered.erase(std::ranges::find_if(entry->unanswered, isAnswered));
+    const auto sent = std::ranges::find_if(entry->unanswered, isAnswered);
+    const QString link = sent->linkParameter;
+    entry->unanswered.erase(sent);
     entry->hasFailed |= record.result != 1;
+    SendNextHeld(*entry, link);
     if (!entry->unanswered.empty()) {
         // The time-out is that of one reply, not of a whole task.
         entry->action->SetExecuteTime(GetLocalTime());

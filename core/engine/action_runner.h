@@ -55,19 +55,35 @@ private:
         Sent(const QString& linkText, const QString& commandText, const QString& tagText = {});
         bool IsAnsweredBy(const SHAREMEMORYDATA& record) const;
 
+        QString linkParameter;  ///< as the device gives it
         QByteArray link;
         QByteArray command;
         QByteArray tag;  ///< empty when any will do
     };
 
+    /// A line of a task that waits for the line before it on the same link.
+    struct Held {
+        QString link;
+        QString command;
+        QString tag;
+    };
+
     struct Waiting {
         std::shared_ptr<CAction> action;
         std::vector<Sent> unanswered;
+        /// The library sends a command only while its reply can still come within the action's time-out,
+        /// counted from the moment it was given. A line given at once with those before it on its link would
+        /// lose the time that they take, while the action waits that long anew after each reply. So a task
+        /// gives each link one line at a time.
+        std::vector<Held> held;
         bool hasFailed = false;
     };
 
     bool PushAction2Device(Waiting& entry, const VariableWrite& write);
     bool Send(Waiting& entry, const CVexoDeviceV2Obj& device, const QString& command, const QString& tag);
+    bool Submit(Waiting& entry, const QString& link, const QString& command, const QString& tag);
+    /// Gives the link the next line of the entry that waits for it.
+    void SendNextHeld(Waiting& entry, const QString& link);
     void Wait(Waiting entry);
     void End(CAction& action, bool succeeded);
 

@@ -117,6 +117,19 @@ TEST_F(Commands, RunTasksAndSucceedOnlyWhenEveryLineDoes)
     EXPECT_EQ(engine.GetVariableValue("Batch"), 3);
 }
 
+TEST_F(Commands, RunATaskToASlowControllerLineByLineEachInItsOwnTime)
+{
+    // Each write takes 300 ms: the third would have waited 600 ms for its turn, too long to be sent at all.
+    folder.Write("Project/Task/Fill.tsk", "Pump;1\r\nSetpoint;80\r\nLevel;7\r\nBatch;3\r\n");
+    simulator.SetReplyPause(std::chrono::milliseconds(300));
+    EXPECT_TRUE(Succeeds(Push(ActionType::Task, "Fill")));
+    EXPECT_EQ(PumpCoil(), 1);
+    EXPECT_EQ(Setpoint(), 80);
+    EXPECT_EQ(simulator.Controller().Get(modbus::Table::HoldingRegisters, kMemoryBase), 7);
+    EXPECT_EQ(engine.GetVariableValue("Batch"), 3);
+    EXPECT_EQ(events.filter("action"), QStringList("The action [Fill] is succeed!"));
+}
+
 TEST_F(Commands, BringRepliesToTheirRequesterAndOutliveAStop)
 {
     const QString id = device->GetOnlyOneID();
