@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -15,8 +17,7 @@ class LogWrites
 public:
     LogWrites();
     ~LogWrites();
-    LogWrites(const LogWrites&) = delete;
-    LogWrites& operator=(const LogWrites&) = delete;
+    Q_DISABLE_COPY_MOVE(LogWrites)
 
     void Start();
     /// The writes since `Start`, by their place in the log.
