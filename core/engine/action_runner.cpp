@@ -130,9 +130,12 @@ bool ActionRunner::Submit(Waiting& entry, const QString& link, const QString& co
 
 void ActionRunner::SendNextHeld(Waiting& entry, const QString& link)
 {
-    const auto isForLink = [&](const Held& held) { return held.link == link; };
-    for (auto next = std::ranges::find_if(entry.held, isForLink); next != entry.held.end();
-         next = std::ranges::find_if(entry.held, isForLink)) {
+    // A line that the library does not take fails, and the one after it goes instead.
+    for (;;) {
+        const auto next =
+            std::ranges::find_if(entry.held, [&](const Held& held) { return held.link == link; });
+        if (next == entry.held.end())
+            return;
         const Held line = std::move(*next);
         entry.held.erase(next);
         if (Submit(entry, line.link, line.command, line.tag))
