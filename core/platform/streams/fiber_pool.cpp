@@ -144,8 +144,9 @@ public:
         m_news.Raise();
     }
 
-    /// The task that runs on this thread now, if any.
-    static thread_local Worker* t_current;
+    /// The task that runs on this thread now, if any. Every wait reads it: in the block of thread data that
+    /// the program has from its start, it is found without a call.
+    [[gnu::tls_model("initial-exec")]] static thread_local Worker* t_current;
     Fiber* running = nullptr;
     StackContext home;
     SanitizerFiber homeSanitizer;

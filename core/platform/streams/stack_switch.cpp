@@ -6,7 +6,9 @@
 #if defined(__x86_64__)
 
 // Saves the registers that the calling convention keeps, and the floating-point control words, on the
-// current stack; stores the stack pointer in *from; loads `to` and takes the same back from there.
+// current stack; stores the stack pointer in *from; loads `to` and takes the same back from there. A control
+// word is loaded only when it differs from the one in force, as it mostly does not: a load waits for the
+// instructions before it.
 extern "C" void VexoSwitchStack(void** from, void* to);
 asm(R"(
     .text
@@ -24,10 +26,18 @@ VexoSwitchStack:
     subq $8, %rsp
     stmxcsr (%rsp)
     fnstcw 4(%rsp)
+    movl (%rsp), %eax
+    movzwl 4(%rsp), %edx
     movq %rsp, (%rdi)
     movq %rsi, %rsp
+    cmpl (%rsp), %eax
+    je 1f
     ldmxcsr (%rsp)
+1:
+    cmpw 4(%rsp), %dx
+    je 2f
     fldcw 4(%rsp)
+2:
     addq $8, %rsp
     popq %r15
     popq %r14

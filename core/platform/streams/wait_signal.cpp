@@ -12,7 +12,8 @@
 namespace vexo {
 namespace {
 
-thread_local std::uint64_t t_waitsBegun = 0;
+/// Read at every wait and read: found without a call, as `FiberPool`'s own.
+[[gnu::tls_model("initial-exec")]] thread_local std::uint64_t t_waitsBegun = 0;
 
 pollfd Watch(const WaitSignal* signal)
 {
@@ -60,11 +61,11 @@ std::uint64_t WaitsBegun()
     return t_waitsBegun;
 }
 
-bool WaitUntilReady(const Descriptor& descriptor, Readiness readiness, const WaitLimit& limit)
+namespace {
+
+/// A wait of a thread of its own. Apart, so that a task that waits keeps none of its frame on its stack.
+[[gnu::noinline]] bool WaitInThread(const Descriptor& descriptor, Readiness readiness, const WaitLimit& limit)
 {
-    ++t_waitsBegun;
-    if (bool isReady = false; WaitInTask(descriptor, readiness, limit, isReady))
-        return isReady;
     const short events = readiness == Readiness::ToRead ? POLLIN : POLLOUT;
     pollfd watched[] = {{descriptor.Number(), events, 0}, Watch(limit.stop), Watch(limit.wake)};
     for (;;) {
@@ -74,6 +75,16 @@ bool WaitUntilReady(const Descriptor& descriptor, Readiness readiness, const Wai
         if (ready >= 0 || errno != EINTR)
             return ready > 0 && watched[0].revents != 0 && watched[1].revents == 0;
     }
+}
+
+}  // namespace
+
+bool WaitUntilReady(const Descriptor& descriptor, Readiness readiness, const WaitLimit& limit)
+{
+    ++t_waitsBegun;
+    if (bool isReady = false; WaitInTask(descriptor, readiness, limit, isReady))
+        return isReady;
+    return WaitInThread(descriptor, readiness, limit);
 }
 
 }  // namespace vexo
