@@ -267,7 +267,8 @@ bool Line::TakeIn(QByteArrayView bytes, const Matcher& isAnswer)
     if (m_endpoint.isSerial)
         m_lastHeard = WaitClock::now();
     if (isNumbered || !isAnswer) {
-        m_reader.Append(bytes);
+        // Read up below, before the bytes go.
+        m_reader.Lend(bytes);
     } else {
         const EchoWatch::Heard heard = m_echo.Take(bytes);
         m_reader.Append(heard.held);

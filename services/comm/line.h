@@ -6,6 +6,7 @@
 #include "services/comm/owed_replies.h"
 
 #include <functional>
+#include <type_traits>
 
 namespace vexo::comm {
 
@@ -53,6 +54,32 @@ struct SendWindow {
     std::chrono::milliseconds leastWait = std::chrono::milliseconds::max();
 };
 
+/// Is given each frame, and whether it settles the last request of its station; empty while no request
+/// awaits its reply. It refers to the test that it is made from, which must outlive it: every request
+/// passes here, and a std::function would be made and called through two pointers for each.
+class AnswerTest
+{
+public:
+    AnswerTest() = default;
+    template <typename Test>
+    requires(!std::is_same_v<std::remove_cvref_t<Test>, AnswerTest>) AnswerTest(const Test& test)
+        : m_test(&test)
+        , m_call([](const void* test, const modbus::Frame& frame, bool settlesLatest) {
+            return (*static_cast<const Test*>(test))(frame, settlesLatest);
+        })
+    {}
+
+    explicit operator bool() const { return m_call != nullptr; }
+    bool operator()(const modbus::Frame& frame, bool settlesLatest) const
+    {
+        return m_call(m_test, frame, settlesLatest);
+    }
+
+private:
+    const void* m_test = nullptr;
+    bool (*m_call)(const void*, const modbus::Frame&, bool) = nullptr;
+};
+
 /// One serial line or TCP connection. It opens itself when needed, and sees to it that a request gets its own
 /// reply or none. Every wait ends when `stop` is raised.
 class Line
@@ -78,8 +105,7 @@ public:
     void DiscardUnsent();
 
 private:
-    /// Is given each frame, and whether it settles the last request of its station.
-    using Matcher = std::function<bool(const modbus::Frame&, bool settlesLatest)>;
+    using Matcher = AnswerTest;
 
     /// When a request may go out, and how long its reply is awaited from then.
     struct Turn {

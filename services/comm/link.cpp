@@ -77,15 +77,21 @@ void Link::Run()
 
 void Link::Step()
 {
-    if (const auto order = TakeOrder()) {
-        CarryOut(*order);
+    if (m_wake.IsRaised() && CarryOutOrder())
         return;
-    }
     const PollSchedule::Turn turn = m_schedule.Next(WaitClock::now());
     if (turn.poll)
         CarryOut(*turn.device, *turn.poll);
     else
         Idle(turn.nextAt);
+}
+
+[[gnu::noinline]] bool Link::CarryOutOrder()
+{
+    const auto order = TakeOrder();
+    if (order)
+        CarryOut(*order);
+    return order.has_value();
 }
 
 std::optional<Link::Order> Link::TakeOrder()
@@ -128,6 +134,8 @@ void Link::CarryOut(Device& device, Poll& poll)
 
 Outcome Link::Exchange(const Command& command, const LineSettings& settings, const SendWindow& window)
 {
+    if (command.requests.size() == 1)
+        return m_line.Exchange(command.requests.front(), settings, window);
     Outcome joined;
     for (const modbus::Frame& request : command.requests) {
         Outcome outcome = m_line.Exchange(request, settings, window);

@@ -41,6 +41,9 @@ private:
 
     void Run();
     void Step();
+    /// Carries out the oldest order that waits, if any. Apart from the polls, whose waits keep this frame on
+    /// the stack of the line's task while an order is rarely there.
+    bool CarryOutOrder();
     std::optional<Order> TakeOrder();
     void CarryOut(const Order& order);
     void CarryOut(Device& device, Poll& poll);

@@ -113,7 +113,7 @@ void PollSchedule::NotePoll(Device& device, Poll& poll, const Outcome& outcome, 
         poll.hasValues = true;
         if (IsPeriodic(device) && now >= poll.due)
             poll.due = NextDue(poll, device.settings.period, now);
-        if (DeliversEverything(device))
+        if (device.state != Device::State::Working && DeliversEverything(device))
             SetState(device, Device::State::Working, {});
         break;
     case Outcome::Kind::Refused:

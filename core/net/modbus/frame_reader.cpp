@@ -104,17 +104,40 @@ FrameReader::FrameReader(Framing framing, Direction direction)
 void FrameReader::Reset()
 {
     m_buffer.resize(0);
+    m_lent = {};
     m_skipped = 0;
     m_awaited.reset();
 }
 
 void FrameReader::Append(QByteArrayView bytes)
 {
+    KeepLent();
     // Mostly the buffer is empty and a whole reply comes: it takes the bytes in the memory that it has.
     if (m_buffer.isEmpty())
         CopyBytes(m_buffer, bytes);
     else
         m_buffer.append(bytes);
+}
+
+void FrameReader::Lend(QByteArrayView bytes)
+{
+    KeepLent();
+    // Mostly the buffer is empty and a whole reply comes, which is read where it lies.
+    if (m_buffer.isEmpty())
+        m_lent = bytes;
+    else
+        m_buffer.append(bytes);
+}
+
+void FrameReader::KeepLent()
+{
+    if (m_lent.isEmpty())
+        return;
+    if (m_buffer.isEmpty())
+        CopyBytes(m_buffer, m_lent);
+    else
+        m_buffer.append(m_lent);
+    m_lent = {};
 }
 
 std::optional<Frame> FrameReader::Next()
@@ -127,6 +150,9 @@ std::optional<Frame> FrameReader::Next()
 
 bool FrameReader::Next(Frame& frame)
 {
+    if (m_framing == Framing::Tcp && NextLentTcp(frame))
+        return true;
+    KeepLent();
     switch (m_framing) {
     case Framing::Rtu:
         return NextRtu(frame);
@@ -195,6 +221,18 @@ bool FrameReader::NextTcp(Frame& frame)
 
     FillFrame(frame, QByteArrayView(m_buffer).sliced(kTcpHeaderSize, bodySize), WordAt(m_buffer, 0));
     Consume(kTcpHeaderSize + bodySize);
+    return true;
+}
+
+bool FrameReader::NextLentTcp(Frame& frame)
+{
+    if (m_lent.size() < kTcpHeaderSize || !IsTcpHeader(m_lent))
+        return false;
+    const int bodySize = WordAt(m_lent, 4);
+    if (m_lent.size() < kTcpHeaderSize + bodySize)
+        return false;
+    FillFrame(frame, m_lent.sliced(kTcpHeaderSize, bodySize), WordAt(m_lent, 0));
+    m_lent = m_lent.sliced(kTcpHeaderSize + bodySize);
     return true;
 }
 

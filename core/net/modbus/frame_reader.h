@@ -21,6 +21,9 @@ public:
     /// Forgets what it holds, and keeps its memory.
     void Reset();
     void Append(QByteArrayView bytes);
+    /// As `Append`, but the bytes must stay as they are until `Next` has returned nothing: whole TCP frames
+    /// are read where they lie, and only what is left of them is copied.
+    void Lend(QByteArrayView bytes);
     std::optional<Frame> Next();
     /// The same into `frame`, whose data keeps its memory when nothing else shares it. False when there is
     /// none yet, and `frame` is left as it was.
@@ -30,7 +33,7 @@ public:
     /// happens to look like an RTU frame is not taken for one.
     void Await(const Frame& request);
 
-    bool HasPendingBytes() const { return !m_buffer.isEmpty(); }
+    bool HasPendingBytes() const { return !m_buffer.isEmpty() || !m_lent.isEmpty(); }
     /// How many bytes were not part of any frame. Above 0, the stream has been out of step.
     qsizetype SkippedBytes() const { return m_skipped; }
 
@@ -38,6 +41,10 @@ private:
     bool NextRtu(Frame& frame);
     bool NextAscii(Frame& frame);
     bool NextTcp(Frame& frame);
+    /// Takes a whole TCP frame off the front of the bytes that were lent, if one is there.
+    bool NextLentTcp(Frame& frame);
+    /// Copies what is left of the lent bytes into the buffer.
+    void KeepLent();
     bool BeginsAwaitedReply(QByteArrayView bytes) const;
     void Skip(qsizetype count);
     void Consume(qsizetype count);
@@ -45,6 +52,8 @@ private:
     Framing m_framing;
     Direction m_direction;
     QByteArray m_buffer;
+    /// Appended bytes that no frame has taken yet, while the buffer is empty. They stay the caller's.
+    QByteArrayView m_lent;
     qsizetype m_skipped = 0;
     std::optional<Frame> m_awaited;
 };

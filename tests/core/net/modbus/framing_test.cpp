@@ -7,11 +7,23 @@ namespace {
 
 constexpr Framing kFramings[] = {Framing::Rtu, Framing::Ascii, Framing::Tcp};
 
-std::vector<Frame> ReadInPieces(FrameReader reader, const QByteArray& stream, qsizetype pieceSize)
+enum class Handing { Copied, Lent };
+
+/// Lent pieces come in one piece of memory, as a thread's reads do, which the next piece writes over.
+std::vector<Frame> ReadInPieces(FrameReader reader, const QByteArray& stream, qsizetype pieceSize,
+                                Handing handing = Handing::Copied)
 {
     std::vector<Frame> frames;
+    QByteArray lent(pieceSize, '\0');
     for (qsizetype offset = 0; offset < stream.size(); offset += pieceSize) {
-        reader.Append(stream.mid(offset, pieceSize));
+        const QByteArray piece = stream.mid(offset, pieceSize);
+        if (handing == Handing::Copied) {
+            reader.Append(piece);
+        } else {
+            lent.fill('\xAA');
+            lent.replace(0, piece.size(), piece);
+            reader.Lend(QByteArrayView(lent).first(piece.size()));
+        }
         while (const auto frame = reader.Next())
             frames.push_back(*frame);
     }
@@ -44,8 +56,11 @@ TEST(ModbusFraming, FindsFramesAmidNoiseHoweverTheyAreSplit)
         for (const Frame& reply : replies)
             stream += Hex("09 03 F0 3A 0A 77") + Encode(framing, reply);
         for (const qsizetype pieceSize : {1, 7, 4096}) {
-            EXPECT_EQ(ReadInPieces({framing, Direction::Replies}, stream, pieceSize), replies)
-                << "framing " << int(framing) << ", pieces of " << pieceSize;
+            for (const Handing handing : {Handing::Copied, Handing::Lent}) {
+                EXPECT_EQ(ReadInPieces({framing, Direction::Replies}, stream, pieceSize, handing), replies)
+                    << "framing " << int(framing) << ", pieces of " << pieceSize << ", lent "
+                    << (handing == Handing::Lent);
+            }
         }
     }
 }
