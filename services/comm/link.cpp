@@ -134,8 +134,16 @@ void Link::CarryOut(Device& device, Poll& poll)
 
 Outcome Link::Exchange(const Command& command, const LineSettings& settings, const SendWindow& window)
 {
+    // A poll waits for its reply with every frame of these calls on its task's stack: one request goes
+    // straight on.
     if (command.requests.size() == 1)
         return m_line.Exchange(command.requests.front(), settings, window);
+    return ExchangeEach(command, settings, window);
+}
+
+[[gnu::noinline]] Outcome Link::ExchangeEach(const Command& command, const LineSettings& settings,
+                                             const SendWindow& window)
+{
     Outcome joined;
     for (const modbus::Frame& request : command.requests) {
         Outcome outcome = m_line.Exchange(request, settings, window);

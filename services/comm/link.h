@@ -48,6 +48,8 @@ private:
     void CarryOut(const Order& order);
     void CarryOut(Device& device, Poll& poll);
     Outcome Exchange(const Command& command, const LineSettings& settings, const SendWindow& window);
+    /// Its requests one after another, their payloads joined, until one is not answered.
+    Outcome ExchangeEach(const Command& command, const LineSettings& settings, const SendWindow& window);
     void Idle(Deadline until);
     void TakeUpload(const modbus::Frame& frame);
 
