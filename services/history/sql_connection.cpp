@@ -12,7 +12,9 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace vexo {
@@ -64,6 +66,36 @@ QString InsertOf(const QString& head, int columns, qsizetype rows)
     return head + " VALUES " + Repeat('(' + Repeat("?", columns) + ')', rows);
 }
 
+/// How SQLite's own file layer opens a file, before `ReadOnlyWhatIsAsked` took its place.
+int (*g_openFile)(const char*, int, int) = nullptr;
+
+int OpenWithoutReadAhead(const char* path, int flags, int mode)
+{
+    const int descriptor = g_openFile(path, flags, mode);
+    if (descriptor >= 0)
+        ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_RANDOM);
+    return descriptor;
+}
+
+/// SQLite reads a page of a store where it lies, one at a time. After a miss the system would also read the
+/// pages that follow, up to megabytes on some disks, and keep them in the cache as one piece that spans many
+/// of SQLite's pages; when SQLite then changes one page of such a piece, the whole piece counts as written.
+/// So every file that SQLite opens in this program is opened for reading what is asked and no more. SQLite's
+/// table of how it opens files has no lock: it is changed once, before the library opens its first file.
+void ReadOnlyWhatIsAsked()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        sqlite3_vfs* files = sqlite3_vfs_find("unix");
+        if (!files || files->iVersion < 3 || !files->xGetSystemCall || !files->xSetSystemCall)
+            return;
+        g_openFile = reinterpret_cast<int (*)(const char*, int, int)>(files->xGetSystemCall(files, "open"));
+        if (g_openFile)
+            files->xSetSystemCall(files, "open",
+                                  reinterpret_cast<sqlite3_syscall_ptr>(&OpenWithoutReadAhead));
+    });
+}
+
 }  // namespace
 
 StoreError::StoreError(const QString& reason, QString code)
@@ -103,6 +135,7 @@ SqlConnection::SqlConnection(const StoreSettings& settings)
 void SqlConnection::OpenFile(const QString& file)
 {
     QDir().mkpath(QFileInfo(file).path());
+    ReadOnlyWhatIsAsked();
     m_database = QSqlDatabase::addDatabase("QSQLITE", m_registration.name);
     m_database.setDatabaseName(file);
     Open();

@@ -14,7 +14,10 @@
 #include <map>
 #include <thread>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace vexo {
 namespace {
@@ -343,6 +346,48 @@ TEST(HistoryFileLog, RowsThatWaitedGoIntoTheirSeriesWritingEachPageOfTheLogOnce)
     const auto writtenAgain =
         std::ranges::count_if(writes, [](const auto& place) { return place.second > 1; });
     EXPECT_EQ(writtenAgain, 0) << "of " << writes.size() << " places of the log";
+}
+
+/// How many pages of `file` the system holds in its cache.
+qsizetype CachedPages(const QString& file)
+{
+    QFile mapped(file);
+    const qsizetype pageSize = ::sysconf(_SC_PAGESIZE);
+    uchar* start = mapped.open(QIODevice::ReadOnly) ? mapped.map(0, mapped.size()) : nullptr;
+    std::vector<unsigned char> cached((mapped.size() + pageSize - 1) / pageSize);
+    if (!start || ::mincore(start, mapped.size(), cached.data()) != 0)
+        return -1;
+    return std::ranges::count_if(cached, [](unsigned char page) { return (page & 1) != 0; });
+}
+
+TEST(HistoryFileCache, TheFileIsReadOnlyWhereTheStoreAsks)
+{
+    // The system reads ahead of a read, by megabytes on some disks, into pieces of its cache that span many
+    // of SQLite's pages. A change of one of those pages then counts the whole piece as written.
+    const TestStore store(false);
+    CDatabaseDLL database;
+    ASSERT_EQ(database.OpenDatabase(), 1);
+    constexpr int kRows = 200'000;  // some 1,600 pages
+    std::vector<CDataUnit> rows;
+    for (int second = 0; second < kRows; ++second)
+        rows.push_back(Row("level", second, second));
+    ASSERT_EQ(database.SaveDeviceData(rows), kRows);
+    ASSERT_EQ(database.CloseDatabase(), 1);
+    const QString file = ProgramPath("Project/Data/history.db");
+    {
+        const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+        ASSERT_GE(descriptor, 0);
+        ::fsync(descriptor);
+        ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(descriptor);
+    }
+    ASSERT_EQ(CachedPages(file), 0);
+
+    ASSERT_EQ(database.OpenDatabase(), 1);
+    EXPECT_EQ(ValuesOf(database.Query({.table = kGlobalTableName, .name = "level", .to = At(99)})),
+              Sequence(0, 100));
+    // The header, the tables that opening reads and the way down to the first rows.
+    EXPECT_LE(CachedPages(file), 16) << "of " << QFileInfo(file).size() / 4096;
 }
 
 TEST_P(History, RowsWaitOutAnOutageAndWhatIsDroppedIsReported)
