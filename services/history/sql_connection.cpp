@@ -66,12 +66,15 @@ QString InsertOf(const QString& head, int columns, qsizetype rows)
     return head + " VALUES " + Repeat('(' + Repeat("?", columns) + ')', rows);
 }
 
-/// How SQLite's own file layer opens a file, before `ReadOnlyWhatIsAsked` took its place.
-int (*g_openFile)(const char*, int, int) = nullptr;
+using OpenFunction = int (*)(const char*, int, int);
+
+/// How SQLite's own file layer opens a file, before `ReadOnlyWhatIsAsked` took its place. Any thread that
+/// opens an SQLite file may read it, also one that never passed through `ReadOnlyWhatIsAsked`.
+std::atomic<OpenFunction> g_openFile = nullptr;
 
 int OpenWithoutReadAhead(const char* path, int flags, int mode)
 {
-    const int descriptor = g_openFile(path, flags, mode);
+    const int descriptor = g_openFile.load(std::memory_order_acquire)(path, flags, mode);
     if (descriptor >= 0)
         ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_RANDOM);
     return descriptor;
@@ -89,10 +92,11 @@ void ReadOnlyWhatIsAsked()
         sqlite3_vfs* files = sqlite3_vfs_find("unix");
         if (!files || files->iVersion < 3 || !files->xGetSystemCall || !files->xSetSystemCall)
             return;
-        g_openFile = reinterpret_cast<int (*)(const char*, int, int)>(files->xGetSystemCall(files, "open"));
-        if (g_openFile)
-            files->xSetSystemCall(files, "open",
-                                  reinterpret_cast<sqlite3_syscall_ptr>(&OpenWithoutReadAhead));
+        const auto openFile = reinterpret_cast<OpenFunction>(files->xGetSystemCall(files, "open"));
+        if (!openFile)
+            return;
+        g_openFile.store(openFile, std::memory_order_release);
+        files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(&OpenWithoutReadAhead));
     });
 }
 
