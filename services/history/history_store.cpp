@@ -468,8 +468,14 @@ void HistoryStore::WriteSamples(const QString& table, const std::deque<Sample>& 
                      "REPLACE INTO " + table + " (series, stamp, id, ms, value, " + columns + ')',
                      m_hasBytes ? 7 : 6, series.inOrder.size());
     static const QString kNoText("");
+    // The rows of a series lie apart in the queue, in the order of saving, so each is a miss of the
+    // processor's cache unless it is asked for some rows ahead.
+    constexpr size_t kRowsAhead = 8;
     QByteArray bytes;
-    for (const size_t index : series.inOrder) {
+    for (size_t i = 0; i < series.inOrder.size(); ++i) {
+        if (i + kRowsAhead < series.inOrder.size())
+            __builtin_prefetch(&samples[series.inOrder[i + kRowsAhead]]);
+        const size_t index = series.inOrder[i];
         const Sample& sample = samples[index];
         const qint64 seriesId = series.ofRow[index];
         const int recordId = RecordId(sample, (firstId + static_cast<qint64>(index)) % kRecordIds);
